@@ -1,0 +1,324 @@
+#include "engine/core/Engine.hpp"
+
+#include "engine/physics/PhysicsWorld.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine(std::uint64_t seed) : random_(seed), physics_(std::make_unique<PhysicsWorld>(*this)) {
+    previous_ = g_current;
+    g_current = this;
+}
+
+Engine::~Engine() {
+    for (auto& o : objects_) {
+        if (o->alive() && !o->parent_) destroy(*o);
+    }
+    flushDestroyed();
+    for (auto& seq : sequences_) seq.handle.destroy();
+    sequences_.clear();
+    physics_.reset();
+    g_current = previous_;
+}
+
+Engine& Engine::current() {
+    if (!g_current) {
+        std::fputs("engine: no engine is running\n", stderr);
+        std::abort();
+    }
+    return *g_current;
+}
+
+Engine* Engine::currentOrNull() { return g_current; }
+
+GameObject& Engine::createObject(std::string name, GameObject* parent) {
+    auto obj = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& ref = *obj;
+    ref.serial_ = nextSerial_++;
+    objects_.push_back(std::move(obj));
+    if (parent) {
+        ref.parent_ = parent;
+        parent->children_.push_back(&ref);
+        ref.activeInHierarchy_ = parent->activeInHierarchy_;
+    }
+    return ref;
+}
+
+void Engine::registerComponent(Component& c) { components_.push_back(&c); }
+
+void Engine::queueAwake(GameObject& object) {
+    if (object.awakeQueued_) return;
+    object.awakeQueued_ = true;
+    pendingAwake_.push_back(&object);
+}
+
+void Engine::batch(const std::function<void()>& build) {
+    ++batchDepth_;
+    try {
+        build();
+    } catch (...) {
+        --batchDepth_;
+        throw;
+    }
+    if (--batchDepth_ == 0) flushPendingAwake();
+}
+
+void Engine::flushPendingAwake() {
+    while (!pendingAwake_.empty()) {
+        std::vector<GameObject*> pending;
+        pending.swap(pendingAwake_);
+        std::sort(pending.begin(), pending.end(),
+                  [](const GameObject* a, const GameObject* b) { return a->serial_ < b->serial_; });
+        for (GameObject* o : pending) {
+            o->awakeQueued_ = false;
+            if (o->activeInHierarchy()) o->activateComponents();
+        }
+    }
+}
+
+void Engine::markDestroyed(GameObject& object) {
+    for (GameObject* ch : object.children_) {
+        if (ch->alive()) markDestroyed(*ch);
+    }
+    for (auto& c : object.components_) {
+        if (!c->alive()) continue;
+        c->systemOff(); // colliders stop touching at once
+        c->retire();
+    }
+    object.retire();
+}
+
+void Engine::destroy(GameObject& object) {
+    if (!object.alive()) return;
+    markDestroyed(object);
+    destroyedObjects_.push_back(&object);
+}
+
+void Engine::destroy(Component& component) {
+    if (!component.alive()) return;
+    component.systemOff();
+    component.retire();
+    destroyedComponents_.push_back(&component);
+}
+
+void Engine::dontDestroyOnLoad(GameObject& object) {
+    GameObject* root = &object;
+    while (root->parent_) root = root->parent_;
+    root->dontDestroyOnLoad_ = true;
+}
+
+GameObject* Engine::findWithTag(std::string_view tag) const {
+    for (const auto& o : objects_) {
+        if (o->tag_ == tag && o->activeInHierarchy()) return o.get();
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::findGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_) {
+        if (o->tag_ == tag && o->activeInHierarchy()) out.push_back(o.get());
+    }
+    return out;
+}
+
+GameObject* Engine::find(std::string_view name) const {
+    for (const auto& o : objects_) {
+        if (o->name_ == name && o->activeInHierarchy()) return o.get();
+    }
+    return nullptr;
+}
+
+void Engine::registerScene(int index, SceneBuilder build) { scenes_[index] = std::move(build); }
+
+void Engine::loadScene(int index) { pendingScene_ = index; }
+
+void Engine::loadSceneNow(int index) {
+    auto it = scenes_.find(index);
+    if (it == scenes_.end()) throw std::out_of_range("engine: no scene " + std::to_string(index));
+    for (auto& o : objects_) {
+        if (o->alive() && !o->parent_ && !o->dontDestroyOnLoad_) destroy(*o);
+    }
+    flushDestroyed();
+    activeScene_ = index;
+    SceneBuilder build = it->second; // the builder may register scenes itself
+    batch([&] { build(*this); });
+}
+
+void Engine::registerPrefab(std::string name, PrefabBuilder build) { prefabs_[std::move(name)] = std::move(build); }
+
+bool Engine::hasPrefab(std::string_view name) const { return prefabs_.find(name) != prefabs_.end(); }
+
+GameObject& Engine::instantiate(std::string_view prefab, Vec3 position, GameObject* parent) {
+    auto it = prefabs_.find(prefab);
+    if (it == prefabs_.end()) throw std::out_of_range("engine: no prefab " + std::string(prefab));
+    GameObject* made = nullptr;
+    batch([&] {
+        made = &it->second(*this);
+        if (parent) made->setParent(parent);
+        made->transform().setPosition(position);
+    });
+    return *made;
+}
+
+void Engine::frame(float dt) {
+    time_.deltaTime = std::clamp(dt, 0.0f, Time::kMaxDeltaTime);
+    time_.time += time_.deltaTime;
+    input_.snapshot();
+
+    // Fixed steps catch up with the frame; the cap on deltaTime bounds how many run.
+    time_.accumulator += time_.deltaTime;
+    const float eps = 1e-5f;
+    while (time_.accumulator + eps >= time_.fixedDeltaTime) {
+        time_.accumulator -= time_.fixedDeltaTime;
+        fixedStep();
+    }
+    if (time_.accumulator < 0.0f) time_.accumulator = 0.0f;
+
+    std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (!c->runsFrameHooks()) continue;
+        if (!c->started_) {
+            c->runStart();
+            if (!c->runsFrameHooks()) continue;
+        }
+        c->update();
+    }
+    resumeSequences();
+    n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c->runsFrameHooks() && c->started_) c->lateUpdate();
+    }
+    if (renderer_) renderer_->render(*this);
+    endOfFrame();
+    ++time_.frameCount;
+}
+
+void Engine::fixedStep() {
+    time_.inFixedStep = true;
+    time_.fixedTime += time_.fixedDeltaTime;
+    std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (!c->runsFrameHooks()) continue;
+        if (!c->started_) {
+            c->runStart();
+            if (!c->runsFrameHooks()) continue;
+        }
+        c->fixedUpdate();
+    }
+    physics_->step(time_.fixedDeltaTime);
+    time_.inFixedStep = false;
+}
+
+void Engine::addSequence(Component& owner, Sequence::Handle h) {
+    if (!h) return;
+    sequences_.push_back({Ref<Component>(&owner), h});
+    std::size_t i = sequences_.size() - 1;
+    h.resume();
+    // The first run may have started more sequences, so look the entry up again by index.
+    if (sequences_[i].handle.done()) sequences_[i].handle.promise().cancelled = true;
+}
+
+void Engine::stopSequences(const Component& owner) {
+    for (auto& s : sequences_) {
+        if (s.owner.get() == &owner) s.handle.promise().cancelled = true;
+    }
+}
+
+void Engine::resumeSequences() {
+    std::size_t n = sequences_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Sequence::Handle h = sequences_[i].handle;
+        auto& p = h.promise();
+        if (p.cancelled || !sequences_[i].owner) {
+            p.cancelled = true;
+            continue;
+        }
+        if (time_.frameCount < p.wakeFrame || time_.time + 1e-6f < p.wakeTime) continue;
+        h.resume();
+        if (h.done()) h.promise().cancelled = true;
+    }
+    // Finished and cancelled sequences are freed here, never while one of them is running.
+    dropCancelledSequences();
+}
+
+void Engine::applicationPause(bool paused) {
+    std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c->alive() && c->gameObject().activeInHierarchy()) c->onApplicationPause(paused);
+    }
+}
+
+void Engine::endOfFrame() {
+    flushDestroyed();
+    if (pendingScene_ >= 0) {
+        int scene = pendingScene_;
+        pendingScene_ = -1;
+        loadSceneNow(scene);
+    }
+}
+
+void Engine::flushDestroyed() {
+    physics_->flushEvents();
+    if (destroyedObjects_.empty() && destroyedComponents_.empty()) return;
+    // End-of-life hooks may destroy more, so drain until nothing is left.
+    while (!destroyedObjects_.empty() || !destroyedComponents_.empty()) {
+        std::vector<GameObject*> objs;
+        objs.swap(destroyedObjects_);
+        std::vector<Component*> comps;
+        comps.swap(destroyedComponents_);
+        for (Component* c : comps) c->runDestroy();
+        for (GameObject* o : objs) {
+            std::vector<GameObject*> stack{o};
+            while (!stack.empty()) {
+                GameObject* g = stack.back();
+                stack.pop_back();
+                for (auto& c : g->components_) c->runDestroy();
+                for (GameObject* ch : g->children_) stack.push_back(ch);
+            }
+            if (o->parent_ && o->parent_->alive()) {
+                auto& sib = o->parent_->children_;
+                sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());
+            }
+        }
+        physics_->flushEvents();
+    }
+    // Free: components first (their owners still exist), then objects.
+    components_.erase(std::remove_if(components_.begin(), components_.end(),
+                                     [](Component* c) { return !c->alive(); }),
+                      components_.end());
+    for (auto& o : objects_) {
+        if (!o->alive()) continue;
+        auto& cs = o->components_;
+        cs.erase(std::remove_if(cs.begin(), cs.end(), [](const auto& c) { return !c->alive(); }), cs.end());
+    }
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return !o->alive(); }),
+                   objects_.end());
+    // Sequences of freed owners must not outlive them.
+    for (auto& seq : sequences_) {
+        if (!seq.owner) seq.handle.promise().cancelled = true;
+    }
+    dropCancelledSequences();
+}
+
+void Engine::dropCancelledSequences() {
+    auto dead = std::remove_if(sequences_.begin(), sequences_.end(), [](SequenceEntry& s) {
+        if (!s.handle.promise().cancelled) return false;
+        s.handle.destroy();
+        return true;
+    });
+    sequences_.erase(dead, sequences_.end());
+}
+
+} // namespace engine

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Input.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/Sequence.hpp"
+#include "engine/core/Time.hpp"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class PhysicsWorld;
+
+/// Something that draws the world once per frame (a window, an offscreen surface). Tests run without one.
+class FrameRenderer {
+public:
+    virtual ~FrameRenderer() = default;
+    virtual void render(Engine& engine) = 0;
+};
+
+/// The world: owns every object, runs the frame loop, builds scenes and prefabs.
+///
+/// One frame: input snapshot; zero or more fixed steps (each: `fixedUpdate` of every enabled component, one
+/// physics step, trigger notifications); `update`; resumed step sequences; `lateUpdate`; render; end of frame
+/// (destroyed objects freed, a requested scene load carried out).
+///
+/// The most recently constructed engine is the current one that the static helpers (`Time`, `Input`,
+/// `Random::global`) read.
+class Engine {
+public:
+    using SceneBuilder = std::function<void(Engine&)>;
+    using PrefabBuilder = std::function<GameObject&(Engine&)>;
+
+    explicit Engine(std::uint64_t seed = 1);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static Engine* currentOrNull();
+
+    // Objects
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    /// The object and its subtree count as gone at once and are freed at the end of the frame.
+    void destroy(GameObject& object);
+    void destroy(Component& component);
+    /// Keeps a root object (and its subtree) alive across scene loads.
+    void dontDestroyOnLoad(GameObject& object);
+
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag) const;
+    /// First active object with this name.
+    GameObject* find(std::string_view name) const;
+    template <class T>
+    T* findObjectOfType(bool includeInactive = false) const;
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+    // Scenes and prefabs
+    void registerScene(int index, SceneBuilder build);
+    /// Takes effect at the end of the frame: objects not kept across loads go, the scene is built anew.
+    void loadScene(int index);
+    /// Loads a scene at once (start-up and tests); not for use inside a frame.
+    void loadSceneNow(int index);
+    int activeScene() const { return activeScene_; }
+    void registerPrefab(std::string name, PrefabBuilder build);
+    bool hasPrefab(std::string_view name) const;
+    GameObject& instantiate(std::string_view prefab, Vec3 position, GameObject* parent = nullptr);
+    /// Runs `build` as one batch: components added inside get `awake`/`onEnable` after it returns, in creation
+    /// order, so they can find each other.
+    void batch(const std::function<void()>& build);
+
+    // Frame loop
+    /// Runs one frame of `dt` seconds (capped at `Time::kMaxDeltaTime`).
+    void frame(float dt);
+    void setRenderer(FrameRenderer* renderer) { renderer_ = renderer; }
+    FrameRenderer* renderer() const { return renderer_; }
+    /// Sends `onApplicationPause` to every component of every active object.
+    void applicationPause(bool paused);
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    TimeState& timeState() { return time_; }
+    const TimeState& timeState() const { return time_; }
+    Input& input() { return input_; }
+    const Input& input() const { return input_; }
+    Random& random() { return random_; }
+    PhysicsWorld& physics() { return *physics_; }
+
+    /// Per-frame cost counters, for benchmarks and the summary line.
+    std::size_t liveComponentCount() const { return components_.size(); }
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    struct SequenceEntry {
+        Ref<Component> owner;
+        Sequence::Handle handle;
+    };
+
+    void registerComponent(Component& c);
+    void queueAwake(GameObject& object);
+    void addSequence(Component& owner, Sequence::Handle h);
+    void stopSequences(const Component& owner);
+    void resumeSequences();
+    void dropCancelledSequences();
+    void fixedStep();
+    void endOfFrame();
+    void flushDestroyed();
+    void flushPendingAwake();
+    bool inBatch() const { return batchDepth_ > 0; }
+    void markDestroyed(GameObject& object);
+    void eraseSequence(std::size_t i);
+
+    TimeState time_;
+    Input input_;
+    Random random_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    FrameRenderer* renderer_ = nullptr;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;
+    std::vector<GameObject*> pendingAwake_;
+    std::vector<GameObject*> destroyedObjects_;
+    std::vector<Component*> destroyedComponents_;
+    std::vector<SequenceEntry> sequences_;
+    std::map<int, SceneBuilder> scenes_;
+    std::map<std::string, PrefabBuilder, std::less<>> prefabs_;
+    int batchDepth_ = 0;
+    std::uint64_t nextSerial_ = 1;
+    int activeScene_ = -1;
+    int pendingScene_ = -1;
+    bool quitRequested_ = false;
+    Engine* previous_ = nullptr;
+};
+
+template <class T>
+T* Engine::findObjectOfType(bool includeInactive) const {
+    for (Component* c : components_) {
+        if (!c->alive()) continue;
+        if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    }
+    return nullptr;
+}
+
+} // namespace engine

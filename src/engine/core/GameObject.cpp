@@ -1,0 +1,99 @@
+#include "engine/core/GameObject.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+
+#include <algorithm>
+
+namespace engine {
+
+GameObject::GameObject(Engine& engine, std::string name)
+    : engine_(engine), name_(std::move(name)), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::setActive(bool on) {
+    if (activeSelf_ == on || !alive()) return;
+    activeSelf_ = on;
+    refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void GameObject::refreshActive(bool parentActive) {
+    bool now = activeSelf_ && parentActive;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    if (now) {
+        activateComponents();
+    } else {
+        deactivateComponents();
+    }
+    for (GameObject* ch : children_) ch->refreshActive(now);
+}
+
+void GameObject::activateComponents() {
+    if (engine_.inBatch()) {
+        engine_.queueAwake(*this);
+        return;
+    }
+    awakened_ = true;
+    // Index loop: a hook may add components to this object.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (!c.alive() || !activeInHierarchy()) continue;
+        if (!c.awoken_) c.runAwake();
+        if (c.enabled_ && c.alive() && activeInHierarchy()) c.runEnable();
+    }
+}
+
+void GameObject::deactivateComponents() {
+    for (auto& c : components_) {
+        if (c->alive()) c->runDisable();
+    }
+}
+
+void GameObject::setParent(GameObject* parent, bool keepWorld) {
+    if (parent == parent_ || parent == this) return;
+    Vec3 worldPos = transform_.position();
+    float worldRot = transform_.rotation();
+    if (parent_) {
+        auto& sib = parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    }
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (keepWorld) {
+        transform_.setPosition(worldPos);
+        transform_.setRotation(worldRot);
+    } else {
+        transformChanged();
+    }
+    refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+GameObject* GameObject::findChild(std::string_view childName) const {
+    for (GameObject* ch : children_) {
+        if (ch->alive() && ch->name_ == childName) return ch;
+    }
+    return nullptr;
+}
+
+void GameObject::attach(std::unique_ptr<Component> c) {
+    Component& ref = *c;
+    ref.owner_ = this;
+    components_.push_back(std::move(c));
+    engine_.registerComponent(ref);
+    if (!activeInHierarchy()) return;
+    if (engine_.inBatch()) {
+        engine_.queueAwake(*this);
+        return;
+    }
+    ref.runAwake();
+    if (ref.enabled_ && ref.alive() && activeInHierarchy()) ref.runEnable();
+}
+
+void GameObject::transformChanged() {
+    if (bodyCount_ > 0) engine_.physics().teleport(*this);
+    for (GameObject* ch : children_) ch->transformChanged();
+}
+
+} // namespace engine

@@ -1,0 +1,12 @@
+#include "engine/core/Math.hpp"
+
+namespace engine {
+
+Vec2 Vec2::rotated(float degrees) const {
+    float r = degrees * kDegToRad;
+    float c = std::cos(r);
+    float s = std::sin(r);
+    return {x * c - y * s, x * s + y * c};
+}
+
+} // namespace engine

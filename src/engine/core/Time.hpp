@@ -1,0 +1,32 @@
+#pragma once
+
+namespace engine {
+
+/// Frame time of the running engine. Inside `fixedUpdate`, `deltaTime` reads `fixedDeltaTime`.
+class Time {
+public:
+    static float deltaTime();
+    static float fixedDeltaTime();
+    static float time();
+    static long frameCount();
+    static int targetFrameRate();
+    static void setTargetFrameRate(int fps);
+
+    /// Longest frame the game simulates; longer frames slow the game down instead of piling up fixed steps.
+    static constexpr float kMaxDeltaTime = 1.0f / 3.0f;
+    static constexpr float kFixedDeltaTime = 0.02f;
+};
+
+/// The values behind `Time`, owned by the engine.
+struct TimeState {
+    float deltaTime = 0.0f;
+    float fixedDeltaTime = Time::kFixedDeltaTime;
+    float time = 0.0f;
+    float fixedTime = 0.0f;
+    float accumulator = 0.0f;
+    long frameCount = 0;
+    int targetFrameRate = 60;
+    bool inFixedStep = false;
+};
+
+} // namespace engine

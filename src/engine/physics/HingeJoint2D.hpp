@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Math.hpp"
+#include "engine/core/Ref.hpp"
+
+class b2RevoluteJoint;
+
+namespace engine {
+
+class Rigidbody2D;
+
+/// A revolute joint between the body on this object and `connectedBody`, at `anchor` (a point in this object's
+/// space), with optional angle limits in degrees relative to the pose at creation. Connected parts do not
+/// collide with each other.
+class HingeJoint2D : public Component {
+public:
+    ~HingeJoint2D() override;
+
+    Ref<Rigidbody2D> connectedBody;
+    Vec2 anchor{};
+    bool useLimits = false;
+    float lowerAngle = 0.0f;
+    float upperAngle = 0.0f;
+
+    bool connected() const { return joint_ != nullptr; }
+    /// Called by the physics world when one of the two bodies goes away.
+    void bodyGone();
+
+protected:
+    void systemActivate() override;
+    void systemDeactivate() override;
+
+private:
+    b2RevoluteJoint* joint_ = nullptr;
+};
+
+} // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Math.hpp"
+
+#include <vector>
+
+class b2Body;
+
+namespace engine {
+
+class Collider2D;
+
+/// A dynamic (or kinematic) Box2D body on this object. Its pose is written back to the transform after every
+/// physics step; setting the transform teleports it. Angles are degrees, counter-clockwise.
+/// Settings made before the body exists are kept and applied when it is made.
+class Rigidbody2D : public Component {
+public:
+    ~Rigidbody2D() override;
+
+    /// Continuous force for the next physics step, at the centre of mass.
+    void addForce(Vec2 force);
+    void addImpulse(Vec2 impulse);
+    void addImpulseAtPoint(Vec2 impulse, Vec2 worldPoint);
+    /// Angular impulse in Box2D units (kg·m²/s); positive turns counter-clockwise.
+    void addAngularImpulse(float impulse);
+
+    Vec2 velocity() const;
+    void setVelocity(Vec2 v);
+    float speed() const { return velocity().length(); }
+    /// Degrees per second, counter-clockwise.
+    float angularVelocity() const;
+    void setAngularVelocity(float degreesPerSecond);
+    Vec2 position() const;
+    /// Body angle in degrees (not wrapped).
+    float rotation() const;
+
+    float gravityScale() const { return gravityScale_; }
+    void setGravityScale(float s);
+    bool freezeRotation() const { return freezeRotation_; }
+    /// Box2D zeroes the angular velocity whenever this changes.
+    void setFreezeRotation(bool on);
+    bool isKinematic() const { return kinematic_; }
+    void setKinematic(bool on);
+    float mass() const;
+    /// Overrides the mass from the colliders' densities, keeping the shape of the inertia.
+    void setMass(float m);
+    void setLinearDamping(float d);
+    void setAngularDamping(float d);
+    float linearDamping() const { return linearDamping_; }
+    float angularDamping() const { return angularDamping_; }
+    /// Continuous collision for fast bodies.
+    void setBullet(bool on);
+    bool isAwake() const;
+
+    b2Body* body() const { return body_; }
+    /// Makes the Box2D body now if it does not exist yet (colliders need it to attach).
+    b2Body* ensureBody();
+    void writeBack();
+
+protected:
+    void systemActivate() override;
+    void systemDeactivate() override;
+
+private:
+    friend class Collider2D;
+    void applyMass();
+
+    b2Body* body_ = nullptr;
+    std::vector<Collider2D*> colliders_;
+    float gravityScale_ = 1.0f;
+    bool freezeRotation_ = false;
+    bool kinematic_ = false;
+    float massOverride_ = -1.0f;
+    float linearDamping_ = 0.0f;
+    float angularDamping_ = 0.05f;
+    bool bullet_ = false;
+};
+
+} // namespace engine

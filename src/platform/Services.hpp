@@ -1,0 +1,24 @@
+#pragma once
+
+namespace platform {
+
+class Storage;
+class Prefs;
+class Analytics;
+class GameServices;
+class Consent;
+
+/// The platform services the game reaches, set up by the app (desktop implementations) or by a test (fakes).
+/// A missing service is null; callers treat that as "not available" and carry on.
+struct Services {
+    Storage* storage = nullptr;
+    Prefs* prefs = nullptr;
+    Analytics* analytics = nullptr;
+    GameServices* gameServices = nullptr;
+    Consent* consent = nullptr;
+};
+
+/// The process-wide set.
+Services& services();
+
+} // namespace platform
