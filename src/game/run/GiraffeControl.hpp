@@ -1,0 +1,109 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+
+namespace engine {
+class GameObject;
+class Rigidbody2D;
+class Slider;
+class Text;
+class Image;
+} // namespace engine
+
+namespace game {
+
+class counter;
+
+/// The hero controller, the same for every animal. Sits on the hero's main body (child 0 of the rig group;
+/// the other group children are the loose body parts). Pushes the hero down the ramp, turns the press into
+/// thrust while energy lasts, counts flips, measures the jump and ends it when the hero rests with an empty
+/// bar.
+class GiraffeControl : public engine::Component {
+public:
+    // Tunables.
+    float rampSpeed = 10.0f;
+    float rampSpeedGreitejimoKoef = 1.035f;
+    float forceSpeed = 500.0f;
+    float bounceForce = 100.0f;
+    float releaseGiraffe = 9.0f;
+    float kickForce = 200.0f;
+    float upForce = 100.0f;
+    float meterUnit = 0.1f;
+    float torqueImpulse = 20.0f;
+    int meterEnable = 1;
+    /// A jump from the ground is armed.
+    bool firstTime = false;
+    /// A boost acted within the last 0.2 s; hit sounds stay quiet meanwhile.
+    bool boost = false;
+
+    // Scene references.
+    /// Energy, 0..100.
+    engine::Ref<engine::Slider> bar;
+    engine::Ref<engine::GameObject> endManager;
+    engine::Ref<engine::GameObject> altitudeMeter;
+    /// Status panel; its child 1 holds the status text.
+    engine::Ref<engine::GameObject> status;
+    engine::Ref<counter> counterTimer;
+    /// Hint shown while the hero rests with a little energy left.
+    engine::Ref<engine::GameObject> holder;
+    /// Thrust indicator.
+    engine::Ref<engine::GameObject> btn_fire;
+
+    /// The player is holding a press: mouse button, space, or a finger on a touch device.
+    static bool pressing();
+    /// Mouse and space are both up, or a touch device has no finger down. Not the exact opposite of
+    /// `pressing`.
+    static bool released();
+
+protected:
+    void start() override;
+    void update() override;
+    void fixedUpdate() override;
+    void lateUpdate() override;
+
+private:
+    friend struct GiraffeControlProbe;
+
+    void countFlips();
+    void endJump();
+    float countdownTime() const;
+    float energy() const;
+    /// The rig's body parts: every child of the group from index 1 up.
+    template <class F> void forEachPart(F&& f);
+    void unfreezeParts();
+    void setPartsGravity(float scale);
+    void easeThrustVolume(float target);
+
+    float hitSoundVelocitySmall = 2.0f;
+    float hitSoundVelocityBig = 6.0f;
+    float oldVelocity = 0.0f;
+    engine::Ref<engine::Text> statusText;
+    bool rimRight = false;
+    bool rimLeft = false;
+    /// Direction of the current rim passage: true when entered from the left.
+    bool toRight = false;
+    /// Heading, degrees counter-clockwise, -180..180.
+    float angle = 0.0f;
+    /// Heading clockwise, 0..<360.
+    float newangle = 0.0f;
+    float prevangle = 0.0f;
+    /// Rotation gathered in the current direction since the last flip.
+    float change = 0.0f;
+    /// Counting clockwise (front flips) when true, counter-clockwise (back flips) when false.
+    bool fdir = true;
+    /// Seconds since the hero last left the ground.
+    float airborne = 0.0f;
+    bool countAir = true;
+    /// The hero passed the 1 m mark in this jump.
+    bool hitNull = false;
+    engine::Ref<engine::GameObject> sounds;
+    float tempRampSpeed = 0.0f;
+    float boostTimer = 0.0f;
+    engine::Ref<engine::GameObject> fire;
+    engine::Ref<engine::GameObject> smoke;
+    engine::Ref<engine::GameObject> arrows;
+    engine::Ref<engine::Image> btn_fire_image;
+    engine::Ref<engine::Rigidbody2D> body;
+};
+
+} // namespace game
