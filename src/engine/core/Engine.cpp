@@ -89,8 +89,9 @@ void Engine::markDestroyed(GameObject& object) {
     }
     for (auto& c : object.components_) {
         if (!c->alive()) continue;
-        c->systemOff(); // colliders stop touching at once
+        // Retired first, so the system hook can tell a destroy from a disable; colliders stop touching at once.
         c->retire();
+        c->systemOff();
     }
     object.retire();
 }
@@ -103,8 +104,8 @@ void Engine::destroy(GameObject& object) {
 
 void Engine::destroy(Component& component) {
     if (!component.alive()) return;
-    component.systemOff();
     component.retire();
+    component.systemOff();
     destroyedComponents_.push_back(&component);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.hpp"
 
 class b2RevoluteJoint;
+class b2Body;
 
 namespace engine {
 
@@ -26,6 +27,7 @@ public:
     bool connected() const { return joint_ != nullptr; }
     /// Called by the physics world when one of the two bodies goes away.
     void bodyGone();
+    bool usesBody(const b2Body* body) const;
 
 protected:
     void systemActivate() override;

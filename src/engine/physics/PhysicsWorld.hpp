@@ -48,6 +48,8 @@ public:
     void destroyBody(b2Body* body, GameObject& owner);
     void addDynamic(Rigidbody2D& rb);
     void removeDynamic(Rigidbody2D& rb);
+    void addJoint(HingeJoint2D& j);
+    void removeJoint(HingeJoint2D& j);
 
 private:
     enum class EventKind { Enter, Exit };
@@ -55,6 +57,11 @@ private:
         EventKind kind;
         Collider2D* a;
         Collider2D* b;
+        bool entered; ///< for exits: whether the enter was delivered
+    };
+    struct PairState {
+        int count = 0;
+        bool entered = false;
     };
     using Pair = std::pair<Collider2D*, Collider2D*>;
 
@@ -67,10 +74,11 @@ private:
 
     Engine& engine_;
     std::unique_ptr<b2World> world_;
-    std::map<Pair, int> pairs_;
+    std::map<Pair, PairState> pairs_;
     std::vector<Event> events_;
     std::vector<Pair> stayScratch_;
     std::vector<Rigidbody2D*> moving_;
+    std::vector<HingeJoint2D*> joints_;
     bool dispatching_ = false;
 };
 

@@ -1,0 +1,167 @@
+#include "engine/physics/PhysicsWorld.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/HingeJoint2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+
+#include <algorithm>
+
+namespace engine {
+
+PhysicsWorld::PhysicsWorld(Engine& engine)
+    : engine_(engine), world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
+    world_->SetContactListener(this);
+}
+
+PhysicsWorld::~PhysicsWorld() { world_->SetContactListener(nullptr); }
+
+Vec2 PhysicsWorld::gravity() const {
+    b2Vec2 g = world_->GetGravity();
+    return {g.x, g.y};
+}
+
+void PhysicsWorld::setGravity(Vec2 g) { world_->SetGravity({g.x, g.y}); }
+
+b2Body* PhysicsWorld::createBody(const b2BodyDef& def, GameObject& owner) {
+    ++owner.bodyCount_;
+    return world_->CreateBody(&def);
+}
+
+void PhysicsWorld::destroyBody(b2Body* body, GameObject& owner) {
+    --owner.bodyCount_;
+    // Box2D frees the joints of a body with it; our joint components must let go first.
+    for (std::size_t i = 0; i < joints_.size();) {
+        HingeJoint2D* j = joints_[i];
+        if (j->usesBody(body)) {
+            j->bodyGone(); // removes itself from joints_
+        } else {
+            ++i;
+        }
+    }
+    world_->DestroyBody(body); // ends its contacts: EndContact queues the exits
+}
+
+void PhysicsWorld::addDynamic(Rigidbody2D& rb) {
+    if (std::find(moving_.begin(), moving_.end(), &rb) == moving_.end()) moving_.push_back(&rb);
+}
+
+void PhysicsWorld::removeDynamic(Rigidbody2D& rb) {
+    moving_.erase(std::remove(moving_.begin(), moving_.end(), &rb), moving_.end());
+}
+
+void PhysicsWorld::addJoint(HingeJoint2D& j) { joints_.push_back(&j); }
+
+void PhysicsWorld::removeJoint(HingeJoint2D& j) { joints_.erase(std::remove(joints_.begin(), joints_.end(), &j), joints_.end()); }
+
+void PhysicsWorld::step(float dt) {
+    world_->Step(dt, 8, 3);
+    for (Rigidbody2D* rb : moving_) rb->writeBack();
+    dispatchEvents();
+    // Stay for every pair still touching, after this step's enters and exits.
+    stayScratch_.clear();
+    for (const auto& [pair, st] : pairs_) {
+        if (st.entered) stayScratch_.push_back(pair);
+    }
+    for (std::size_t i = 0; i < stayScratch_.size(); ++i) {
+        Pair p = stayScratch_[i];
+        if (pairs_.find(p) == pairs_.end()) continue; // ended by an earlier callback
+        deliverStay(*p.first, *p.second);
+        if (pairs_.find(p) == pairs_.end()) continue;
+        deliverStay(*p.second, *p.first);
+    }
+    dispatchEvents();
+}
+
+void PhysicsWorld::flushEvents() { dispatchEvents(); }
+
+void PhysicsWorld::teleport(GameObject& object) {
+    for (const auto& c : object.components()) {
+        if (!c->alive()) continue;
+        b2Body* body = nullptr;
+        if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get())) body = rb->body();
+        if (auto* col = dynamic_cast<Collider2D*>(c.get())) body = col->staticBody_;
+        if (!body) continue;
+        Vec3 p = object.transform().position();
+        body->SetTransform({p.x, p.y}, object.transform().rotation() * kDegToRad);
+        body->SetAwake(true);
+    }
+}
+
+PhysicsWorld::Pair PhysicsWorld::pairOf(b2Contact* contact) {
+    auto* a = reinterpret_cast<Collider2D*>(contact->GetFixtureA()->GetUserData().pointer);
+    auto* b = reinterpret_cast<Collider2D*>(contact->GetFixtureB()->GetUserData().pointer);
+    return a < b ? Pair{a, b} : Pair{b, a};
+}
+
+void PhysicsWorld::BeginContact(b2Contact* contact) {
+    if (!contact->GetFixtureA()->IsSensor() && !contact->GetFixtureB()->IsSensor()) return;
+    Pair p = pairOf(contact);
+    if (!p.first || !p.second || p.first == p.second) return;
+    if (++pairs_[p].count == 1) events_.push_back({EventKind::Enter, p.first, p.second, false});
+}
+
+void PhysicsWorld::EndContact(b2Contact* contact) {
+    if (!contact->GetFixtureA()->IsSensor() && !contact->GetFixtureB()->IsSensor()) return;
+    Pair p = pairOf(contact);
+    auto it = pairs_.find(p);
+    if (it == pairs_.end()) return;
+    if (--it->second.count <= 0) {
+        bool entered = it->second.entered;
+        pairs_.erase(it);
+        events_.push_back({EventKind::Exit, p.first, p.second, entered});
+    }
+}
+
+void PhysicsWorld::deliver(EventKind kind, Collider2D& receiver, Collider2D& other) {
+    GameObject& obj = receiver.gameObject();
+    if (!obj.activeInHierarchy()) return;
+    // Index loop: a callback may add components; destroyed ones are skipped.
+    const auto& comps = obj.components();
+    for (std::size_t i = 0; i < comps.size(); ++i) {
+        Component* c = comps[i].get();
+        if (!c->alive() || !obj.activeInHierarchy()) continue;
+        if (kind == EventKind::Enter) {
+            c->onTriggerEnter2D(other);
+        } else {
+            c->onTriggerExit2D(other);
+        }
+    }
+}
+
+void PhysicsWorld::deliverStay(Collider2D& receiver, Collider2D& other) {
+    if (!receiver.alive() || !other.alive()) return;
+    GameObject& obj = receiver.gameObject();
+    if (!obj.activeInHierarchy()) return;
+    const auto& comps = obj.components();
+    for (std::size_t i = 0; i < comps.size(); ++i) {
+        Component* c = comps[i].get();
+        if (c->alive() && obj.activeInHierarchy() && other.alive()) c->onTriggerStay2D(other);
+    }
+}
+
+void PhysicsWorld::dispatchEvents() {
+    if (dispatching_) return; // the outer loop picks up what callbacks queue
+    dispatching_ = true;
+    for (std::size_t i = 0; i < events_.size(); ++i) {
+        Event e = events_[i];
+        if (e.kind == EventKind::Enter) {
+            // A collider that is gone, or a pair that already ended again, gets no enter (and so no exit).
+            auto it = pairs_.find({e.a, e.b});
+            if (!e.a->alive() || !e.b->alive() || it == pairs_.end()) continue;
+            it->second.entered = true;
+            deliver(e.kind, *e.a, *e.b);
+            if (e.a->alive() && e.b->alive()) deliver(e.kind, *e.b, *e.a);
+        } else {
+            // Exits reach the side that still exists; the other may be a destroyed collider, still in memory
+            // until the end of the frame.
+            if (!e.entered) continue;
+            if (e.a->alive()) deliver(e.kind, *e.a, *e.b);
+            if (e.b->alive()) deliver(e.kind, *e.b, *e.a);
+        }
+    }
+    events_.clear();
+    dispatching_ = false;
+}
+
+} // namespace engine
