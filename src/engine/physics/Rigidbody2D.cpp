@@ -26,6 +26,8 @@ b2Body* Rigidbody2D::ensureBody() {
     def.linearDamping = linearDamping_;
     def.angularDamping = angularDamping_;
     def.bullet = bullet_;
+    def.linearVelocity = b2(initialVelocity_);
+    def.angularVelocity = initialAngularVelocity_ * kDegToRad;
     def.enabled = false; // switched on when the component goes live
     body_ = engine().physics().createBody(def, gameObject());
     engine().physics().addDynamic(*this);
@@ -88,7 +90,10 @@ Vec2 Rigidbody2D::velocity() const {
 }
 
 void Rigidbody2D::setVelocity(Vec2 v) {
-    if (!body_) return;
+    if (!body_) {
+        initialVelocity_ = v;
+        return;
+    }
     body_->SetLinearVelocity(b2(v));
     if (v.lengthSquared() > 0.0f) body_->SetAwake(true);
 }
@@ -96,7 +101,10 @@ void Rigidbody2D::setVelocity(Vec2 v) {
 float Rigidbody2D::angularVelocity() const { return body_ ? body_->GetAngularVelocity() * kRadToDeg : 0.0f; }
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
-    if (!body_) return;
+    if (!body_) {
+        initialAngularVelocity_ = degreesPerSecond;
+        return;
+    }
     body_->SetAngularVelocity(degreesPerSecond * kDegToRad);
     if (degreesPerSecond != 0.0f) body_->SetAwake(true);
 }

@@ -75,6 +75,8 @@ private:
     float linearDamping_ = 0.0f;
     float angularDamping_ = 0.05f;
     bool bullet_ = false;
+    Vec2 initialVelocity_{};
+    float initialAngularVelocity_ = 0.0f;
 };
 
 } // namespace engine
