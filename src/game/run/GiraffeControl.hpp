@@ -70,6 +70,8 @@ private:
     float energy() const;
     /// The rig's body parts: every child of the group from index 1 up.
     template <class F> void forEachPart(F&& f);
+    /// The ramp phase lasts while the rotation of the group's child 1 is frozen.
+    bool onRamp() const;
     void unfreezeParts();
     void setPartsGravity(float scale);
     void easeThrustVolume(float target);
