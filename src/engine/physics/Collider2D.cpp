@@ -65,15 +65,18 @@ void Collider2D::setTrigger(bool on) {
 void Collider2D::refresh() {
     if (!isActiveAndEnabled()) return;
     detach();
-    attach();
+    engine().physics().queueAttach(*this);
 }
 
-void Collider2D::systemActivate() { attach(); }
+void Collider2D::systemActivate() { engine().physics().queueAttach(*this); }
 
-void Collider2D::systemDeactivate() { detach(); }
+void Collider2D::systemDeactivate() {
+    engine().physics().cancelAttach(*this);
+    detach();
+}
 
 void Collider2D::attach() {
-    if (!fixtures_.empty()) return;
+    if (!fixtures_.empty() || !isActiveAndEnabled()) return;
     // The nearest body on this object or above it carries the fixtures.
     Rigidbody2D* rb = nullptr;
     for (GameObject* o = &gameObject(); o && !rb; o = o->parent()) {

@@ -10,8 +10,10 @@ namespace engine {
 
 HingeJoint2D::~HingeJoint2D() = default;
 
-void HingeJoint2D::systemActivate() {
-    if (joint_) return;
+void HingeJoint2D::systemActivate() { engine().physics().queueAttach(*this); }
+
+void HingeJoint2D::connect() {
+    if (joint_ || !isActiveAndEnabled()) return;
     auto* own = getComponent<Rigidbody2D>();
     Rigidbody2D* other = connectedBody.get();
     if (!own || !other) return;
@@ -29,7 +31,10 @@ void HingeJoint2D::systemActivate() {
     engine().physics().addJoint(*this);
 }
 
-void HingeJoint2D::systemDeactivate() { bodyGone(); }
+void HingeJoint2D::systemDeactivate() {
+    engine().physics().cancelAttach(*this);
+    bodyGone();
+}
 
 bool HingeJoint2D::usesBody(const b2Body* body) const {
     return joint_ && (joint_->GetBodyA() == body || joint_->GetBodyB() == body);

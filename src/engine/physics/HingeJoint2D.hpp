@@ -34,6 +34,9 @@ protected:
     void systemDeactivate() override;
 
 private:
+    friend class PhysicsWorld;
+    void connect();
+
     b2RevoluteJoint* joint_ = nullptr;
 };
 

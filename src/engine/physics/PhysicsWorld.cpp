@@ -54,7 +54,37 @@ void PhysicsWorld::addJoint(HingeJoint2D& j) { joints_.push_back(&j); }
 
 void PhysicsWorld::removeJoint(HingeJoint2D& j) { joints_.erase(std::remove(joints_.begin(), joints_.end(), &j), joints_.end()); }
 
+void PhysicsWorld::queueAttach(Collider2D& c) {
+    if (std::find(pendingColliders_.begin(), pendingColliders_.end(), &c) == pendingColliders_.end())
+        pendingColliders_.push_back(&c);
+}
+
+void PhysicsWorld::queueAttach(HingeJoint2D& j) {
+    if (std::find(pendingJoints_.begin(), pendingJoints_.end(), &j) == pendingJoints_.end())
+        pendingJoints_.push_back(&j);
+}
+
+void PhysicsWorld::cancelAttach(Collider2D& c) {
+    pendingColliders_.erase(std::remove(pendingColliders_.begin(), pendingColliders_.end(), &c),
+                            pendingColliders_.end());
+}
+
+void PhysicsWorld::cancelAttach(HingeJoint2D& j) {
+    pendingJoints_.erase(std::remove(pendingJoints_.begin(), pendingJoints_.end(), &j), pendingJoints_.end());
+}
+
+void PhysicsWorld::attachPending() {
+    // Colliders first: joints need the bodies' mass.
+    std::vector<Collider2D*> colliders;
+    colliders.swap(pendingColliders_);
+    for (Collider2D* c : colliders) c->attach();
+    std::vector<HingeJoint2D*> joints;
+    joints.swap(pendingJoints_);
+    for (HingeJoint2D* j : joints) j->connect();
+}
+
 void PhysicsWorld::step(float dt) {
+    attachPending();
     world_->Step(dt, 8, 3);
     for (Rigidbody2D* rb : moving_) rb->writeBack();
     dispatchEvents();

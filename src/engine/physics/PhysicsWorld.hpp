@@ -48,6 +48,14 @@ public:
     void destroyBody(b2Body* body, GameObject& owner);
     void addDynamic(Rigidbody2D& rb);
     void removeDynamic(Rigidbody2D& rb);
+    /// Colliders and joints take their Box2D form at the next step, so fields set right after `addComponent`
+    /// still count.
+    void queueAttach(Collider2D& c);
+    void queueAttach(HingeJoint2D& j);
+    void cancelAttach(Collider2D& c);
+    void cancelAttach(HingeJoint2D& j);
+    /// Gives every queued collider and joint its Box2D form now.
+    void attachPending();
     void addJoint(HingeJoint2D& j);
     void removeJoint(HingeJoint2D& j);
 
@@ -79,6 +87,8 @@ private:
     std::vector<Pair> stayScratch_;
     std::vector<Rigidbody2D*> moving_;
     std::vector<HingeJoint2D*> joints_;
+    std::vector<Collider2D*> pendingColliders_;
+    std::vector<HingeJoint2D*> pendingJoints_;
     bool dispatching_ = false;
 };
 
