@@ -102,7 +102,10 @@ const LifecycleCase kCases[] = {
      [](Engine& e) {
          GameObject& a = e.createObject("a");
          GameObject& b = e.createObject("b");
-         a.addComponent<Probe>("a").onUpdate = [&](Probe&) { e.destroy(b); };
+         engine::Ref<GameObject> target(&b);
+         a.addComponent<Probe>("a").onUpdate = [&e, target](Probe&) {
+             if (GameObject* t = target.get()) e.destroy(*t);
+         };
          b.addComponent<Probe>("b");
          e.frame(kFrame);
          e.frame(kFrame);
