@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Math.hpp"
+
+namespace engine {
+
+/// An orthographic camera looking down -z at its object's position. `orthographicSize` is half the view
+/// height in world units; the width follows the screen's aspect. Screen coordinates are pixels with the
+/// origin at the top-left corner.
+class Camera : public Component {
+public:
+    float orthographicSize = 5.0f;
+    Color backgroundColor = Color::rgb(49, 77, 121);
+
+    /// The camera on the object tagged "MainCamera", else the first active camera; null when there is none.
+    static Camera* main();
+
+    Vec2 worldToScreen(Vec3 world) const;
+    Vec3 screenToWorld(Vec2 screen) const;
+    /// World units per screen pixel.
+    float unitsPerPixel() const;
+    /// Half the view width in world units.
+    float halfWidth() const;
+};
+
+} // namespace engine

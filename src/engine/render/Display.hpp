@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/Engine.hpp"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+struct DisplayOptions {
+    enum class Kind {
+        Window,    ///< a resizable window; falls back to Offscreen when no display is available
+        Offscreen, ///< a software surface in memory, no display needed
+        None       ///< draws nothing (tests, plain headless runs)
+    };
+    Kind kind = Kind::Window;
+    int width = 1280;
+    int height = 720;
+    std::string title = "Rampflight";
+    bool fullscreen = false;
+};
+
+/// Where frames go. Owns the SDL video state for its lifetime; `attach` makes it the engine's renderer and
+/// (for a window) its input source.
+class Display : public FrameRenderer {
+public:
+    /// Opens the display asked for. A window that cannot open says so on stderr and gives an offscreen
+    /// display instead; an offscreen one that cannot be made gives None. Never fails.
+    static std::unique_ptr<Display> create(const DisplayOptions& options);
+
+    virtual DisplayOptions::Kind kind() const = 0;
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    /// Becomes the engine's renderer; a window also becomes its input source (SDL events).
+    virtual void attach(Engine& engine);
+
+    /// Draws the engine's current state and writes it to a PNG file. False (with a message on stderr) when
+    /// the display draws nothing or the file cannot be written.
+    virtual bool saveScreenshot(Engine& engine, const std::string& path) = 0;
+
+    virtual void toggleFullscreen() {}
+
+protected:
+    Display(int width, int height);
+    void setSize(int width, int height);
+
+private:
+    int width_;
+    int height_;
+};
+
+} // namespace engine

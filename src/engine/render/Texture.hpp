@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/Math.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+/// An RGBA8 pixel buffer (row 0 at the top) that the renderer uploads to the GPU on first use and again after
+/// every change. Procedural painters and text rendering make them; share them through `std::shared_ptr`.
+class Texture {
+public:
+    Texture(int width, int height);
+    static std::shared_ptr<Texture> create(int width, int height) {
+        return std::make_shared<Texture>(width, height);
+    }
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    /// Four bytes per pixel in R, G, B, A order, rows top to bottom.
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    /// Write access; counts as a change, so the GPU copy is refreshed before the next draw.
+    std::vector<std::uint8_t>& editPixels();
+
+    Color pixel(int x, int y) const;
+    /// Ignored outside the texture.
+    void setPixel(int x, int y, Color c);
+    void fill(Color c);
+
+    /// Linear filtering when scaled (the default); off gives hard pixel edges.
+    bool smooth = true;
+
+    /// Unique for the process; with `version` it keys the renderer's GPU copy.
+    std::uint64_t id() const { return id_; }
+    /// Grows on every change.
+    std::uint64_t version() const { return version_; }
+    void touch() { ++version_; }
+
+private:
+    int width_;
+    int height_;
+    std::vector<std::uint8_t> pixels_;
+    std::uint64_t id_;
+    std::uint64_t version_ = 1;
+};
+
+} // namespace engine

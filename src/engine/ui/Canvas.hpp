@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Math.hpp"
+
+namespace engine {
+
+/// Root of a user interface. Lays out its subtree in canvas units on a 1280x720 reference resolution scaled
+/// to the screen: the scale keeps the whole reference area visible (the smaller of the two ratios) and the
+/// canvas grows along the other axis to fill the screen. Canvases draw over the world in ascending
+/// `sortingOrder`.
+class Canvas : public Component {
+public:
+    static constexpr float kReferenceWidth = 1280.0f;
+    static constexpr float kReferenceHeight = 720.0f;
+
+    int sortingOrder = 0;
+
+    /// Screen pixels per canvas unit.
+    float scaleFactor() const;
+    /// Canvas size in canvas units for the current screen.
+    Vec2 size() const;
+    /// Screen pixels (origin top-left) to canvas units (origin bottom-left, y up), and back.
+    Vec2 screenToCanvas(Vec2 screen) const;
+    Vec2 canvasToScreen(Vec2 canvas) const;
+};
+
+} // namespace engine
