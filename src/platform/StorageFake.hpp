@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/Storage.hpp"
+
+#include <map>
+#include <string>
+
+namespace platform {
+
+/// Test storage in memory: a map from path to contents under the folder "/data". Switches make reads or
+/// writes fail the way a full or broken disk would, leaving the stored files as they were.
+class StorageFake : public Storage {
+public:
+    std::string dataPath() override { return "/data"; }
+    bool exists(const std::string& path) override { return files.count(path) > 0; }
+    std::string readFile(const std::string& path) override {
+        if (failReads) throw StorageError("cannot read " + path + ": Input/output error");
+        auto it = files.find(path);
+        if (it == files.end()) throw StorageError("cannot open " + path + ": No such file or directory");
+        return it->second;
+    }
+    void writeFile(const std::string& path, std::string_view bytes) override {
+        if (failWrites) throw StorageError("cannot write " + path + ": No space left on device");
+        files[path] = std::string(bytes);
+        ++writes;
+    }
+    std::string moveAside(const std::string& path) override {
+        auto it = files.find(path);
+        if (failWrites || it == files.end()) throw StorageError("cannot move aside " + path);
+        std::string target = path + ".bad-" + std::to_string(++asideCount);
+        files[target] = std::move(it->second);
+        files.erase(path);
+        return target;
+    }
+
+    std::map<std::string, std::string> files;
+    bool failReads = false;
+    bool failWrites = false;
+    int writes = 0;
+    int asideCount = 0;
+};
+
+} // namespace platform
