@@ -17,12 +17,12 @@ public:
     int sortingOrder = 0;
 
     /// Screen pixels per canvas unit.
-    float scaleFactor() const;
+    static float scaleFactor();
     /// Canvas size in canvas units for the current screen.
-    Vec2 size() const;
+    static Vec2 size();
     /// Screen pixels (origin top-left) to canvas units (origin bottom-left, y up), and back.
-    Vec2 screenToCanvas(Vec2 screen) const;
-    Vec2 canvasToScreen(Vec2 canvas) const;
+    static Vec2 screenToCanvas(Vec2 screen);
+    static Vec2 canvasToScreen(Vec2 canvas);
 };
 
 } // namespace engine

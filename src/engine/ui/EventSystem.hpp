@@ -55,6 +55,7 @@ private:
     bool pointerWasDown_ = false;
     bool dragging_ = false;
     Vec2 pressPoint_{};
+    Vec2 lastTouch_{};
     bool selecting_ = false;
 };
 

@@ -18,11 +18,18 @@ public:
     bool raycastTarget = true;
 
     RectTransform* rectTransform() const;
-    /// Draws into the given canvas rectangle; the painter maps canvas units to pixels.
+    /// Draws itself in its rectangle; the painter maps canvas units to pixels.
     virtual void draw(UiPainter& painter) = 0;
+
+    /// A button's state colour, multiplied into the colour when drawn; leaves `color()` alone.
+    Color stateTint() const { return stateTint_; }
+    void setStateTint(Color c) { stateTint_ = c; }
+    /// The colour it is drawn with: `color()` times `stateTint()`.
+    Color drawColor() const;
 
 private:
     Color color_ = Color::white();
+    Color stateTint_ = Color::white();
 };
 
 } // namespace engine

@@ -10,9 +10,14 @@ namespace engine {
 class Image : public Graphic {
 public:
     Sprite sprite;
+    /// Drawn in place of `sprite` when not empty; a button's sprite swap sets it, so `sprite` stays as code
+    /// set it.
+    Sprite overrideSprite;
     bool preserveAspect = false;
     float fillAmount = 1.0f;
 
+    /// What is drawn: `overrideSprite` when set, else `sprite`.
+    const Sprite& activeSprite() const { return overrideSprite ? overrideSprite : sprite; }
     void draw(UiPainter& painter) override;
 };
 

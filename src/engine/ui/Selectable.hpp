@@ -57,13 +57,16 @@ public:
     virtual void onPointerUp() {}
     /// A click (press and release on it) or Enter/Space while selected.
     virtual void onSubmit() {}
+    /// Whether a drag that starts on it stays with it (a slider) rather than going to a scroll view around
+    /// it.
+    virtual bool handlesDrag() const { return false; }
     /// Arrow key while selected; true when the widget used it (a slider moving), so no navigation happens.
     virtual bool onMove(Vec2 /*direction*/) { return false; }
 
     void setPointerInside(bool inside) { pointerInside_ = inside; }
     void setPressedLook(bool pressed) { pressed_ = pressed; }
-    /// Brings the target graphic's colour or sprite up to the current state; the drawer calls it every frame.
-    /// A sprite that other code put on the graphic becomes the normal sprite.
+    /// Brings the target graphic's tint or override sprite up to the current state; the drawer calls it every
+    /// frame.
     void refreshLook();
 
     Selectable();
@@ -76,8 +79,6 @@ private:
 
     bool pointerInside_ = false;
     bool pressed_ = false;
-    Sprite normalSprite_;
-    Sprite lastWritten_;
 };
 
 } // namespace engine

@@ -37,6 +37,7 @@ public:
     void onPointerDown(Vec2 canvasPoint) override;
     void onPointerDrag(Vec2 canvasPoint) override;
     bool onMove(Vec2 direction) override;
+    bool handlesDrag() const override { return true; }
 
 private:
     void layout();

@@ -1,0 +1,201 @@
+#include "engine/ui/EventSystem.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Input.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasWalk.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/PointerHandlers.hpp"
+#include "engine/ui/ScrollRect.hpp"
+#include "engine/ui/Selectable.hpp"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+Ref<EventSystem> gCurrent;
+
+/// The object and its parents, nearest first.
+std::vector<GameObject*> chainOf(GameObject* o) {
+    std::vector<GameObject*> out;
+    for (; o; o = o->parent()) out.push_back(o);
+    return out;
+}
+
+template <class T> T* inChain(GameObject* o) {
+    for (; o; o = o->parent()) {
+        if (T* t = o->getComponent<T>(); t && t->isActiveAndEnabled()) return t;
+    }
+    return nullptr;
+}
+
+Selectable* interactableInChain(GameObject* o) {
+    for (; o; o = o->parent()) {
+        if (auto* s = o->getComponent<Selectable>()) return s->isInteractable() ? s : nullptr;
+    }
+    return nullptr;
+}
+
+template <class Handler, class F> void sendTo(GameObject& o, F&& f) {
+    for (const auto& c : o.components()) {
+        if (!c->alive()) continue;
+        if (auto* h = dynamic_cast<Handler*>(c.get())) f(*h);
+    }
+}
+
+Vec2 toCanvas(Vec2 screen) {
+    return Canvas::screenToCanvas(screen);
+}
+
+} // namespace
+
+EventSystem* EventSystem::current() {
+    if (EventSystem* es = gCurrent.get(); es && es->isActiveAndEnabled()) return es;
+    Engine* engine = Engine::currentOrNull();
+    EventSystem* found = engine ? engine->findObjectOfType<EventSystem>() : nullptr;
+    gCurrent = found;
+    return found;
+}
+
+void EventSystem::onEnable() {
+    gCurrent = this;
+}
+
+void EventSystem::onDisable() {
+    if (gCurrent.get() == this) gCurrent.reset();
+}
+
+void EventSystem::start() {
+    if (GameObject* first = firstSelectedGameObject.get()) setSelectedGameObject(first);
+}
+
+void EventSystem::setSelectedGameObject(GameObject* object) {
+    if (selecting_) return;
+    selecting_ = true;
+    selected_ = object;
+    selecting_ = false;
+}
+
+GameObject* EventSystem::raycast(Vec2 screen) const {
+    std::vector<Canvas*> canvases = canvasesInDrawOrder(engine());
+    Vec2 p = toCanvas(screen);
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        GameObject* hit = nullptr;
+        walkCanvas(**it, [&](Graphic& g, const std::optional<RectTransform::Rect>& clip) {
+            if (!g.raycastTarget) return;
+            RectTransform* rt = g.rectTransform();
+            if (!rt || !rt->canvasRect().contains(p)) return;
+            if (clip && !clip->contains(p)) return;
+            hit = &g.gameObject();
+        });
+        if (hit) return hit;
+    }
+    return nullptr;
+}
+
+void EventSystem::update() {
+    pointerStep();
+    if (sendNavigationEvents) keyboardStep();
+}
+
+void EventSystem::moveHover(GameObject* now) {
+    GameObject* before = hovered_.get();
+    if (before == now) return;
+    std::vector<GameObject*> oldChain = chainOf(before);
+    std::vector<GameObject*> newChain = chainOf(now);
+    auto shared = [](const std::vector<GameObject*>& chain, GameObject* o) {
+        return std::find(chain.begin(), chain.end(), o) != chain.end();
+    };
+    hovered_ = now;
+    for (GameObject* o : oldChain) {
+        if (shared(newChain, o)) break;
+        if (auto* s = o->getComponent<Selectable>()) s->setPointerInside(false);
+        sendTo<PointerExitHandler>(*o, [](PointerExitHandler& h) { h.onPointerExit(); });
+    }
+    for (GameObject* o : newChain) {
+        if (shared(oldChain, o)) break;
+        if (auto* s = o->getComponent<Selectable>()) s->setPointerInside(true);
+        sendTo<PointerEnterHandler>(*o, [](PointerEnterHandler& h) { h.onPointerEnter(); });
+    }
+}
+
+void EventSystem::pointerStep() {
+    const InputState& in = engine().input().current();
+    bool touching = in.touchSupported && !in.touches.empty();
+    bool down = touching || in.mouseHeld[0];
+    if (touching) lastTouch_ = in.touches.front().position;
+    // A finger that has just lifted is no longer listed; it let go where it last was.
+    Vec2 screen =
+        touching || (in.touchSupported && !in.mouseHeld[0] && pointerWasDown_) ? lastTouch_ : in.pointer;
+    Vec2 point = toCanvas(screen);
+    bool pressedNow = down && !pointerWasDown_;
+    bool releasedNow = !down && pointerWasDown_;
+    pointerWasDown_ = down;
+
+    GameObject* hit = raycast(screen);
+    moveHover(hit);
+
+    if (pressedNow) {
+        pressPoint_ = point;
+        dragging_ = false;
+        Selectable* s = interactableInChain(hit);
+        pressed_ = s;
+        dragScroll_ = inChain<ScrollRect>(hit);
+        setSelectedGameObject(s ? &s->gameObject() : nullptr);
+        if (s) {
+            s->setPressedLook(true);
+            s->onPointerDown(point);
+        }
+    } else if (down) {
+        if (!dragging_ && distance(point, pressPoint_) > dragThreshold) {
+            dragging_ = true;
+            Selectable* s = pressed_.get();
+            // A drag over a scroll view scrolls it instead of clicking what it started on; sliders keep it.
+            if (dragScroll_ && s && !s->handlesDrag()) {
+                s->setPressedLook(false);
+                pressed_.reset();
+            }
+            if (ScrollRect* sr = dragScroll_.get(); sr && !pressed_) sr->beginDrag(pressPoint_);
+        }
+        if (Selectable* s = pressed_.get()) s->onPointerDrag(point);
+        if (ScrollRect* sr = dragScroll_.get(); sr && dragging_ && !pressed_) sr->drag(point);
+    } else if (releasedNow) {
+        if (Selectable* s = pressed_.get()) {
+            s->setPressedLook(false);
+            if (s->isInteractable() && interactableInChain(hit) == s) s->onSubmit();
+        }
+        if (ScrollRect* sr = dragScroll_.get()) sr->endDrag();
+        pressed_.reset();
+        dragScroll_.reset();
+        dragging_ = false;
+    }
+
+    if (in.wheel != 0.0f) {
+        if (ScrollRect* sr = inChain<ScrollRect>(raycast(in.pointer))) sr->scroll(in.wheel);
+    }
+}
+
+void EventSystem::keyboardStep() {
+    Selectable* s = nullptr;
+    if (GameObject* sel = selected_.get()) s = sel->getComponent<Selectable>();
+    if (!s || !s->isInteractable()) return;
+    const Input& in = engine().input();
+    struct Arrow {
+        Key key;
+        Vec2 dir;
+    };
+    static constexpr Arrow kArrows[] = {
+        {Key::Up, {0, 1}}, {Key::Down, {0, -1}}, {Key::Left, {-1, 0}}, {Key::Right, {1, 0}}};
+    for (const Arrow& a : kArrows) {
+        if (!in.keyDown(a.key) || s->onMove(a.dir)) continue;
+        if (Selectable* next = s->findSelectable(a.dir)) {
+            setSelectedGameObject(&next->gameObject());
+            return;
+        }
+    }
+    if (in.keyDown(Key::Enter) || in.keyDown(Key::Space)) s->onSubmit();
+}
+
+} // namespace engine

@@ -1,0 +1,58 @@
+#include "engine/ui/Fonts.hpp"
+
+#include <SDL_ttf.h>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+std::map<std::pair<bool, int>, TTF_Font*>& openFonts() {
+    static std::map<std::pair<bool, int>, TTF_Font*> fonts;
+    return fonts;
+}
+
+bool ready() {
+    static bool warned = false;
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+        if (!warned) std::fprintf(stderr, "rampflight: text disabled, SDL_ttf: %s\n", TTF_GetError());
+        warned = true;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string Fonts::fontPath(bool bold) {
+    const char* env = std::getenv("RAMPFLIGHT_FONT_DIR");
+    std::string dir = env && *env ? env : "/usr/share/fonts/truetype/dejavu";
+    return dir + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+}
+
+TTF_Font* Fonts::get(bool bold, int pixelSize) {
+    if (pixelSize < 1 || !ready()) return nullptr;
+    auto& fonts = openFonts();
+    auto key = std::make_pair(bold, pixelSize);
+    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(fontPath(bold).c_str(), pixelSize);
+    if (!f) {
+        static bool warned = false;
+        if (!warned) std::fprintf(stderr, "rampflight: font missing, %s\n", TTF_GetError());
+        warned = true;
+    }
+    fonts[key] = f;
+    return f;
+}
+
+void Fonts::closeAll() {
+    for (auto& [key, font] : openFonts()) {
+        if (font) TTF_CloseFont(font);
+    }
+    openFonts().clear();
+}
+
+} // namespace engine

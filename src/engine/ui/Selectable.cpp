@@ -1,0 +1,95 @@
+#include "engine/ui/Selectable.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+std::vector<Selectable*>& registry() {
+    static std::vector<Selectable*> all;
+    return all;
+}
+} // namespace
+
+Selectable::Selectable() {
+    registry().push_back(this);
+}
+
+Selectable::~Selectable() {
+    std::erase(registry(), this);
+}
+
+const std::vector<Selectable*>& Selectable::all() {
+    return registry();
+}
+
+bool Selectable::isInteractable() const {
+    return interactable && isActiveAndEnabled();
+}
+
+Selectable::State Selectable::currentState() const {
+    if (!isInteractable()) return State::Disabled;
+    if (pressed_) return State::Pressed;
+    EventSystem* es = EventSystem::current();
+    if (es && es->currentSelectedGameObject() == &gameObject()) return State::Selected;
+    if (pointerInside_) return State::Highlighted;
+    return State::Normal;
+}
+
+RectTransform* Selectable::rectTransform() const {
+    return getComponent<RectTransform>();
+}
+
+Graphic* Selectable::graphic() const {
+    if (Graphic* g = targetGraphic.get()) return g;
+    return getComponent<Image>();
+}
+
+void Selectable::refreshLook() {
+    Graphic* g = graphic();
+    if (!g) return;
+    State s = currentState();
+    if (transition == Transition::ColorTint) {
+        const Color tints[] = {colors.normal, colors.highlighted, colors.pressed, colors.selected,
+                               colors.disabled};
+        g->setStateTint(tints[static_cast<int>(s)]);
+    } else {
+        g->setStateTint(Color::white());
+    }
+    if (auto* image = dynamic_cast<Image*>(g)) {
+        const Sprite none;
+        const Sprite* swaps[] = {&none, &spriteState.highlighted, &spriteState.pressed, &spriteState.selected,
+                                 &spriteState.disabled};
+        image->overrideSprite = transition == Transition::SpriteSwap ? *swaps[static_cast<int>(s)] : none;
+    }
+}
+
+Selectable* Selectable::findSelectable(Vec2 direction) const {
+    RectTransform* own = rectTransform();
+    if (!own) return nullptr;
+    Vec2 from = own->canvasRect().center();
+    Selectable* best = nullptr;
+    float bestScore = 0.0f;
+    for (Selectable* s : registry()) {
+        if (s == this || !s->alive() || &s->engine() != &engine() || !s->isInteractable()) continue;
+        RectTransform* rt = s->rectTransform();
+        if (!rt) continue;
+        Vec2 d = rt->canvasRect().center() - from;
+        float along = dot(d, direction);
+        if (along <= 0.0f) continue;
+        // Favour what lies straight ahead and near: along / distance².
+        float score = along / std::max(d.lengthSquared(), 1e-6f);
+        if (score > bestScore) {
+            bestScore = score;
+            best = s;
+        }
+    }
+    return best;
+}
+
+} // namespace engine

@@ -1,0 +1,114 @@
+#include "engine/ui/Text.hpp"
+
+#include "engine/ui/Fonts.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiPainter.hpp"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+int horizontalOf(TextAnchor a) {
+    return static_cast<int>(a) % 3;
+} // 0 left, 1 centre, 2 right
+int verticalOf(TextAnchor a) {
+    return static_cast<int>(a) / 3;
+} // 0 upper, 1 middle, 2 lower
+
+SDL_Color toSdl(Color c) {
+    auto b = [](float v) { return static_cast<Uint8>(clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+/// Copies an SDL surface into a new texture; null on failure.
+std::shared_ptr<Texture> toTexture(SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return nullptr;
+    auto tex = Texture::create(rgba->w, rgba->h);
+    std::vector<std::uint8_t>& px = tex->editPixels();
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(&px[static_cast<std::size_t>(y) * rgba->w * 4],
+                    static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return tex;
+}
+
+/// The text in white over its outline; the caller frees the surface.
+SDL_Surface* renderLines(TTF_Font* font, const std::string& text, int wrapWidth, int outline,
+                         Color outlineColor) {
+    SDL_Surface* fg = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                     static_cast<Uint32>(wrapWidth));
+    if (!fg || outline <= 0) return fg;
+    TTF_SetFontOutline(font, outline);
+    SDL_Surface* bg = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), toSdl(outlineColor),
+                                                     static_cast<Uint32>(wrapWidth + 2 * outline));
+    TTF_SetFontOutline(font, 0);
+    if (!bg) return fg;
+    SDL_SetSurfaceBlendMode(fg, SDL_BLENDMODE_BLEND);
+    SDL_Rect at{outline, outline, fg->w, fg->h};
+    SDL_BlitSurface(fg, nullptr, bg, &at);
+    SDL_FreeSurface(fg);
+    return bg;
+}
+
+} // namespace
+
+void Text::setText(std::string t) {
+    text_ = std::move(t);
+}
+
+const std::shared_ptr<Texture>& Text::rendered(float pixelScale) {
+    RectTransform* rt = rectTransform();
+    int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * pixelScale)));
+    int wrapWidth = wrap && rt ? std::max(1, static_cast<int>(rt->canvasRect().w * pixelScale)) : 0;
+    int outlinePx = outline > 0.0f ? std::max(1, static_cast<int>(std::lround(outline * pixelScale))) : 0;
+    if (cacheText_ == text_ && cachePixelSize_ == pixelSize && cacheWrapWidth_ == wrapWidth &&
+        cacheOutline_ == outlinePx && cacheBold_ == bold && cacheAlignment_ == alignment) {
+        return cache_;
+    }
+    cacheText_ = text_;
+    cachePixelSize_ = pixelSize;
+    cacheWrapWidth_ = wrapWidth;
+    cacheOutline_ = outlinePx;
+    cacheBold_ = bold;
+    cacheAlignment_ = alignment;
+    cache_.reset();
+    TTF_Font* font = text_.empty() ? nullptr : Fonts::get(bold, pixelSize);
+    if (!font) return cache_;
+    static constexpr int kAlign[3] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
+                                      TTF_WRAPPED_ALIGN_RIGHT};
+    TTF_SetFontWrappedAlign(font, kAlign[horizontalOf(alignment)]);
+    SDL_Surface* s = renderLines(font, text_, wrapWidth, outlinePx, outlineColor);
+    cache_ = toTexture(s);
+    if (s) SDL_FreeSurface(s);
+    return cache_;
+}
+
+void Text::draw(UiPainter& painter) {
+    RectTransform* rt = rectTransform();
+    if (!rt || text_.empty()) return;
+    float scale = painter.pixelScale();
+    const std::shared_ptr<Texture>& tex = rendered(scale);
+    if (!tex) return;
+    RectTransform::Rect r = rt->canvasRect();
+    float w = static_cast<float>(tex->width()) / scale;
+    float h = static_cast<float>(tex->height()) / scale;
+    int hx = horizontalOf(alignment);
+    int vy = verticalOf(alignment);
+    float x = hx == 0 ? r.x : (hx == 1 ? r.x + (r.w - w) * 0.5f : r.x + r.w - w);
+    float y = vy == 0 ? r.y + r.h - h : (vy == 1 ? r.y + (r.h - h) * 0.5f : r.y);
+    painter.drawTexture(*tex, {0, 0, tex->width(), tex->height()}, {x, y, w, h}, drawColor());
+}
+
+} // namespace engine
