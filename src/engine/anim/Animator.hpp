@@ -32,7 +32,7 @@ public:
     class State {
     public:
         State& position(Vec3 from, Vec3 to, float start, float duration, Ease ease = Ease::Linear);
-        State& scale(Vec3 from, Vec3 to, float start, float duration, Ease ease = Ease::Linear);
+        State& scale(Vec2 from, Vec2 to, float start, float duration, Ease ease = Ease::Linear);
         State& color(Color from, Color to, float start, float duration, Ease ease = Ease::Linear);
         State& loop(bool on = true);
         /// Seconds; by default the end of the last tween or event.
@@ -49,7 +49,7 @@ public:
         enum class Property { Position, Scale, Color };
         struct Tween {
             Property property;
-            Color from; // positions and scales use r, g, b as x, y, z
+            Color from; // positions and scales keep x, y, z in r, g, b
             Color to;
             float start;
             float duration;
@@ -126,7 +126,7 @@ private:
     State* current_ = nullptr;
     float time_ = 0.0f;
     bool finished_ = false;
-    bool eventsAtStartDone_ = false;
+    bool fresh_ = true;         // no time has passed in this state yet
     std::uint64_t entries_ = 0; // counts state entries, so an event that switches state stops the pass
     std::function<void(Color)> colorTarget_;
 };

@@ -18,6 +18,8 @@ namespace engine {
 /// and every frame). Disabling or destroying the source silences all its voices.
 class AudioSource : public Component {
 public:
+    AudioSource();
+
     std::shared_ptr<AudioClip> clip;
     float volume = 1.0f; ///< 0..1
     float pitch = 1.0f;  ///< playback speed; 2 plays an octave up in half the time
@@ -39,14 +41,20 @@ protected:
     void onDestroy() override;
 
 private:
-    Mixer& mixer() const;
-    void pushSettings() const;
-    std::uint64_t ownerKey() const;
+    struct Settings {
+        float volume = 1.0f;
+        float pitch = 1.0f;
+        bool loop = false;
+        bool operator==(const Settings&) const = default;
+    };
 
-    VoiceId voice_;
-    mutable float sentVolume_ = -1.0f;
-    mutable float sentPitch_ = -1.0f;
-    mutable bool sentLoop_ = false;
+    Mixer& mixer() const;
+    void pushSettings(Mixer& m) const;
+
+    std::uint64_t key_; // groups this source's voices in the mixer
+    mutable VoiceId voice_;
+    mutable std::uint64_t voiceMixer_ = 0;
+    mutable Settings sent_; // what the regular voice was last told
 };
 
 } // namespace engine

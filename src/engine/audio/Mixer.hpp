@@ -103,8 +103,7 @@ private:
     std::unique_ptr<AudioDevice> device_;
     std::unique_ptr<std::array<Voice, kMaxVoices>> voices_;
     mutable std::mutex lock_;
-    mutable double clockTime_ = 0.0; // game time the null device has advanced to
-    mutable long clockFrames_ = 0;
+    mutable long clockFrames_ = 0; // game time the null device has advanced to, in frames
     std::uint64_t startCounter_ = 0;
     float master_ = 1.0f;
     std::uint64_t serial_;

@@ -64,6 +64,7 @@ public:
 private:
     Synth(int sampleRate, std::vector<float> samples)
         : sampleRate_(sampleRate), samples_(std::move(samples)) {}
+    Synth& mixAt(const Synth& other, std::size_t offset, float gain);
 
     int sampleRate_;
     std::vector<float> samples_;
