@@ -1,8 +1,11 @@
 #include "platform/AnalyticsDesktop.hpp"
 
-#include <fstream>
+#include "platform/Storage.hpp"
+
+#include <cerrno>
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
-#include <system_error>
+#include <unistd.h>
 
 namespace platform {
 
@@ -16,8 +19,12 @@ std::string oneLine(const nlohmann::json& event) {
 
 } // namespace
 
-AnalyticsDesktop::AnalyticsDesktop(std::filesystem::path dataFolder, WallClock clock)
-    : folder_(std::move(dataFolder)), clock_(std::move(clock)) {}
+AnalyticsDesktop::AnalyticsDesktop(Storage& storage, WallClock clock)
+    : storage_(storage), clock_(std::move(clock)) {}
+
+std::string AnalyticsDesktop::logPath() const {
+    return storage_.dataPath() + "/" + kFileName;
+}
 
 void AnalyticsDesktop::designEvent(std::string_view name, float value) {
     if (!initialized_) return;
@@ -36,12 +43,12 @@ void AnalyticsDesktop::errorEvent(ErrorSeverity severity, std::string_view messa
 }
 
 void AnalyticsDesktop::append(const std::string& line) {
-    std::error_code ec;
-    std::filesystem::create_directories(folder_, ec);
-    std::ofstream out(logPath(), std::ios::app | std::ios::binary);
-    if (!out) return;
-    out << line << '\n';
-    out.flush();
+    const int fd = ::open(logPath().c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    const std::string whole = line + '\n';
+    while (::write(fd, whole.data(), whole.size()) < 0 && errno == EINTR) {
+    }
+    ::close(fd);
 }
 
 } // namespace platform

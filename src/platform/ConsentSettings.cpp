@@ -53,13 +53,15 @@ ConsentSettings consentFromSettings(const std::optional<std::string>& gdprFlag,
     if (auto text = chosen(gdprFlag, env, kGdprEnv)) {
         std::optional<bool> gdpr;
         if (!parseGdprValue(*text, gdpr))
-            throw std::invalid_argument("gdpr must be yes, no or unknown, not '" + *text + "'");
+            throw std::invalid_argument("--gdpr (or RAMPFLIGHT_GDPR) must be yes, no or unknown, not '" +
+                                        *text + "'");
         settings.setGdprApplies(gdpr);
     }
     if (auto text = chosen(consentFlag, env, kConsentEnv)) {
         bool consent = false;
         if (!parseConsentValue(*text, consent))
-            throw std::invalid_argument("consent must be yes or no, not '" + *text + "'");
+            throw std::invalid_argument("--consent (or RAMPFLIGHT_CONSENT) must be yes or no, not '" + *text +
+                                        "'");
         settings.setCanCollectPersonalInfo(consent);
     }
     return settings;

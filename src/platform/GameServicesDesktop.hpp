@@ -4,21 +4,25 @@
 #include "platform/GameServicesStore.hpp"
 #include "platform/UtcTime.hpp"
 
-#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace platform {
 
+class Storage;
+
 /// Desktop game services: the local user is always signed in, and achievements and best scores live in
 /// "game_services.json" in the data folder, rewritten whole (atomically) whenever they change.
 ///
-/// A store file that cannot be read as a store is moved aside to "game_services.json.damaged-N" (the first
-/// free N) and the services start empty, so nothing the player earned is overwritten.
+/// A store file that cannot be read as a store is moved aside (Storage's "<name>.bad-<stamp>") and the
+/// services start empty, so nothing the player earned is written over. If it cannot even be moved, the
+/// services run from memory and every report that would change the file fails.
 class GameServicesDesktop : public GameServices {
 public:
     static constexpr const char* kFileName = "game_services.json";
 
-    explicit GameServicesDesktop(std::filesystem::path dataFolder, WallClock clock = systemWallClock());
+    /// `storage` must outlive this. The store is read here, once.
+    explicit GameServicesDesktop(Storage& storage, WallClock clock = systemWallClock());
 
     void signIn(Completion done) override;
     bool signedIn() const override { return signedIn_; }
@@ -27,23 +31,26 @@ public:
     GameServicesRecord record() const override { return store_.record(); }
     void pump() override;
 
-    std::filesystem::path storePath() const { return folder_ / kFileName; }
+    std::string storePath() const;
     /// Where a damaged store was moved when this started; empty if it was not.
-    const std::filesystem::path& damagedCopy() const { return damagedCopy_; }
+    const std::string& damagedCopy() const { return damagedCopy_; }
 
 private:
     void load();
-    bool save() const;
+    /// Writes the store if it differs from the file; false when that failed.
+    bool commit(bool changed);
     void complete(Completion done, bool success);
 
-    std::filesystem::path folder_;
+    Storage& storage_;
     WallClock clock_;
     GameServicesStore store_;
-    std::filesystem::path damagedCopy_;
+    std::string damagedCopy_;
     std::vector<std::function<void()>> due_;
     bool signedIn_ = false;
-    // A damaged store that could not be moved aside is never written over; reports then fail.
+    // A damaged store that could not be moved aside is never written over.
     bool storeLocked_ = false;
+    // Changes the file does not hold yet, after a failed write.
+    bool unsaved_ = false;
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/AnalyticsDesktop.hpp"
 
+#include "platform/StorageDesktop.hpp"
 #include "support/TempFolder.hpp"
 
 #include <fstream>
@@ -20,7 +21,7 @@ platform::WallClock fixedClock() {
     return [] { return kFixedTime; };
 }
 
-std::vector<nlohmann::json> readLines(const std::filesystem::path& path) {
+std::vector<nlohmann::json> readLines(const std::string& path) {
     std::vector<nlohmann::json> lines;
     std::ifstream in(path);
     for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
@@ -29,7 +30,8 @@ std::vector<nlohmann::json> readLines(const std::filesystem::path& path) {
 
 TEST(AnalyticsDesktop, WritesNothingBeforeInitializeThenOneLinePerEvent) {
     testsupport::TempFolder dir;
-    AnalyticsDesktop analytics(dir.path(), fixedClock());
+    platform::StorageDesktop storage(dir.path());
+    AnalyticsDesktop analytics(storage, fixedClock());
     analytics.designEvent("Button:Quit", 1.0f);
     analytics.errorEvent(ErrorSeverity::Info, "early");
     EXPECT_FALSE(std::filesystem::exists(analytics.logPath()));
@@ -51,13 +53,13 @@ TEST(AnalyticsDesktop, WritesNothingBeforeInitializeThenOneLinePerEvent) {
 
 TEST(AnalyticsDesktop, AppendsToAnExistingLogAndCreatesAMissingFolder) {
     testsupport::TempFolder dir;
-    const auto folder = dir.path() / "not" / "yet";
+    platform::StorageDesktop storage(dir.path() / "not" / "yet");
     {
-        AnalyticsDesktop first(folder, fixedClock());
+        AnalyticsDesktop first(storage, fixedClock());
         first.initialize();
         first.designEvent("Button:Go:Single", 1.0f);
     }
-    AnalyticsDesktop second(folder, fixedClock());
+    AnalyticsDesktop second(storage, fixedClock());
     second.initialize();
     second.designEvent("Button:Go:Trial", 1.0f);
     const auto lines = readLines(second.logPath());
@@ -68,7 +70,8 @@ TEST(AnalyticsDesktop, AppendsToAnExistingLogAndCreatesAMissingFolder) {
 
 TEST(AnalyticsDesktop, MessagesThatAreNotTextStillGiveOneValidLine) {
     testsupport::TempFolder dir;
-    AnalyticsDesktop analytics(dir.path(), fixedClock());
+    platform::StorageDesktop storage(dir.path());
+    AnalyticsDesktop analytics(storage, fixedClock());
     analytics.initialize();
     analytics.errorEvent(ErrorSeverity::Critical, std::string("bad \xff\xfe bytes\nand a newline"));
     const auto lines = readLines(analytics.logPath());
@@ -89,7 +92,8 @@ TEST(AnalyticsDesktop, AnUnwritableFolderDropsEventsQuietly) {
     testsupport::TempFolder dir;
     const auto blocker = dir.path() / "file";
     std::ofstream(blocker) << "not a folder";
-    AnalyticsDesktop analytics(blocker / "sub", fixedClock());
+    platform::StorageDesktop storage(blocker / "sub");
+    AnalyticsDesktop analytics(storage, fixedClock());
     analytics.initialize();
     analytics.designEvent("Button:Quit", 1.0f);
     EXPECT_FALSE(std::filesystem::exists(analytics.logPath()));

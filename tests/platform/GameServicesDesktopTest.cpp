@@ -1,5 +1,7 @@
 #include "platform/GameServicesDesktop.hpp"
 
+#include "platform/StorageDesktop.hpp"
+#include "platform/StorageFake.hpp"
 #include "support/TempFolder.hpp"
 
 #include <cmath>
@@ -23,7 +25,7 @@ struct SteppedClock {
     }
 };
 
-std::string readAll(const std::filesystem::path& path) {
+std::string readAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -37,7 +39,8 @@ struct Outcomes {
 
 TEST(GameServicesDesktop, CompletionsArriveOnlyWhenPumped) {
     testsupport::TempFolder dir;
-    GameServicesDesktop services(dir.path());
+    platform::StorageDesktop storage(dir.path());
+    GameServicesDesktop services(storage);
     Outcomes out;
     services.signIn(out.next());
     services.reportProgress("ach", 100.0, out.next());
@@ -52,16 +55,17 @@ TEST(GameServicesDesktop, CompletionsArriveOnlyWhenPumped) {
 
 TEST(GameServicesDesktop, KeepsProgressAndTheFirstUnlockTimeAcrossRestarts) {
     testsupport::TempFolder dir;
+    platform::StorageDesktop storage(dir.path());
     SteppedClock time;
     {
-        GameServicesDesktop services(dir.path(), time.clock());
+        GameServicesDesktop services(storage, time.clock());
         services.reportProgress("half", 50.0, {});
         services.reportProgress("done", 100.0, {});
         *time.seconds = 5;
         services.reportProgress("done", 100.0, {}); // unlocked again: the first time stays
         services.reportProgress("half", 20.0, {});  // progress never goes back
     }
-    GameServicesDesktop reopened(dir.path(), time.clock());
+    GameServicesDesktop reopened(storage, time.clock());
     const auto record = reopened.record();
     ASSERT_EQ(record.achievements.size(), 2u);
     EXPECT_EQ(record.achievements.at("half").progress, 50.0);
@@ -73,8 +77,9 @@ TEST(GameServicesDesktop, KeepsProgressAndTheFirstUnlockTimeAcrossRestarts) {
 
 TEST(GameServicesDesktop, KeepsTheBestScoresWithTheirDates) {
     testsupport::TempFolder dir;
+    platform::StorageDesktop storage(dir.path());
     SteppedClock time;
-    GameServicesDesktop services(dir.path(), time.clock());
+    GameServicesDesktop services(storage, time.clock());
     Outcomes out;
     const std::int64_t reported[] = {5, -3, 300, 12, 300, 7, 1, 2, 3, 4, 6, -10};
     for (std::int64_t score : reported) {
@@ -84,7 +89,7 @@ TEST(GameServicesDesktop, KeepsTheBestScoresWithTheirDates) {
     services.pump();
     EXPECT_EQ(out.results, std::vector<bool>(std::size(reported), true)); // also the ones not kept
 
-    const auto scores = GameServicesDesktop(dir.path(), time.clock()).record().leaderboards.at("distance");
+    const auto scores = GameServicesDesktop(storage, time.clock()).record().leaderboards.at("distance");
     std::vector<std::int64_t> kept;
     for (const auto& s : scores) kept.push_back(s.score);
     EXPECT_EQ(kept, (std::vector<std::int64_t>{300, 300, 12, 7, 6, 5, 4, 3, 2, 1}));
@@ -94,7 +99,8 @@ TEST(GameServicesDesktop, KeepsTheBestScoresWithTheirDates) {
 
 TEST(GameServicesDesktop, RefusesReportsItCannotStore) {
     testsupport::TempFolder dir;
-    GameServicesDesktop services(dir.path());
+    platform::StorageDesktop storage(dir.path());
+    GameServicesDesktop services(storage);
     Outcomes out;
     services.reportProgress("", 100.0, out.next());
     services.reportProgress("ach", std::nan(""), out.next());
@@ -105,35 +111,39 @@ TEST(GameServicesDesktop, RefusesReportsItCannotStore) {
     EXPECT_EQ(services.record().achievements.at("ach").progress, 100.0);
 }
 
-TEST(GameServicesDesktop, FailsReportsWhenTheStoreCannotBeWritten) {
-    testsupport::TempFolder dir;
-    const auto blocker = dir.path() / "file";
-    std::ofstream(blocker) << "not a folder";
-    GameServicesDesktop services(blocker / "sub");
+TEST(GameServicesDesktop, AFailedWriteFailsTheReportAndIsRetriedByTheNext) {
+    platform::StorageFake storage;
+    GameServicesDesktop services(storage);
     Outcomes out;
+    storage.failWrites = true;
     services.reportScore(10, "distance", out.next());
+    storage.failWrites = false;
+    services.reportProgress("ach", 0.0, out.next()); // changes nothing itself, yet writes what is owed
     services.pump();
-    EXPECT_EQ(out.results, std::vector<bool>{false});
+    EXPECT_EQ(out.results, (std::vector<bool>{false, true}));
+    platform::StorageFake reread;
+    reread.files = storage.files;
+    EXPECT_EQ(GameServicesDesktop(reread).record().leaderboards.at("distance").at(0).score, 10);
 }
 
 class DamagedStore : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(DamagedStore, IsKeptAsideAndTheServicesStartEmpty) {
     testsupport::TempFolder dir;
-    const auto store = dir.path() / GameServicesDesktop::kFileName;
+    platform::StorageDesktop storage(dir.path());
     const std::string damaged = GetParam();
-    std::ofstream(store, std::ios::binary) << damaged;
+    std::ofstream(dir.path() / GameServicesDesktop::kFileName, std::ios::binary) << damaged;
 
-    GameServicesDesktop services(dir.path());
+    GameServicesDesktop services(storage);
     EXPECT_TRUE(services.record().achievements.empty());
     EXPECT_TRUE(services.record().leaderboards.empty());
     ASSERT_FALSE(services.damagedCopy().empty());
-    EXPECT_EQ(services.damagedCopy().filename(), "game_services.json.damaged-1");
+    EXPECT_TRUE(services.damagedCopy().starts_with(services.storePath() + ".bad-")) << services.damagedCopy();
     EXPECT_EQ(readAll(services.damagedCopy()), damaged);
 
     services.reportProgress("ach", 100.0, {});
     EXPECT_EQ(readAll(services.damagedCopy()), damaged);
-    EXPECT_EQ(GameServicesDesktop(dir.path()).record().achievements.size(), 1u);
+    EXPECT_EQ(GameServicesDesktop(storage).record().achievements.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -149,14 +159,38 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GameServicesDesktop, ASecondDamagedStoreDoesNotReplaceTheFirstCopy) {
     testsupport::TempFolder dir;
+    platform::StorageDesktop storage(dir.path());
     const auto store = dir.path() / GameServicesDesktop::kFileName;
     std::ofstream(store) << "first";
-    GameServicesDesktop first(dir.path());
+    GameServicesDesktop first(storage);
     std::ofstream(store) << "second";
-    GameServicesDesktop second(dir.path());
+    GameServicesDesktop second(storage);
+    EXPECT_NE(first.damagedCopy(), second.damagedCopy());
     EXPECT_EQ(readAll(first.damagedCopy()), "first");
-    EXPECT_EQ(second.damagedCopy().filename(), "game_services.json.damaged-2");
     EXPECT_EQ(readAll(second.damagedCopy()), "second");
+}
+
+TEST(GameServicesDesktop, AnUnreadableStoreIsSetAsideToo) {
+    platform::StorageFake storage;
+    storage.files["/data/game_services.json"] = R"({"version":1,"achievements":{},"leaderboards":{}})";
+    storage.failReads = true;
+    GameServicesDesktop services(storage);
+    EXPECT_EQ(services.damagedCopy(), "/data/game_services.json.bad-1");
+    EXPECT_EQ(storage.files.count("/data/game_services.json"), 0u);
+}
+
+TEST(GameServicesDesktop, ADamagedStoreThatCannotBeMovedIsNeverWrittenOver) {
+    platform::StorageFake storage;
+    storage.files["/data/game_services.json"] = "damaged";
+    storage.failWrites = true; // moving aside fails as well
+    GameServicesDesktop services(storage);
+    storage.failWrites = false;
+    Outcomes out;
+    services.reportScore(100, "distance", out.next());
+    services.pump();
+    EXPECT_EQ(out.results, std::vector<bool>{false});
+    EXPECT_EQ(storage.files.at("/data/game_services.json"), "damaged");
+    EXPECT_EQ(services.record().leaderboards.at("distance").at(0).score, 100); // still shown this session
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/AnalyticsFake.hpp"
 #include "platform/ConsentSettings.hpp"
 #include "platform/GameServicesFake.hpp"
+#include "platform/StorageDesktop.hpp"
 #include "services/ConsentGate.hpp"
 #include "services/GameServiceIds.hpp"
 #include "support/ScopedServices.hpp"
@@ -191,7 +192,8 @@ TEST_F(AnalyticsLogsTest, MissingServicesDropReports) {
 // open.
 TEST_F(AnalyticsLogsTest, DesktopLogGetsLinesOnlyAfterStartAndThroughAnOpenGate) {
     testsupport::TempFolder dir;
-    platform::AnalyticsDesktop desktop(dir.path());
+    platform::StorageDesktop storage(dir.path());
+    platform::AnalyticsDesktop desktop(storage);
     platform::services().analytics = &desktop;
     auto lineCount = [&] {
         std::ifstream in(desktop.logPath());
