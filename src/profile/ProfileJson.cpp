@@ -1,0 +1,35 @@
+#include "profile/ProfileJson.hpp"
+
+#include "profile/UserData.hpp"
+
+#include <cstdint>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace game {
+
+namespace {
+
+// Fields in order, and floats printed as the shortest text that reads back as the same float.
+using OrderedJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
+                                         std::uint64_t, float>;
+
+} // namespace
+
+void printProfileJson(std::ostream& out) {
+    UserData profile;
+    profile.Load();
+    OrderedJson json = OrderedJson::object();
+    for (const auto& f : UserData::fields()) {
+        if (f.asInt)
+            json[f.name] = profile.*f.asInt;
+        else
+            json[f.name] = profile.*f.asFloat;
+    }
+    out << json.dump() << '\n';
+}
+
+} // namespace game
