@@ -1,0 +1,84 @@
+#include "engine/audio/Mixer.hpp"
+
+#include <SDL.h>
+#include <chrono>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+#include <thread>
+
+// The real SDL path: with the dummy driver the device pulls samples on SDL's audio thread like a sound card.
+namespace {
+
+using engine::Mixer;
+
+struct DriverOverride {
+    std::string saved;
+    bool had = false;
+    explicit DriverOverride(const char* driver) {
+        if (const char* v = std::getenv("SDL_AUDIODRIVER")) {
+            saved = v;
+            had = true;
+        }
+        setenv("SDL_AUDIODRIVER", driver, 1);
+    }
+    ~DriverOverride() {
+        if (had) {
+            setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+        } else {
+            unsetenv("SDL_AUDIODRIVER");
+        }
+    }
+};
+
+/// Waits (on the wall clock, generously) for the audio thread to finish a voice.
+bool endsWithin(Mixer& m, engine::VoiceId v, std::chrono::seconds limit) {
+    auto until = std::chrono::steady_clock::now() + limit;
+    while (m.isPlaying(v)) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+TEST(AudioDevice, DummyDriverPullsSamplesSoClipsEnd) {
+    DriverOverride driver("dummy");
+    auto m = Mixer::createDevice();
+    EXPECT_EQ(m->driver(), "dummy");
+    EXPECT_FALSE(m->headless());
+    EXPECT_GT(m->sampleRate(), 0);
+
+    auto clip = engine::AudioClip::fromFloat("blip", m->sampleRate(), 1,
+                                             std::vector<float>(m->sampleRate() / 20, 0.5f));
+    engine::VoiceParams looping;
+    looping.loop = true;
+    engine::VoiceId loop = m->play(clip, looping);
+    engine::VoiceId once = m->play(clip, {});
+    EXPECT_TRUE(endsWithin(*m, once, std::chrono::seconds(10)));
+    EXPECT_TRUE(m->isPlaying(loop));
+    m->stop(loop);
+    EXPECT_FALSE(m->isPlaying(loop));
+}
+
+TEST(AudioDevice, UnusableDriverFallsBackToDummy) {
+    DriverOverride driver("no-such-driver");
+    auto m = Mixer::createDevice();
+    EXPECT_EQ(m->driver(), "dummy");
+    EXPECT_FALSE(m->headless());
+}
+
+TEST(AudioDevice, GameThreadAndAudioThreadShareTheVoicesSafely) {
+    DriverOverride driver("dummy");
+    auto m = Mixer::createDevice();
+    auto clip = engine::AudioClip::fromFloat("tick", m->sampleRate(), 1, std::vector<float>(64, 0.1f));
+    // Start, retune and stop voices as fast as the game thread can while SDL mixes; a race would show under
+    // the sanitizer build or crash here.
+    for (int i = 0; i < 20000; ++i) {
+        engine::VoiceId v = m->play(clip, {});
+        m->setPitch(v, 1.0f + float(i % 7) * 0.1f);
+        if (i % 3 == 0) m->stop(v);
+    }
+    EXPECT_LE(m->activeVoices(), Mixer::kMaxVoices);
+}
+
+} // namespace
