@@ -1,0 +1,39 @@
+#include "game/run/CollectWithOtherParts.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/run/GiraffeControl.hpp"
+#include "game/run/Pickups.hpp"
+
+namespace game {
+
+void CollectWithOtherParts::start() {
+    findParts();
+}
+
+void CollectWithOtherParts::findParts() {
+    if (status && status->childCount() > 1) statusText = status->child(1).getComponent<engine::Text>();
+    sounds = engine().findWithTag("SM");
+    engine::GameObject* group = gameObject().parent();
+    if (group && group->childCount() > 0) gir = group->child(0).getComponent<GiraffeControl>();
+}
+
+void CollectWithOtherParts::onTriggerEnter2D(engine::Collider2D& other) {
+    engine::GameObject& touched = other.gameObject();
+    if (!touched.alive()) return;
+    if (touched.compareTag("coin")) {
+        Pickups::collectCoin(touched, sounds.get());
+    } else if (touched.compareTag("boost")) {
+        if (!gir) findParts();
+        GiraffeControl* controller = gir.get();
+        if (!controller) return;
+        auto* mainBody = controller->getComponent<engine::Rigidbody2D>();
+        if (!mainBody) return;
+        Pickups::collectBoost(touched, *controller, *mainBody, transform().position().xy(), status.get(),
+                              statusText.get(), sounds.get());
+    }
+}
+
+} // namespace game

@@ -1,0 +1,67 @@
+#include "game/run/Pickups.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/run/GiraffeControl.hpp"
+#include "game/run/ScoreManager.hpp"
+#include "ui/Sounds.hpp"
+#include "ui/textAppear.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr int kBoostSlot = 1;
+constexpr int kCoinSlot = 3;
+
+} // namespace
+
+bool Pickups::collectCoin(engine::GameObject& coin, engine::GameObject* sounds) {
+    if (!coin.alive()) return false;
+    playSlot(sounds, kCoinSlot, true);
+    ScoreManager::coins += ScoreManager::bought3 == 1 ? 2 : 1;
+    coin.engine().destroy(coin);
+    return true;
+}
+
+bool Pickups::collectBoost(engine::GameObject& pickup, GiraffeControl& gir, engine::Rigidbody2D& mainBody,
+                           engine::Vec2 at, engine::GameObject* status, engine::Text* statusText,
+                           engine::GameObject* sounds) {
+    if (!pickup.alive()) return false;
+    showStatus(status, statusText, "BOOST!!!");
+    ScoreManager::boosts += 1;
+    mainBody.addImpulseAtPoint(mainBody.transform().right() * gir.kickForce, at);
+    pickup.engine().destroy(pickup);
+    gir.boost = true;
+    playSlot(sounds, kBoostSlot, false);
+    return true;
+}
+
+void Pickups::showStatus(engine::GameObject* status, engine::Text* statusText, std::string message) {
+    if (status) {
+        if (status->childCount() > 1) {
+            if (auto* appear = status->child(1).getComponent<textAppear>()) appear->timer = 0.0f;
+        }
+        status->setActive(true);
+    }
+    if (statusText) statusText->setText(std::move(message));
+}
+
+void Pickups::playSlot(engine::GameObject* sounds, int slot, bool randomPitch) {
+    if (!sounds) {
+        engine::Engine* e = engine::Engine::currentOrNull();
+        if (!e) return;
+        sounds = e->findWithTag("SM");
+        if (!sounds) return;
+    }
+    engine::AudioSource* source = Sounds::slot(sounds, slot);
+    if (!source) return;
+    if (randomPitch) {
+        Sounds::PlayOncePitchRandom(source);
+    } else {
+        Sounds::PlayOnce(source);
+    }
+}
+
+} // namespace game

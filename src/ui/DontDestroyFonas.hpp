@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+
+namespace game {
+
+/// Keeps one menu background across reloads of the game scene: the first copy survives them, and a later copy
+/// shows the survivor again and removes itself. Put it on a root object.
+class DontDestroyFonas : public engine::Component {
+protected:
+    void awake() override;
+
+private:
+    /// The surviving copy.
+    inline static engine::Ref<DontDestroyFonas> instance;
+};
+
+} // namespace game

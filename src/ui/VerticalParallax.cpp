@@ -1,0 +1,22 @@
+#include "ui/VerticalParallax.hpp"
+
+#include "engine/core/Engine.hpp"
+
+#include <algorithm>
+
+namespace game {
+
+void VerticalParallax::start() {
+    cameraObject = engine().findWithTag("MainCamera");
+    yp = transform().position().y;
+}
+
+void VerticalParallax::update() {
+    engine::GameObject* cam = cameraObject.get();
+    if (!cam) return;
+    const engine::Vec3 at = transform().position();
+    const float y = std::max(yp + cam->transform().position().y * koef, minriba);
+    transform().setPosition({at.x, y, at.z});
+}
+
+} // namespace game

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/ui/Image.hpp"
+#include "ui/BlinkingGraphic.hpp"
+
+namespace game {
+
+/// A blinking image.
+class blinktap : public BlinkingGraphic<engine::Image> {};
+
+} // namespace game

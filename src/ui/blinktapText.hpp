@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/ui/Text.hpp"
+#include "ui/BlinkingGraphic.hpp"
+
+namespace game {
+
+/// A blinking text.
+class blinktapText : public BlinkingGraphic<engine::Text> {};
+
+} // namespace game
