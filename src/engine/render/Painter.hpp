@@ -39,6 +39,10 @@ public:
     /// A blurred dark copy of a rounded rectangle, to sit under a shape painted afterwards.
     void softShadow(float x, float y, float w, float h, float radius, float blur, Color c);
 
+    /// Gives fully transparent pixels next to painted ones their neighbours' colour (alpha stays 0), so
+    /// filtered scaling shows no dark fringe. Call once when done.
+    void bleedEdges();
+
     /// Blends `c` over a pixel with coverage 0..1.
     void blend(int x, int y, Color c, float coverage);
 

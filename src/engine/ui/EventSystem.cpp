@@ -98,6 +98,9 @@ GameObject* EventSystem::raycast(Vec2 screen) const {
 void EventSystem::update() {
     pointerStep();
     if (sendNavigationEvents) keyboardStep();
+    for (Selectable* s : Selectable::all()) {
+        if (s->alive() && &s->engine() == &engine()) s->refreshLook();
+    }
 }
 
 void EventSystem::moveHover(GameObject* now) {
@@ -123,15 +126,18 @@ void EventSystem::moveHover(GameObject* now) {
 
 void EventSystem::pointerStep() {
     const InputState& in = engine().input().current();
-    bool touching = in.touchSupported && !in.touches.empty();
+    bool touching =
+        in.touchSupported && std::any_of(in.touches.begin(), in.touches.end(), [](const Touch& t) {
+            return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+        });
     bool down = touching || in.mouseHeld[0];
-    if (touching) lastTouch_ = in.touches.front().position;
-    // A finger that has just lifted is no longer listed; it let go where it last was.
-    Vec2 screen =
-        touching || (in.touchSupported && !in.mouseHeld[0] && pointerWasDown_) ? lastTouch_ : in.pointer;
-    Vec2 point = toCanvas(screen);
+    if (in.touchSupported && !in.touches.empty()) lastTouch_ = in.touches.front().position;
     bool pressedNow = down && !pointerWasDown_;
     bool releasedNow = !down && pointerWasDown_;
+    if (pressedNow) pressByTouch_ = touching;
+    // A finger lets go where it last was; the mouse is wherever it points.
+    Vec2 screen = touching || (releasedNow && pressByTouch_) ? lastTouch_ : in.pointer;
+    Vec2 point = toCanvas(screen);
     pointerWasDown_ = down;
 
     GameObject* hit = raycast(screen);

@@ -56,6 +56,7 @@ private:
     bool dragging_ = false;
     Vec2 pressPoint_{};
     Vec2 lastTouch_{};
+    bool pressByTouch_ = false;
     bool selecting_ = false;
 };
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/render/Display.hpp"
+
+namespace engine {
+
+/// Draws nothing; a screenshot is drawn on a temporary offscreen surface of the display's size.
+class NullDisplay : public Display {
+public:
+    NullDisplay(int width, int height);
+    DisplayOptions::Kind kind() const override { return DisplayOptions::Kind::None; }
+    void render(Engine&) override {}
+    bool saveScreenshot(Engine& engine, const std::string& path) override;
+};
+
+} // namespace engine

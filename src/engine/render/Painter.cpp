@@ -1,0 +1,219 @@
+#include "engine/render/Painter.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+float segmentDistance(Vec2 p, Vec2 a, Vec2 b) {
+    Vec2 ab = b - a;
+    float len2 = ab.lengthSquared();
+    float t = len2 > 0.0f ? clamp(dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+    return (p - (a + ab * t)).length();
+}
+
+/// Signed distance to a rounded rectangle, negative inside.
+float roundedRectDistance(Vec2 p, float x, float y, float w, float h, float r) {
+    r = std::min({r, w * 0.5f, h * 0.5f});
+    Vec2 c{x + w * 0.5f, y + h * 0.5f};
+    Vec2 q{std::fabs(p.x - c.x) - (w * 0.5f - r), std::fabs(p.y - c.y) - (h * 0.5f - r)};
+    Vec2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
+    return outside.length() + std::min(std::max(q.x, q.y), 0.0f) - r;
+}
+
+bool insidePolygon(Vec2 p, const std::vector<Vec2>& pts) {
+    bool in = false;
+    for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+        const Vec2& a = pts[i];
+        const Vec2& b = pts[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+    }
+    return in;
+}
+
+void bounds(const std::vector<Vec2>& pts, float pad, float& x0, float& y0, float& x1, float& y1) {
+    x0 = y0 = 1e30f;
+    x1 = y1 = -1e30f;
+    for (const Vec2& p : pts) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    x0 -= pad;
+    y0 -= pad;
+    x1 += pad;
+    y1 += pad;
+}
+
+} // namespace
+
+std::shared_ptr<Texture> Painter::canvas(int width, int height) {
+    return Texture::create(width, height);
+}
+
+void Painter::clear(Color c) {
+    target_.fill(c);
+}
+
+void Painter::blend(int x, int y, Color c, float coverage) {
+    Texture& t = target_;
+    if (x < 0 || y < 0 || x >= t.width() || y >= t.height() || coverage <= 0.0f) return;
+    std::uint8_t* p = &t.editPixels()[(static_cast<std::size_t>(y) * t.width() + x) * 4];
+    float a = clamp(c.a * coverage, 0.0f, 1.0f);
+    float da = p[3] / 255.0f;
+    float outA = a + da * (1.0f - a);
+    if (outA <= 0.0f) return;
+    auto mix = [&](float src, std::uint8_t dst) {
+        float v = (src * a + dst / 255.0f * da * (1.0f - a)) / outA;
+        return static_cast<std::uint8_t>(clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    };
+    p[0] = mix(c.r, p[0]);
+    p[1] = mix(c.g, p[1]);
+    p[2] = mix(c.b, p[2]);
+    p[3] = static_cast<std::uint8_t>(outA * 255.0f + 0.5f);
+}
+
+template <class Distance>
+void Painter::fillByDistance(float x0, float y0, float x1, float y1, Color c, Distance&& distance,
+                             float soft) {
+    int ix0 = std::max(0, static_cast<int>(std::floor(x0)));
+    int iy0 = std::max(0, static_cast<int>(std::floor(y0)));
+    int ix1 = std::min(target_.width() - 1, static_cast<int>(std::ceil(x1)));
+    int iy1 = std::min(target_.height() - 1, static_cast<int>(std::ceil(y1)));
+    soft = std::max(soft, 1e-3f);
+    for (int y = iy0; y <= iy1; ++y) {
+        for (int x = ix0; x <= ix1; ++x) {
+            float d = distance(Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+            // One pixel of ramp centred on the edge gives a clean anti-aliased border.
+            float coverage = clamp(0.5f - d / soft, 0.0f, 1.0f);
+            blend(x, y, c, coverage);
+        }
+    }
+}
+
+void Painter::verticalGradient(Color top, Color bottom) {
+    verticalGradient(top, bottom, 0.0f, static_cast<float>(target_.height()));
+}
+
+void Painter::verticalGradient(Color top, Color bottom, float y0, float y1) {
+    int iy0 = std::max(0, static_cast<int>(y0));
+    int iy1 = std::min(target_.height(), static_cast<int>(std::ceil(y1)));
+    float span = std::max(y1 - y0, 1.0f);
+    for (int y = iy0; y < iy1; ++y) {
+        Color c = lerp(top, bottom, clamp((static_cast<float>(y) + 0.5f - y0) / span, 0.0f, 1.0f));
+        for (int x = 0; x < target_.width(); ++x) blend(x, y, c, 1.0f);
+    }
+}
+
+void Painter::fillCircle(Vec2 center, float radius, Color c) {
+    fillByDistance(center.x - radius - 1, center.y - radius - 1, center.x + radius + 1, center.y + radius + 1,
+                   c, [&](Vec2 p) { return (p - center).length() - radius; });
+}
+
+void Painter::fillEllipse(Vec2 center, Vec2 radii, Color c) {
+    float rmin = std::max(std::min(radii.x, radii.y), 1e-3f);
+    fillByDistance(
+        center.x - radii.x - 1, center.y - radii.y - 1, center.x + radii.x + 1, center.y + radii.y + 1, c,
+        [&](Vec2 p) {
+            Vec2 q{(p.x - center.x) / std::max(radii.x, 1e-3f), (p.y - center.y) / std::max(radii.y, 1e-3f)};
+            return (q.length() - 1.0f) * rmin;
+        });
+}
+
+void Painter::strokeCircle(Vec2 center, float radius, float width, Color c) {
+    float out = radius + width * 0.5f + 1.0f;
+    fillByDistance(center.x - out, center.y - out, center.x + out, center.y + out, c,
+                   [&](Vec2 p) { return std::fabs((p - center).length() - radius) - width * 0.5f; });
+}
+
+void Painter::fillRect(float x, float y, float w, float h, Color c) {
+    fillRoundedRect(x, y, w, h, 0.0f, c);
+}
+
+void Painter::fillRoundedRect(float x, float y, float w, float h, float radius, Color c) {
+    fillByDistance(x - 1, y - 1, x + w + 1, y + h + 1, c,
+                   [&](Vec2 p) { return roundedRectDistance(p, x, y, w, h, radius); });
+}
+
+void Painter::strokeRoundedRect(float x, float y, float w, float h, float radius, float width, Color c) {
+    float pad = width * 0.5f + 1.0f;
+    fillByDistance(x - pad, y - pad, x + w + pad, y + h + pad, c, [&](Vec2 p) {
+        return std::fabs(roundedRectDistance(p, x, y, w, h, radius)) - width * 0.5f;
+    });
+}
+
+void Painter::fillPolygon(const std::vector<Vec2>& points, Color c) {
+    if (points.size() < 3) return;
+    float x0, y0, x1, y1;
+    bounds(points, 1.0f, x0, y0, x1, y1);
+    fillByDistance(x0, y0, x1, y1, c, [&](Vec2 p) {
+        float d = 1e30f;
+        for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+            d = std::min(d, segmentDistance(p, points[j], points[i]));
+        }
+        return insidePolygon(p, points) ? -d : d;
+    });
+}
+
+void Painter::strokePolygon(const std::vector<Vec2>& points, float width, Color c, bool closed) {
+    if (points.size() < 2) return;
+    float x0, y0, x1, y1;
+    bounds(points, width * 0.5f + 1.0f, x0, y0, x1, y1);
+    fillByDistance(x0, y0, x1, y1, c, [&](Vec2 p) {
+        float d = 1e30f;
+        for (std::size_t i = 1; i < points.size(); ++i)
+            d = std::min(d, segmentDistance(p, points[i - 1], points[i]));
+        if (closed) d = std::min(d, segmentDistance(p, points.back(), points.front()));
+        return d - width * 0.5f;
+    });
+}
+
+void Painter::line(Vec2 a, Vec2 b, float width, Color c) {
+    fillCapsule(a, b, width * 0.5f, c);
+}
+
+void Painter::fillCapsule(Vec2 a, Vec2 b, float radius, Color c) {
+    float pad = radius + 1.0f;
+    fillByDistance(std::min(a.x, b.x) - pad, std::min(a.y, b.y) - pad, std::max(a.x, b.x) + pad,
+                   std::max(a.y, b.y) + pad, c, [&](Vec2 p) { return segmentDistance(p, a, b) - radius; });
+}
+
+void Painter::softShadow(float x, float y, float w, float h, float radius, float blur, Color c) {
+    float pad = blur + 1.0f;
+    fillByDistance(
+        x - pad, y - pad, x + w + pad, y + h + pad, c,
+        [&](Vec2 p) { return roundedRectDistance(p, x, y, w, h, radius); }, std::max(blur, 1.0f) * 2.0f);
+}
+
+void Painter::bleedEdges() {
+    Texture& t = target_;
+    std::vector<std::uint8_t> src = t.pixels();
+    std::vector<std::uint8_t>& dst = t.editPixels();
+    int w = t.width();
+    int h = t.height();
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            std::size_t i = (static_cast<std::size_t>(y) * w + x) * 4;
+            if (src[i + 3] != 0) continue;
+            int sum[3] = {0, 0, 0};
+            int n = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                    std::size_t j = (static_cast<std::size_t>(ny) * w + nx) * 4;
+                    if (src[j + 3] == 0) continue;
+                    for (int k = 0; k < 3; ++k) sum[k] += src[j + k];
+                    ++n;
+                }
+            }
+            if (n == 0) continue;
+            for (int k = 0; k < 3; ++k) dst[i + k] = static_cast<std::uint8_t>(sum[k] / n);
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,135 @@
+#include "engine/render/SdlDisplay.hpp"
+
+#include "engine/render/CanvasDrawer.hpp"
+#include "engine/render/Screen.hpp"
+#include "engine/render/SdlInput.hpp"
+#include "engine/render/WorldDrawer.hpp"
+
+#include <SDL_image.h>
+#include <cstdio>
+
+namespace engine {
+
+SdlDisplay::SdlDisplay(DisplayOptions::Kind kind, int width, int height)
+    : Display(width, height), kind_(kind) {}
+
+SdlDisplay::~SdlDisplay() {
+    textures_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::unique_ptr<SdlDisplay> SdlDisplay::openWindow(const DisplayOptions& options, std::string& error) {
+    std::unique_ptr<SdlDisplay> d(
+        new SdlDisplay(DisplayOptions::Kind::Window, options.width, options.height));
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    d->videoInit_ = true;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    d->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  options.width, options.height, flags);
+    if (!d->window_) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!d->renderer_) d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!d->renderer_) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    d->textures_ = std::make_unique<GpuTextures>(d->renderer_);
+    d->refreshSize();
+    return d;
+}
+
+std::unique_ptr<SdlDisplay> SdlDisplay::openOffscreen(int width, int height, std::string& error) {
+    std::unique_ptr<SdlDisplay> d(new SdlDisplay(DisplayOptions::Kind::Offscreen, width, height));
+    d->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!d->surface_) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    d->renderer_ = SDL_CreateSoftwareRenderer(d->surface_);
+    if (!d->renderer_) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    d->textures_ = std::make_unique<GpuTextures>(d->renderer_);
+    d->refreshSize();
+    return d;
+}
+
+std::string SdlDisplay::rendererName() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0) return "unknown";
+    if (info.flags & SDL_RENDERER_SOFTWARE) return "software";
+    return info.name ? info.name : "accelerated";
+}
+
+void SdlDisplay::refreshSize() {
+    int w = width(), h = height();
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    setSize(w, h);
+    Screen::setSize(w, h);
+}
+
+void SdlDisplay::attach(Engine& engine) {
+    Display::attach(engine);
+    refreshSize();
+    if (kind_ == DisplayOptions::Kind::Window)
+        engine.input().setSource(std::make_unique<SdlInput>(engine, this));
+}
+
+void SdlDisplay::draw(Engine& engine) {
+    refreshSize();
+    WorldDrawer(renderer_, *textures_).draw(engine);
+    CanvasDrawer(renderer_, *textures_).draw(engine);
+}
+
+void SdlDisplay::render(Engine& engine) {
+    if (kind_ == DisplayOptions::Kind::Offscreen && !drawEveryFrame) {
+        refreshSize();
+        return;
+    }
+    draw(engine);
+    if (window_) SDL_RenderPresent(renderer_);
+    textures_->endFrame();
+}
+
+SDL_Surface* SdlDisplay::readPixels() {
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width(), height(), 32, SDL_PIXELFORMAT_RGBA32);
+    if (!out) return nullptr;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch) != 0) {
+        SDL_FreeSurface(out);
+        return nullptr;
+    }
+    return out;
+}
+
+bool SdlDisplay::saveScreenshot(Engine& engine, const std::string& path) {
+    // Read back before any present: after it the back buffer's content is undefined.
+    draw(engine);
+    SDL_Surface* shot = readPixels();
+    if (!shot) {
+        std::fprintf(stderr, "rampflight: screenshot failed: %s\n", SDL_GetError());
+        return false;
+    }
+    bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) std::fprintf(stderr, "rampflight: cannot write %s: %s\n", path.c_str(), IMG_GetError());
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+void SdlDisplay::toggleFullscreen() {
+    if (!window_) return;
+    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    refreshSize();
+}
+
+} // namespace engine

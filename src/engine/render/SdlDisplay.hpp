@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/render/Display.hpp"
+#include "engine/render/GpuTextures.hpp"
+
+#include <SDL.h>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+/// A display drawn by an SDL renderer: a window (accelerated renderer, software when that fails) or a
+/// software surface in memory. The offscreen kind draws only for screenshots unless `drawEveryFrame` is set,
+/// so plain headless runs cost nothing.
+class SdlDisplay : public Display {
+public:
+    /// Null, with the reason in `error`, when no window can be opened.
+    static std::unique_ptr<SdlDisplay> openWindow(const DisplayOptions& options, std::string& error);
+    static std::unique_ptr<SdlDisplay> openOffscreen(int width, int height, std::string& error);
+    ~SdlDisplay() override;
+
+    DisplayOptions::Kind kind() const override { return kind_; }
+    void attach(Engine& engine) override;
+    void render(Engine& engine) override;
+    bool saveScreenshot(Engine& engine, const std::string& path) override;
+    void toggleFullscreen() override;
+
+    /// Draws the engine's state without presenting it.
+    void draw(Engine& engine);
+    /// The pixels last drawn, RGBA32; null on failure. The caller frees it.
+    SDL_Surface* readPixels();
+    bool drawEveryFrame = false;
+    /// "accelerated", "software" or the driver's name.
+    std::string rendererName() const;
+
+private:
+    SdlDisplay(DisplayOptions::Kind kind, int width, int height);
+    void refreshSize();
+
+    DisplayOptions::Kind kind_;
+    bool videoInit_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<GpuTextures> textures_;
+};
+
+} // namespace engine

@@ -1,0 +1,143 @@
+#include "engine/render/SdlInput.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/render/Display.hpp"
+#include "engine/render/Screen.hpp"
+
+#include <algorithm>
+
+namespace engine {
+
+SdlInput::SdlInput(Engine& engine, Display* display, std::unique_ptr<InputSource> inner)
+    : engine_(engine), display_(display), inner_(std::move(inner)) {}
+
+bool SdlInput::mapKey(SDL_Keycode code, Key& key) {
+    switch (code) {
+    case SDLK_SPACE:
+        key = Key::Space;
+        return true;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        key = Key::Enter;
+        return true;
+    case SDLK_ESCAPE:
+        key = Key::Escape;
+        return true;
+    case SDLK_UP:
+        key = Key::Up;
+        return true;
+    case SDLK_DOWN:
+        key = Key::Down;
+        return true;
+    case SDLK_LEFT:
+        key = Key::Left;
+        return true;
+    case SDLK_RIGHT:
+        key = Key::Right;
+        return true;
+    case SDLK_TAB:
+        key = Key::Tab;
+        return true;
+    case SDLK_BACKSPACE:
+        key = Key::Backspace;
+        return true;
+    case SDLK_F11:
+        key = Key::F11;
+        return true;
+    default:
+        return false;
+    }
+}
+
+int SdlInput::touchIndex(SDL_FingerID finger) {
+    auto it = fingers_.find(finger);
+    if (it != fingers_.end()) return it->second;
+    return fingers_[finger] = nextFinger_++;
+}
+
+void SdlInput::handle(const SDL_Event& e, InputState& next) {
+    auto mouseIndex = [](Uint8 b) {
+        return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1;
+    };
+    auto fingerAt = [](float x, float y) {
+        return Vec2{x * static_cast<float>(Screen::width()), y * static_cast<float>(Screen::height())};
+    };
+    switch (e.type) {
+    case SDL_QUIT:
+        engine_.quit();
+        break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine_.applicationPause(true);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine_.applicationPause(false);
+        break;
+    case SDL_KEYDOWN: {
+        Key k;
+        if (e.key.repeat || !mapKey(e.key.keysym.sym, k)) break;
+        next.keyHeld[static_cast<int>(k)] = true;
+        next.keyPressed[static_cast<int>(k)] = true;
+        if (k == Key::F11 && display_) display_->toggleFullscreen();
+        break;
+    }
+    case SDL_KEYUP: {
+        Key k;
+        if (!mapKey(e.key.keysym.sym, k)) break;
+        next.keyHeld[static_cast<int>(k)] = false;
+        next.keyReleased[static_cast<int>(k)] = true;
+        break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        int b = mouseIndex(e.button.button);
+        if (b < 0) break;
+        bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        next.mouseHeld[b] = down;
+        (down ? next.mousePressed : next.mouseReleased)[b] = true;
+        next.pointer = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+        break;
+    }
+    case SDL_MOUSEMOTION:
+        next.pointer = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+        break;
+    case SDL_MOUSEWHEEL: {
+        float y = e.wheel.preciseY;
+        next.wheel += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -y : y;
+        break;
+    }
+    case SDL_FINGERDOWN:
+        next.touches.push_back(
+            {touchIndex(e.tfinger.fingerId), fingerAt(e.tfinger.x, e.tfinger.y), TouchPhase::Began});
+        break;
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        int id = touchIndex(e.tfinger.fingerId);
+        auto it = std::find_if(next.touches.begin(), next.touches.end(),
+                               [id](const Touch& t) { return t.fingerId == id; });
+        if (it == next.touches.end()) break;
+        it->position = fingerAt(e.tfinger.x, e.tfinger.y);
+        if (e.type == SDL_FINGERUP) {
+            it->phase = TouchPhase::Ended;
+            fingers_.erase(e.tfinger.fingerId);
+        } else if (it->phase != TouchPhase::Began) {
+            it->phase = TouchPhase::Moved;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void SdlInput::poll(InputState& next) {
+    // Fingers that lifted last frame are gone; the rest hold still until an event says otherwise.
+    std::erase_if(next.touches, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
+    for (Touch& t : next.touches) t.phase = TouchPhase::Stationary;
+    if (fingers_.empty()) nextFinger_ = 0;
+    next.touchSupported = SDL_GetNumTouchDevices() > 0;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e, next);
+    if (inner_) inner_->poll(next);
+}
+
+} // namespace engine

@@ -1,0 +1,154 @@
+#include "engine/render/WorldDrawer.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/GpuTextures.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/render/Screen.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/Tiling.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+struct Item {
+    int order;
+    float z;
+    std::size_t sequence;
+    SpriteRenderer* sprite;
+    ParticleSystem* particles;
+};
+
+Uint8 byte(float v) {
+    return static_cast<Uint8>(clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+void setTint(SDL_Texture* t, Color c) {
+    SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
+    SDL_SetTextureAlphaMod(t, byte(c.a));
+}
+
+struct View {
+    Vec3 eye;
+    float pixelsPerUnit;
+    float halfW;
+    float halfH;
+    Vec2 toScreen(Vec2 w) const {
+        return {(w.x - eye.x) * pixelsPerUnit + halfW, halfH - (w.y - eye.y) * pixelsPerUnit};
+    }
+    bool visible(Vec2 center, float radius) const {
+        Vec2 s = toScreen(center);
+        float r = radius * pixelsPerUnit;
+        return s.x + r >= 0 && s.x - r <= 2 * halfW && s.y + r >= 0 && s.y - r <= 2 * halfH;
+    }
+};
+
+void drawSprite(SDL_Renderer* r, GpuTextures& textures, const View& view, SpriteRenderer& sr) {
+    const Sprite& sprite = sr.sprite;
+    Transform& tf = sr.transform();
+    Vec2 scale = tf.lossyScale();
+    Vec2 size = sprite.worldSize();
+    Vec2 sizeW{size.x * std::fabs(scale.x), size.y * std::fabs(scale.y)};
+    Vec2 pos = tf.position().xy();
+    if (sizeW.x <= 0.0f || sizeW.y <= 0.0f || !view.visible(pos, sizeW.length())) return;
+    SDL_Texture* tex = textures.get(*sprite.texture());
+    if (!tex) return;
+    setTint(tex, sr.color);
+
+    bool flipX = sr.flipX != (scale.x < 0.0f);
+    bool flipY = sr.flipY != (scale.y < 0.0f);
+    float wPx = sizeW.x * view.pixelsPerUnit;
+    float hPx = sizeW.y * view.pixelsPerUnit;
+    Vec2 pivot = sprite.pivot();
+    // The pivot within the drawn quad (pixels from its top-left), mirrored along with a flip.
+    SDL_FPoint center{(flipX ? 1.0f - pivot.x : pivot.x) * wPx, (flipY ? pivot.y : 1.0f - pivot.y) * hPx};
+    Vec2 at = view.toScreen(pos);
+    SDL_FRect quad{at.x - center.x, at.y - center.y, wPx, hPx};
+    double angle = -static_cast<double>(tf.rotation());
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    PixelRect reg = sprite.region();
+
+    if (!sr.material) {
+        SDL_Rect src{reg.x, reg.y, reg.w, reg.h};
+        SDL_RenderCopyExF(r, tex, &src, &quad, angle, &center, static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    const Material& m = *sr.material;
+    std::vector<TileSpan> xs = tileSpans(m.textureOffset.x, m.textureScale.x, reg.w);
+    std::vector<TileSpan> ys = tileSpans(m.textureOffset.y, m.textureScale.y, reg.h);
+    for (const TileSpan& sx : xs) {
+        for (const TileSpan& sy : ys) {
+            // Spans run from the quad's left and bottom; texel rows count from the top.
+            SDL_Rect src{reg.x + sx.texelFrom, reg.y + reg.h - sy.texelTo, sx.texelTo - sx.texelFrom,
+                         sy.texelTo - sy.texelFrom};
+            float px0 = flipX ? 1.0f - sx.to : sx.from;
+            float px1 = flipX ? 1.0f - sx.from : sx.to;
+            float py0 = flipY ? sy.from : 1.0f - sy.to;
+            float py1 = flipY ? sy.to : 1.0f - sy.from;
+            SDL_FRect piece{quad.x + px0 * wPx, quad.y + py0 * hPx, (px1 - px0) * wPx, (py1 - py0) * hPx};
+            SDL_FPoint pc{quad.x + center.x - piece.x, quad.y + center.y - piece.y};
+            SDL_RenderCopyExF(r, tex, &src, &piece, angle, &pc, static_cast<SDL_RendererFlip>(flip));
+        }
+    }
+}
+
+void drawParticles(SDL_Renderer* r, GpuTextures& textures, const View& view, ParticleSystem& ps) {
+    if (!ps.sprite || ps.particles().empty()) return;
+    SDL_Texture* tex = textures.get(*ps.sprite.texture());
+    if (!tex) return;
+    PixelRect reg = ps.sprite.region();
+    SDL_Rect src{reg.x, reg.y, reg.w, reg.h};
+    for (const ParticleSystem::Particle& p : ps.particles()) {
+        float size = ps.sizeOf(p);
+        if (!view.visible(p.position, size)) continue;
+        setTint(tex, ps.colorOf(p));
+        float px = size * view.pixelsPerUnit;
+        Vec2 at = view.toScreen(p.position);
+        SDL_FRect dst{at.x - px * 0.5f, at.y - px * 0.5f, px, px};
+        SDL_RenderCopyExF(r, tex, &src, &dst, -static_cast<double>(p.spin), nullptr, SDL_FLIP_NONE);
+    }
+}
+
+} // namespace
+
+void WorldDrawer::draw(Engine& engine) {
+    Camera* camera = Camera::main();
+    Color bg = camera ? camera->backgroundColor : Color::black();
+    SDL_SetRenderDrawColor(renderer_, byte(bg.r), byte(bg.g), byte(bg.b), 255);
+    SDL_RenderClear(renderer_);
+    if (!camera) return;
+
+    View view{camera->transform().position(), 1.0f / camera->unitsPerPixel(), Screen::width() * 0.5f,
+              Screen::height() * 0.5f};
+    std::vector<Item> items;
+    std::size_t seq = 0;
+    for (const auto& o : engine.objects()) {
+        if (!o->activeInHierarchy()) continue;
+        for (const auto& c : o->components()) {
+            if (!c->alive() || !c->enabled()) continue;
+            float z = o->transform().position().z;
+            if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get()); sr && sr->sprite) {
+                items.push_back({sr->sortingOrder, z, seq++, sr, nullptr});
+            } else if (auto* ps = dynamic_cast<ParticleSystem*>(c.get())) {
+                items.push_back({ps->sortingOrder, z, seq++, nullptr, ps});
+            }
+        }
+    }
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;
+        return a.sequence < b.sequence;
+    });
+    for (const Item& it : items) {
+        if (it.sprite)
+            drawSprite(renderer_, textures_, view, *it.sprite);
+        else
+            drawParticles(renderer_, textures_, view, *it.particles);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <SDL.h>
+
+namespace engine {
+
+class Engine;
+class GpuTextures;
+
+/// Draws the world through the main camera: clears to the camera's background colour, then every sprite
+/// renderer and particle system of an active object, by sorting order, then far to near (z), then creation.
+class WorldDrawer {
+public:
+    WorldDrawer(SDL_Renderer* renderer, GpuTextures& textures) : renderer_(renderer), textures_(textures) {}
+    void draw(Engine& engine);
+
+private:
+    SDL_Renderer* renderer_;
+    GpuTextures& textures_;
+};
+
+} // namespace engine
