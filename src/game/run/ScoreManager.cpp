@@ -1,5 +1,9 @@
 #include "game/run/ScoreManager.hpp"
 
+#include "engine/ui/Text.hpp"
+
+#include <string>
+
 namespace game {
 
 void ScoreManager::restart() {
@@ -37,6 +41,43 @@ void ScoreManager::awake() {
     restart();
 }
 
-void ScoreManager::update() {}
+namespace {
+
+std::string metres(int m) {
+    return std::to_string(m) + "m";
+}
+
+std::string wins(int n) {
+    return std::to_string(n) + (n == 1 ? " win" : " wins");
+}
+
+void put(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (label) label->setText(text);
+}
+
+} // namespace
+
+void ScoreManager::update() {
+    put(distanceT, metres(distance));
+    put(distanceT1, metres(distance));
+    put(coinsT, std::to_string(coins));
+    if (multi == 1) {
+        if (multiTurns % 2 == 0) {
+            // Player 2 is jumping: show player 1's jump of the same pair.
+            const int* pairJump = multiTurns == 2   ? &jump11
+                                  : multiTurns == 4 ? &jump12
+                                  : multiTurns == 6 ? &jump13
+                                                    : nullptr;
+            if (pairJump) put(p1, metres(*pairJump));
+            put(p2, "IN PLAY");
+        } else {
+            put(p1, wins(win1));
+            put(p2, wins(win2));
+        }
+    } else if (multi == 2) {
+        put(p1, metres(jump11 + jump12 + jump13));
+        put(p2, metres(jump21 + jump22 + jump23));
+    }
+}
 
 } // namespace game

@@ -1,0 +1,285 @@
+#include "game/run/GiraffeControl.hpp"
+
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Input.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/run/CameraFollow.hpp"
+#include "game/run/ScoreManager.hpp"
+#include "game/run/counter.hpp"
+#include "ui/Sounds.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+namespace {
+
+constexpr int kThrustSlot = 0;
+constexpr int kEndSlot = 4;
+constexpr int kBigHitSlot = 5;
+constexpr int kSmallHitSlot = 8;
+// Heights are measured from the bottom of the ramp, 5.5 units below the rig's origin.
+constexpr float kAltitudeOffset = 5.5f;
+// The start line sits 10.5 units right of the rig's origin.
+constexpr float kStartLineX = 10.5f;
+constexpr float kBoostQuietTime = 0.2f;
+
+void show(const engine::Ref<engine::GameObject>& object, bool on) {
+    if (object) object->setActive(on);
+}
+
+void emit(const engine::Ref<engine::GameObject>& smoke, float rate) {
+    if (!smoke) return;
+    if (auto* particles = smoke->getComponent<engine::ParticleSystem>()) particles->setEmissionRate(rate);
+}
+
+/// Table entry for a powerup level; levels outside 0..2 select nothing.
+const float* byLevel(int level, const float& l0, const float& l1, const float& l2) {
+    switch (level) {
+    case 0:
+        return &l0;
+    case 1:
+        return &l1;
+    case 2:
+        return &l2;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+bool GiraffeControl::pressing() {
+    return engine::Input::getMouseButton(0) || engine::Input::getKey(engine::Key::Space) ||
+           (engine::Input::touchSupported() && engine::Input::touchCount() > 0);
+}
+
+bool GiraffeControl::released() {
+    return (!engine::Input::getMouseButton(0) && !engine::Input::getKey(engine::Key::Space)) ||
+           (engine::Input::touchSupported() && engine::Input::touchCount() == 0);
+}
+
+void GiraffeControl::start() {
+    sounds = engine().findWithTag("SM");
+    tempRampSpeed = rampSpeed;
+    if (status && status->childCount() > 1) statusText = status->child(1).getComponent<engine::Text>();
+    hitNull = false;
+    const engine::GameObject& self = gameObject();
+    if (self.childCount() > 2) {
+        fire = &self.child(0);
+        smoke = &self.child(1);
+        arrows = &self.child(2);
+    }
+    show(fire, false);
+    if (btn_fire) btn_fire_image = btn_fire->getComponent<engine::Image>();
+    body = getComponent<engine::Rigidbody2D>();
+}
+
+float GiraffeControl::countdownTime() const {
+    return counterTimer ? counterTimer->timer : 0.0f;
+}
+
+float GiraffeControl::energy() const {
+    return bar ? bar->value() : 0.0f;
+}
+
+template <class F> void GiraffeControl::forEachPart(F&& f) {
+    const engine::GameObject* group = gameObject().parent();
+    if (!group) return;
+    for (std::size_t i = 1; i < group->childCount(); ++i) {
+        if (auto* rb = group->child(i).getComponent<engine::Rigidbody2D>()) f(*rb);
+    }
+}
+
+void GiraffeControl::unfreezeParts() {
+    forEachPart([](engine::Rigidbody2D& rb) { rb.setFreezeRotation(false); });
+}
+
+void GiraffeControl::setPartsGravity(float scale) {
+    forEachPart([scale](engine::Rigidbody2D& rb) { rb.setGravityScale(scale); });
+}
+
+bool GiraffeControl::onRamp() const {
+    const engine::GameObject* group = gameObject().parent();
+    if (!group || group->childCount() < 2) return false;
+    const auto* part = group->child(1).getComponent<engine::Rigidbody2D>();
+    return part && part->freezeRotation();
+}
+
+void GiraffeControl::easeThrustVolume(float target) {
+    if (auto* loop = Sounds::slot(sounds.get(), kThrustSlot)) loop->volume += (target - loop->volume) * 0.1f;
+}
+
+void GiraffeControl::update() {
+    const float dt = engine::Time::deltaTime();
+    if (boost) {
+        boostTimer += dt;
+        if (boostTimer > kBoostQuietTime) {
+            boostTimer = 0.0f;
+            boost = false;
+        }
+    }
+
+    if (ScoreManager::distance >= 1 && !hitNull) hitNull = true;
+
+    show(altitudeMeter, ScoreManager::currentAltitude > static_cast<float>(meterEnable));
+
+    if (pressing() && energy() > 0.0f && countdownTime() <= 0.0f) {
+        show(btn_fire, true);
+        if (btn_fire_image) btn_fire_image->setColor(engine::Color::rgb(255, 255, 255, 50));
+        show(arrows, true);
+        show(fire, true);
+        emit(smoke, 20.0f);
+        if (auto* loop = Sounds::slot(sounds.get(), kThrustSlot); loop && !loop->isPlaying())
+            Sounds::PlaySound(loop);
+        easeThrustVolume(1.0f);
+    } else {
+        const bool hasEnergy = energy() > 0.0f;
+        show(arrows, hasEnergy);
+        show(btn_fire, hasEnergy);
+        if (hasEnergy && btn_fire_image) btn_fire_image->setColor(engine::Color::white());
+        easeThrustVolume(0.0f);
+        // Letting go re-arms the jump from the ground.
+        if (energy() < 100.0f) firstTime = true;
+        show(fire, false);
+        emit(smoke, 0.0f);
+    }
+
+    const engine::Vec2 right = transform().right();
+    angle = std::atan2(right.y, right.x) * engine::kRadToDeg;
+    newangle = angle > 0.0f ? 360.0f - angle : -angle;
+    countFlips();
+
+    const engine::Vec3 local = transform().localPosition();
+    if (local.x > releaseGiraffe && onRamp()) unfreezeParts();
+
+    if (body && !body->isKinematic()) {
+        ScoreManager::currentAltitude = local.y + kAltitudeOffset;
+        ScoreManager::altitude = std::max(ScoreManager::altitude, local.y + kAltitudeOffset);
+        if (countAir) airborne += dt;
+        const int floorMetres = hitNull ? -30 : 0;
+        ScoreManager::distance =
+            std::max(floorMetres, static_cast<int>(std::floor((local.x - kStartLineX) * meterUnit)));
+    }
+
+    const float speed = body ? body->speed() : 0.0f;
+    show(holder, speed < 0.2f && energy() > 0.0f && energy() < 10.0f && released());
+
+    if (body && speed < 0.05f && !body->isKinematic() && energy() <= 0.0f) endJump();
+}
+
+void GiraffeControl::countFlips() {
+    const float n = newangle;
+    if (fdir) {
+        float step = 0.0f;
+        bool stepped = false;
+        if (n >= prevangle && !(n > 270.0f && prevangle < 90.0f)) {
+            step = n - prevangle;
+            stepped = true;
+        } else if (n < prevangle && n < 90.0f && prevangle > 270.0f) {
+            step = n - prevangle + 360.0f;
+            stepped = true;
+        }
+        if (stepped) {
+            change += step;
+            prevangle = n;
+            if (change >= 360.0f) {
+                ScoreManager::frontflips += 1;
+                change = 0.0f;
+            }
+            return;
+        }
+        // Turned the other way: the partial turn is lost and counting goes on counter-clockwise.
+        prevangle = n;
+        change = 0.0f;
+        fdir = false;
+    }
+
+    float step = 0.0f;
+    if (n <= prevangle && !(n < 90.0f && prevangle > 270.0f)) {
+        step = prevangle - n;
+    } else if (n > prevangle && n > 270.0f && prevangle < 90.0f) {
+        step = prevangle + 360.0f - n;
+    } else {
+        prevangle = n;
+        change = 0.0f;
+        fdir = true;
+        return;
+    }
+    change += step;
+    prevangle = n;
+    if (change >= 360.0f) {
+        ScoreManager::backflips += 1;
+        change = 0.0f;
+    }
+}
+
+void GiraffeControl::fixedUpdate() {
+    if (!body) return;
+    const engine::Vec2 right = transform().right();
+    if (onRamp()) {
+        rampSpeed *= rampSpeedGreitejimoKoef;
+        body->addForce(right * rampSpeed);
+    }
+
+    if (countdownTime() > 0.0f) return;
+
+    if (released() && !body->isKinematic()) setPartsGravity(0.5f);
+
+    if (!(pressing() && energy() > 0.0f && !body->isKinematic())) return;
+
+    // Thrusting ends the ramp phase.
+    unfreezeParts();
+
+    if (!countAir) {
+        float heading = std::fmod(body->rotation(), 360.0f);
+        if (heading < 0.0f) heading += 360.0f;
+        body->addAngularImpulse(heading > 270.0f ? torqueImpulse : -torqueImpulse);
+    }
+
+    if (const float* m = byLevel(ScoreManager::bought4, ScoreManager::pipiras0, ScoreManager::pipiras1,
+                                 ScoreManager::pipiras2))
+        body->addForce(right * (forceSpeed * *m));
+
+    setPartsGravity(0.0f);
+
+    if (const float* cost = byLevel(ScoreManager::bought1, ScoreManager::sumustinis0,
+                                    ScoreManager::sumustinis1, ScoreManager::sumustinis2))
+        bar->setValue(bar->value() - *cost);
+}
+
+void GiraffeControl::lateUpdate() {
+    if (!body) return;
+    const float s = body->speed();
+    const float d = std::fabs(oldVelocity - s);
+    if (d > hitSoundVelocityBig && !boost) {
+        Sounds::PlayOnce(Sounds::slot(sounds.get(), kBigHitSlot));
+    } else if (d > hitSoundVelocitySmall && !boost) {
+        Sounds::PlayOnce(Sounds::slot(sounds.get(), kSmallHitSlot));
+    }
+    oldVelocity = s;
+}
+
+void GiraffeControl::endJump() {
+    if (statusText) statusText->setText("");
+    if (auto* loop = Sounds::slot(sounds.get(), kThrustSlot)) loop->stop();
+    Sounds::PlayOnce(Sounds::slot(sounds.get(), kEndSlot));
+    rampSpeed = tempRampSpeed;
+    setPartsGravity(1.0f);
+    emit(smoke, 0.0f);
+    if (engine::GameObject* cam = engine().findWithTag("MainCamera")) {
+        if (auto* follow = cam->getComponent<CameraFollow>()) follow->setEnabled(false);
+    }
+    setEnabled(false);
+    hitNull = false;
+    show(endManager, true);
+}
+
+} // namespace game
