@@ -1,6 +1,7 @@
 #include "app/App.hpp"
 
 #include "app/Options.hpp"
+#include "engine/audio/Mixer.hpp"
 #include "engine/core/Engine.hpp"
 #include "scenes/sandbox/Sandbox.hpp"
 
@@ -15,6 +16,8 @@ namespace {
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
 
 int runSandbox(const Options& opt) {
+    // Made before the engine so that it outlives every audio source; headless, sound runs on the game clock.
+    auto mixer = opt.headless ? engine::Mixer::createNull() : engine::Mixer::createDevice();
     engine::Engine engine(opt.seed);
     engine.registerScene(0, scenes::buildSandbox);
     engine.loadSceneNow(0);
