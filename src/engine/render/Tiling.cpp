@@ -18,12 +18,13 @@ std::vector<TileSpan> tileSpans(float offset, float repeats, int texels) {
         double next = std::min(copy + 1.0, end);
         if (next <= u) break;
         TileSpan s;
-        s.from = static_cast<float>((u - start) / repeats);
-        s.to = static_cast<float>((next - start) / repeats);
-        s.texelFrom = static_cast<int>(std::floor((u - copy) * n + 1e-6));
-        s.texelTo = static_cast<int>(std::ceil((next - copy) * n - 1e-6));
-        s.texelFrom = std::clamp(s.texelFrom, 0, texels - 1);
-        s.texelTo = std::clamp(s.texelTo, s.texelFrom + 1, texels);
+        s.texelFrom = std::clamp(static_cast<int>(std::floor((u - copy) * n + 1e-6)), 0, texels - 1);
+        s.texelTo =
+            std::clamp(static_cast<int>(std::ceil((next - copy) * n - 1e-6)), s.texelFrom + 1, texels);
+        // The piece covers whole texels, so it maps them without stretching; at the quad's ends that reaches
+        // a little past it.
+        s.from = static_cast<float>((copy + s.texelFrom / n - start) / repeats);
+        s.to = static_cast<float>((copy + s.texelTo / n - start) / repeats);
         out.push_back(s);
         u = next;
     }

@@ -78,6 +78,15 @@ void drawSprite(SDL_Renderer* r, GpuTextures& textures, const View& view, Sprite
         return;
     }
     const Material& m = *sr.material;
+    // Whole-texel pieces reach past the quad's ends by under a texel: clip them when the quad is upright.
+    // A turned quad keeps that sliver; it is too small to see.
+    bool upright = std::fmod(std::fabs(angle), 360.0) < 1e-3;
+    if (upright) {
+        SDL_Rect clip{static_cast<int>(std::lround(quad.x)), static_cast<int>(std::lround(quad.y)), 0, 0};
+        clip.w = static_cast<int>(std::lround(quad.x + quad.w)) - clip.x;
+        clip.h = static_cast<int>(std::lround(quad.y + quad.h)) - clip.y;
+        SDL_RenderSetClipRect(r, &clip);
+    }
     std::vector<TileSpan> xs = tileSpans(m.textureOffset.x, m.textureScale.x, reg.w);
     std::vector<TileSpan> ys = tileSpans(m.textureOffset.y, m.textureScale.y, reg.h);
     for (const TileSpan& sx : xs) {
@@ -94,6 +103,7 @@ void drawSprite(SDL_Renderer* r, GpuTextures& textures, const View& view, Sprite
             SDL_RenderCopyExF(r, tex, &src, &piece, angle, &pc, static_cast<SDL_RendererFlip>(flip));
         }
     }
+    if (upright) SDL_RenderSetClipRect(r, nullptr);
 }
 
 void drawParticles(SDL_Renderer* r, GpuTextures& textures, const View& view, ParticleSystem& ps) {

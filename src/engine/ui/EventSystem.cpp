@@ -96,6 +96,8 @@ GameObject* EventSystem::raycast(Vec2 screen) const {
 }
 
 void EventSystem::update() {
+    // Only one event system acts: the current one.
+    if (current() != this) return;
     pointerStep();
     if (sendNavigationEvents) keyboardStep();
     for (Selectable* s : Selectable::all()) {
@@ -125,62 +127,79 @@ void EventSystem::moveHover(GameObject* now) {
 }
 
 void EventSystem::pointerStep() {
-    const InputState& in = engine().input().current();
+    const Input& input = engine().input();
+    const InputState& in = input.current();
     bool touching =
         in.touchSupported && std::any_of(in.touches.begin(), in.touches.end(), [](const Touch& t) {
             return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
         });
-    bool down = touching || in.mouseHeld[0];
     if (in.touchSupported && !in.touches.empty()) lastTouch_ = in.touches.front().position;
-    bool pressedNow = down && !pointerWasDown_;
-    bool releasedNow = !down && pointerWasDown_;
+    bool pressedNow = false;
+    bool releasedNow = false;
+    if (touching || (pointerWasDown_ && pressByTouch_)) {
+        pressedNow = touching && !pointerWasDown_;
+        releasedNow = !touching && pointerWasDown_;
+    } else {
+        // The mouse's own edges also catch a click that went down and up within one frame.
+        pressedNow = input.mouseDown(0) && !pointerWasDown_;
+        releasedNow = input.mouseUp(0) && (pointerWasDown_ || pressedNow);
+    }
     if (pressedNow) pressByTouch_ = touching;
     // A finger lets go where it last was; the mouse is wherever it points.
     Vec2 screen = touching || (releasedNow && pressByTouch_) ? lastTouch_ : in.pointer;
     Vec2 point = toCanvas(screen);
-    pointerWasDown_ = down;
 
     GameObject* hit = raycast(screen);
     moveHover(hit);
 
-    if (pressedNow) {
-        pressPoint_ = point;
-        dragging_ = false;
-        Selectable* s = interactableInChain(hit);
-        pressed_ = s;
-        dragScroll_ = inChain<ScrollRect>(hit);
-        setSelectedGameObject(s ? &s->gameObject() : nullptr);
-        if (s) {
-            s->setPressedLook(true);
-            s->onPointerDown(point);
-        }
-    } else if (down) {
-        if (!dragging_ && distance(point, pressPoint_) > dragThreshold) {
-            dragging_ = true;
-            Selectable* s = pressed_.get();
-            // A drag over a scroll view scrolls it instead of clicking what it started on; sliders keep it.
-            if (dragScroll_ && s && !s->handlesDrag()) {
-                s->setPressedLook(false);
-                pressed_.reset();
-            }
-            if (ScrollRect* sr = dragScroll_.get(); sr && !pressed_) sr->beginDrag(pressPoint_);
-        }
-        if (Selectable* s = pressed_.get()) s->onPointerDrag(point);
-        if (ScrollRect* sr = dragScroll_.get(); sr && dragging_ && !pressed_) sr->drag(point);
-    } else if (releasedNow) {
-        if (Selectable* s = pressed_.get()) {
-            s->setPressedLook(false);
-            if (s->isInteractable() && interactableInChain(hit) == s) s->onSubmit();
-        }
-        if (ScrollRect* sr = dragScroll_.get()) sr->endDrag();
-        pressed_.reset();
-        dragScroll_.reset();
-        dragging_ = false;
-    }
+    if (pressedNow) press(hit, point);
+    if (pointerWasDown_ && !releasedNow) dragTo(point);
+    if (releasedNow) release(hit);
 
     if (in.wheel != 0.0f) {
         if (ScrollRect* sr = inChain<ScrollRect>(raycast(in.pointer))) sr->scroll(in.wheel);
     }
+}
+
+void EventSystem::press(GameObject* hit, Vec2 point) {
+    pointerWasDown_ = true;
+    pressPoint_ = point;
+    dragging_ = false;
+    Selectable* s = interactableInChain(hit);
+    pressed_ = s;
+    dragScroll_ = inChain<ScrollRect>(hit);
+    setSelectedGameObject(s ? &s->gameObject() : nullptr);
+    if (s) {
+        s->setPressedLook(true);
+        s->onPointerDown(point);
+    }
+}
+
+void EventSystem::dragTo(Vec2 point) {
+    if (!dragging_ && distance(point, pressPoint_) > dragThreshold) {
+        dragging_ = true;
+        Selectable* s = pressed_.get();
+        // A drag over a scroll view scrolls it instead of clicking what it started on; sliders keep it.
+        if (dragScroll_ && s && !s->handlesDrag()) {
+            s->setPressedLook(false);
+            pressed_.reset();
+        }
+        if (ScrollRect* sr = dragScroll_.get(); sr && !pressed_) sr->beginDrag(pressPoint_);
+    }
+    if (Selectable* s = pressed_.get()) s->onPointerDrag(point);
+    if (ScrollRect* sr = dragScroll_.get(); sr && dragging_ && !pressed_) sr->drag(point);
+}
+
+void EventSystem::release(GameObject* hit) {
+    pointerWasDown_ = false;
+    if (Selectable* s = pressed_.get()) {
+        s->setPressedLook(false);
+        if (s->isInteractable() && interactableInChain(hit) == s) s->onSubmit();
+    }
+    if (ScrollRect* sr = dragScroll_.get()) sr->endDrag();
+    pressed_.reset();
+    dragScroll_.reset();
+    dragging_ = false;
 }
 
 void EventSystem::keyboardStep() {

@@ -47,6 +47,9 @@ private:
     void pointerStep();
     void keyboardStep();
     void moveHover(GameObject* now);
+    void press(GameObject* hit, Vec2 point);
+    void dragTo(Vec2 point);
+    void release(GameObject* hit);
 
     Ref<GameObject> selected_;
     Ref<GameObject> hovered_;

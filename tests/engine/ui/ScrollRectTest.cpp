@@ -1,0 +1,98 @@
+#include "engine/ui/ScrollRect.hpp"
+
+#include "UiFixture.hpp"
+#include "engine/ui/Button.hpp"
+
+namespace {
+
+using engine::ScrollRect;
+using engine::Vec2;
+
+/// A 400-unit viewport over 1000 units of content: 600 units of travel.
+struct Scrolling : uitest::UiFixture {
+    ScrollRect* scroll = nullptr;
+    engine::RectTransform* content = nullptr;
+    engine::Button* item = nullptr;
+    int itemClicks = 0;
+
+    Scrolling() {
+        engine::GameObject& view = box("view", {640, 360}, {300, 400});
+        scroll = &view.addComponent<ScrollRect>();
+        engine::GameObject& c = engine.createObject("content", &view);
+        content = &c.addComponent<engine::RectTransform>();
+        content->anchorMin = content->anchorMax = {0.5f, 1.0f};
+        content->pivot = {0.5f, 1.0f};
+        content->sizeDelta = {300, 1000};
+        scroll->content = content;
+        // An item near the top of the content and one far below the viewport.
+        engine::GameObject& first = box("first", {150, 950}, {280, 80}, &c);
+        item = &first.addComponent<engine::Button>();
+        item->onClick.add([this] { ++itemClicks; });
+        box("last", {150, 50}, {280, 80}, &c).addComponent<engine::Button>();
+        frame();
+    }
+    float travelled() const { return content->anchoredPosition.y; }
+};
+
+TEST_F(Scrolling, NormalisedPositionMapsToTheContentAndClamps) {
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
+    scroll->setVerticalNormalizedPosition(0.0f);
+    EXPECT_FLOAT_EQ(travelled(), 600.0f);
+    scroll->setVerticalNormalizedPosition(0.25f);
+    EXPECT_FLOAT_EQ(travelled(), 450.0f);
+    scroll->setVerticalNormalizedPosition(7.0f);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
+    content->sizeDelta.y = 100.0f; // fits: nothing to scroll
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
+}
+
+TEST_F(Scrolling, ADragScrollsInsteadOfClickingAndGlidesUntilStopped) {
+    pointerAt({640, 500}); // on the first item
+    mouse(true);
+    frame();
+    for (int i = 1; i <= 10; ++i) {
+        pointerAt({640, 500.0f + 15.0f * static_cast<float>(i)});
+        frame();
+    }
+    EXPECT_FLOAT_EQ(travelled(), 150.0f); // the content follows the pointer exactly
+    mouse(false);
+    frame();
+    EXPECT_EQ(itemClicks, 0);
+    EXPECT_GT(scroll->velocity(), 100.0f);
+
+    float before = travelled();
+    frame();
+    frame();
+    EXPECT_GT(travelled(), before); // still gliding
+    scroll->stopMovement();
+    EXPECT_FLOAT_EQ(scroll->velocity(), 0.0f);
+    float stopped = travelled();
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_FLOAT_EQ(travelled(), stopped);
+}
+
+TEST_F(Scrolling, AGlideEndsAtTheBottomAndTheWheelScrollsBack) {
+    scroll->setVelocity(20000.0f);
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_FLOAT_EQ(travelled(), 600.0f);
+    EXPECT_FLOAT_EQ(scroll->velocity(), 0.0f);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.0f);
+
+    pointerAt({640, 360});
+    input->state().wheel = 2.0f; // away from the user: towards the top
+    frame();
+    EXPECT_FLOAT_EQ(travelled(), 600.0f - 2.0f * scroll->scrollSensitivity);
+}
+
+TEST_F(Scrolling, ContentScrolledOutOfTheViewportIsNotHit) {
+    EXPECT_EQ(events->raycast(screenOf({640, 510})), &item->gameObject());
+    click({640, 510});
+    EXPECT_EQ(itemClicks, 1);
+    // Scrolled up by 100 the item spans 570..650, above the viewport's top at 560.
+    scroll->setVerticalNormalizedPosition(1.0f - 100.0f / 600.0f);
+    EXPECT_EQ(events->raycast(screenOf({640, 600})), nullptr);
+    click({640, 600});
+    EXPECT_EQ(itemClicks, 1);
+}
+
+} // namespace
