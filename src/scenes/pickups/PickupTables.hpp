@@ -1,0 +1,110 @@
+#pragma once
+
+#include "engine/core/Math.hpp"
+#include "scenes/art/ArtLayers.hpp"
+
+#include <span>
+#include <string_view>
+
+namespace scenes::pickups {
+
+// Every number of the pickups lives here: the spawners' scene values, the coin set shapes, the templates'
+// sizes and drawing order. World units: 10 make a metre. The hero leaves the ramp's lip near (8, 7) and
+// flies fast (up to 100 units a second), so slots are spaced for a few pickups a second at full speed.
+
+// Template (prefab) names.
+constexpr std::string_view kBoostPrefab = "BoostPickup";
+constexpr std::string_view kRingPrefab = "RingRim";
+
+/// The flight line: a coin set every 45 units, 7 units up (above the tallest hills, level with the lip).
+struct CoinLine {
+    float perspective = 10.0f;
+    float startY = 12.0f;
+    float xStep = 45.0f;
+    float atsiradimoTikimybe = 80.0f;
+};
+constexpr CoinLine kCoinLine{};
+
+/// The sky: every 60 to 140 units a column of five sets from 22 to 86 units up, for a hero that climbs.
+struct CoinColumns {
+    float perspective = 80.0f;
+    int kiekEiluciuIVirsu = 5;
+    float startY = 22.0f;
+    float yStep = 16.0f;
+    float nextAfterMin = 60.0f;
+    float nextAfterMax = 140.0f;
+};
+constexpr CoinColumns kCoinColumns{};
+
+/// One slot every `nextX`; about half get their pickup. Boosts float 8 up, rims 12 up.
+struct Slots {
+    float perspective;
+    float startY;
+    float nextX;
+    float atsiradimoTikimybe;
+};
+constexpr Slots kBoostSlots{60.0f, 13.0f, 70.0f, 50.0f};
+constexpr Slots kRingSlots{100.0f, 17.0f, 110.0f, 50.0f};
+
+// Coins.
+constexpr float kCoinRadius = 0.45f;
+/// The coin's own trigger.
+constexpr float kCoinTrigger = 0.5f;
+/// The magnet's reach around a coin ("magnetCol").
+constexpr float kMagnetRadius = 3.5f;
+constexpr float kCoinGap = 1.25f;
+
+/// A coin set: its name and its coins' offsets from the set's position (in coin gaps).
+struct CoinSet {
+    std::string_view name;
+    std::span<const engine::Vec2> coins;
+};
+
+constexpr engine::Vec2 kLineCoins[] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}};
+constexpr engine::Vec2 kArcCoins[] = {{0, 0}, {1, 1.2f}, {2, 2.0f}, {3, 2.3f}, {4, 2.0f}, {5, 1.2f}, {6, 0}};
+constexpr engine::Vec2 kBlockCoins[] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1},
+                                        {2, 1}, {0, 2}, {1, 2}, {2, 2}};
+constexpr engine::Vec2 kRampCoins[] = {{0, 0}, {1, 0.6f}, {2, 1.2f}, {3, 1.8f}, {4, 2.4f}, {5, 3.0f}};
+constexpr engine::Vec2 kDiamondCoins[] = {{0, 1},    {1, 0}, {1, 2}, {2, -0.5f},
+                                          {2, 2.5f}, {3, 0}, {3, 2}, {4, 1}};
+
+constexpr CoinSet kCoinSets[] = {
+    {"CoinLine", kLineCoins}, {"CoinArc", kArcCoins},         {"CoinBlock", kBlockCoins},
+    {"CoinRamp", kRampCoins}, {"CoinDiamond", kDiamondCoins},
+};
+
+// Boost pickup.
+constexpr float kBoostRadius = 0.6f;
+constexpr float kBoostTrigger = 0.7f;
+/// The badge breathes a little so it reads as something to grab.
+constexpr float kBoostPulse = 1.12f;
+constexpr float kBoostPulseSeconds = 0.45f;
+
+// Rim: a hoop seen almost edge-on, a tall ellipse. The hero flies through its opening between the two side
+// triggers; the back half of the hoop draws behind the hero and the front half in front of it.
+constexpr engine::Vec2 kRimRadii{0.85f, 2.6f};
+constexpr float kRimTube = 0.28f;
+/// Each side trigger: its width and the height of the opening it covers.
+constexpr engine::Vec2 kRimTriggerSize{0.5f, 4.4f};
+
+// Drawing order: pickups sit with the world's other pickups; the rim's halves wrap around the hero's layers.
+constexpr int kPickupOrder = layers::kPickups;
+constexpr int kRimBackOrder = layers::kPickups;
+constexpr int kRimFrontOrder = layers::kHeroHead + 1;
+static_assert(kRimBackOrder < layers::kHeroBack && kRimFrontOrder > layers::kHeroHead &&
+              kRimFrontOrder < layers::kArrows);
+
+// Colours: gold coins, electric-blue boosts, hot-pink rims, so each reads apart at a glance.
+constexpr engine::Color kCoinFace = engine::Color::rgb(255, 204, 50);
+constexpr engine::Color kCoinEdge = engine::Color::rgb(214, 142, 24);
+constexpr engine::Color kCoinMark = engine::Color::rgb(236, 168, 30);
+constexpr engine::Color kBoostFace = engine::Color::rgb(40, 176, 255);
+constexpr engine::Color kBoostEdge = engine::Color::rgb(18, 92, 190);
+constexpr engine::Color kBoostGlow = engine::Color::rgb(120, 220, 255, 90);
+constexpr engine::Color kRim = engine::Color::rgb(238, 64, 140);
+constexpr engine::Color kRimLight = engine::Color::rgb(255, 170, 210);
+constexpr engine::Color kShine = engine::Color::rgb(255, 255, 255, 190);
+/// The back half of the hoop is in shadow.
+constexpr float kRimBackShade = 0.68f;
+
+} // namespace scenes::pickups
