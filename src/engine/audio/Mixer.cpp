@@ -5,11 +5,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine {
 
 namespace {
-Mixer* g_current = nullptr;
+// Live mixers made by create*, newest last; any may go first.
+std::vector<Mixer*>& live() {
+    static std::vector<Mixer*> mixers;
+    return mixers;
+}
 std::uint64_t g_serials = 0;
 
 constexpr float kMinPitch = 1.0f / 64.0f;
@@ -84,13 +89,12 @@ Mixer::Mixer(int sampleRate)
 
 Mixer::~Mixer() {
     device_.reset(); // no callback runs past this point
-    if (g_current == this) g_current = previous_;
+    std::erase(live(), this);
 }
 
 std::unique_ptr<Mixer> Mixer::createNull(int sampleRate) {
     std::unique_ptr<Mixer> m(new Mixer(sampleRate));
-    m->previous_ = g_current;
-    g_current = m.get();
+    live().push_back(m.get());
     return m;
 }
 
@@ -106,11 +110,11 @@ std::unique_ptr<Mixer> Mixer::createDevice() {
 }
 
 Mixer* Mixer::current() {
-    return g_current;
+    return live().empty() ? nullptr : live().back();
 }
 
 Mixer& Mixer::active() {
-    if (g_current) return *g_current;
+    if (Mixer* m = current()) return *m;
     static Mixer silent(kSampleRate);
     return silent;
 }

@@ -55,7 +55,7 @@ public:
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
-    /// The mixer made last and still alive, or null.
+    /// The newest mixer still alive, or null.
     static Mixer* current();
     /// `current()`, or a silent null mixer that stands in while no one has made one.
     static Mixer& active();
@@ -107,7 +107,6 @@ private:
     std::uint64_t startCounter_ = 0;
     float master_ = 1.0f;
     std::uint64_t serial_;
-    Mixer* previous_ = nullptr;
 };
 
 } // namespace engine

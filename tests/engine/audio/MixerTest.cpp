@@ -166,7 +166,10 @@ TEST(MixerDevice, CurrentIsTheNewestLiveMixer) {
         EXPECT_NE(a->serial(), b->serial());
     }
     EXPECT_EQ(Mixer::current(), a.get());
-    a.reset();
+    auto c = Mixer::createNull();
+    a.reset(); // out of order
+    EXPECT_EQ(Mixer::current(), c.get());
+    c.reset();
     EXPECT_EQ(Mixer::current(), nullptr);
     EXPECT_EQ(Mixer::active().driver(), "null");
 }
