@@ -3,11 +3,14 @@
 #include "app/Options.hpp"
 #include "engine/audio/Mixer.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/render/Display.hpp"
 #include "scenes/sandbox/Sandbox.hpp"
 
 #include <CLI/CLI.hpp>
-
+#include <chrono>
+#include <cstdio>
 #include <iostream>
+#include <thread>
 
 namespace app {
 
@@ -15,16 +18,65 @@ namespace {
 
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
 
+/// Real time of the last frame in a window, at most 60 frames a second when the display does not wait.
+class FrameClock {
+public:
+    float next() {
+        auto now = std::chrono::steady_clock::now();
+        auto due = last_ + std::chrono::microseconds(16667);
+        if (now < due) {
+            std::this_thread::sleep_until(due);
+            now = std::chrono::steady_clock::now();
+        }
+        float dt = std::chrono::duration<float>(now - last_).count();
+        last_ = now;
+        return dt;
+    }
+
+private:
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+
 int runSandbox(const Options& opt) {
     // Made before the engine so that it outlives every audio source; headless, sound runs on the game clock.
     auto mixer = opt.headless ? engine::Mixer::createNull() : engine::Mixer::createDevice();
     engine::Engine engine(opt.seed);
+    engine::DisplayOptions shown;
+    shown.kind =
+        opt.headless ? engine::DisplayOptions::Kind::Offscreen : engine::DisplayOptions::Kind::Window;
+    shown.width = opt.width;
+    shown.height = opt.height;
+    auto display = engine::Display::create(shown);
+    display->attach(engine);
     engine.registerScene(0, scenes::buildSandbox);
     engine.loadSceneNow(0);
-    long frames = opt.frames >= 0 ? opt.frames : 600;
-    for (long i = 0; i < frames && !engine.quitRequested(); ++i) engine.frame(kHeadlessFrameTime);
+    // Headless runs a fixed number of frames; a window runs until closed. A screenshot ends either.
+    bool windowed = display->kind() == engine::DisplayOptions::Kind::Window;
+    long frames = opt.frames >= 0 ? opt.frames : (windowed || !opt.screenshot.empty() ? -1 : 600);
+    FrameClock clock;
+    int status = 0;
+    for (long i = 0; (frames < 0 || i < frames) && !engine.quitRequested(); ++i) {
+        engine.frame(windowed ? clock.next() : kHeadlessFrameTime);
+        if (!opt.screenshot.empty() && engine.timeState().time >= opt.at) {
+            status = display->saveScreenshot(engine, opt.screenshot) ? 0 : 1;
+            if (status == 0) std::fprintf(stderr, "rampflight: wrote %s\n", opt.screenshot.c_str());
+            break;
+        }
+    }
     std::cout << scenes::sandboxSummary(engine) << std::endl;
-    return 0;
+    return status;
+}
+
+/// "WxH" with both sides from 16 to 8192 pixels.
+bool parseSize(const std::string& text, int& w, int& h) {
+    int cw = 0, ch = 0;
+    char x = 0, extra = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &cw, &x, &ch, &extra) != 3 || (x != 'x' && x != 'X'))
+        return false;
+    if (cw < 16 || ch < 16 || cw > 8192 || ch > 8192) return false;
+    w = cw;
+    h = ch;
+    return true;
 }
 
 } // namespace
@@ -35,11 +87,21 @@ int run(int argc, char** argv) {
     cli.add_flag("--headless", opt.headless, "Run without a window");
     cli.add_option("--frames", opt.frames, "Stop after this many frames");
     cli.add_option("--seed", opt.seed, "Seed of the random numbers");
+    cli.add_option("--screenshot", opt.screenshot,
+                   "Write the frame at --at seconds to this PNG file and stop");
+    cli.add_option("--at", opt.at, "Game time of the screenshot in seconds")->check(CLI::NonNegativeNumber);
+    std::string size;
+    cli.add_option("--size", size, "Window or offscreen size, WxH (default 1280x720)")
+        ->check([](const std::string& v) {
+            int w, h;
+            return parseSize(v, w, h) ? std::string() : std::string("expected WxH, 16 to 8192 pixels a side");
+        });
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
+    if (!size.empty()) parseSize(size, opt.width, opt.height);
     return runSandbox(opt);
 }
 

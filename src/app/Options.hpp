@@ -10,6 +10,10 @@ struct Options {
     bool headless = false;
     long frames = -1; ///< stop after this many frames; -1 runs until the game ends or the window closes
     std::uint64_t seed = 1;
+    std::string screenshot; ///< PNG written at `at` seconds of game time; the run ends after it
+    float at = 0.0f;
+    int width = 1280; ///< window or offscreen surface size
+    int height = 720;
 };
 
 } // namespace app
