@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/run/CameraFollow.hpp"
+#include "game/run/EndOfJump.hpp"
 #include "game/run/ScoreManager.hpp"
 #include "game/run/counter.hpp"
 #include "ui/Sounds.hpp"
@@ -278,6 +279,7 @@ void GiraffeControl::endJump() {
         if (auto* follow = cam->getComponent<CameraFollow>()) follow->setEnabled(false);
     }
     setEnabled(false);
+    EndOfJump::run();
     hitNull = false;
     show(endManager, true);
 }

@@ -18,23 +18,23 @@ TEST(Countdown, ShowsThreeTwoOneWithABeepEachWakesTheHeroAndEndsOnTheFrameItReac
     rig.smoke->setEnabled(false);
     rig.countdown->setEnabled(true);
     struct Frame {
-        int index; // frames of 1/8 s since the countdown was enabled
+        int index; // frames of 1/16 s since the countdown was enabled
         const char* text;
         int sounding;
         bool heroOn;
         bool running;
     };
-    // 3 - timer <= 0.6 first holds at 2.5 s (frame 20); timer reaches 3 on frame 24.
+    // 3 - timer <= 0.6 first holds at 2.4375 s (frame 39); timer reaches 3 on frame 48.
     const Frame expected[] = {
-        {1, "3", kBeep, false, true},  {2, "3", 0, false, true},      {7, "3", 0, false, true},
-        {8, "2", kBeep, false, true},  {9, "2", 0, false, true},      {15, "2", 0, false, true},
-        {16, "1", kBeep, false, true}, {19, "1", 0, false, true},     {20, "1", 0, true, true},
-        {23, "1", 0, true, true},      {24, "", kStart, true, false}, {25, "", 0, true, false},
+        {1, "3", kBeep, false, true},  {2, "3", 0, false, true},      {15, "3", 0, false, true},
+        {16, "2", kBeep, false, true}, {17, "2", 0, false, true},     {31, "2", 0, false, true},
+        {32, "1", kBeep, false, true}, {38, "1", 0, false, true},     {39, "1", 0, true, true},
+        {47, "1", 0, true, true},      {48, "", kStart, true, false}, {49, "", 0, true, false},
     };
     int frame = 0;
     for (const Frame& f : expected) {
         while (frame < f.index) {
-            rig.frames(1, 0.125f);
+            rig.frames(1, 0.0625f);
             ++frame;
         }
         SCOPED_TRACE("frame " + std::to_string(f.index));

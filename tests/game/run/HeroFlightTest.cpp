@@ -92,6 +92,29 @@ TEST(HeroThrust, ForceFollowsTheStrongerThrustLevel) {
     }
 }
 
+TEST(HeroThrust, OnTheGroundThrustRightsTheHeroTowardsLevel) {
+    struct Case {
+        float rotation;
+        bool counterClockwise;
+    };
+    // Read in 0..360: above 270 turns counter-clockwise, anything else clockwise.
+    for (const Case& c : {Case{300.0f, true}, Case{-30.0f, true}, Case{10.0f, false}, Case{200.0f, false},
+                          Case{270.0f, false}, Case{-450.0f, false}}) {
+        SCOPED_TRACE("rotation " + std::to_string(c.rotation));
+        HeroRig rig;
+        rig.offRamp();
+        rig.control->torqueImpulse = 0.5f; // one step's turn stays small
+        rig.main->transform().setLocalRotation(c.rotation);
+        rig.frames(2);
+        GiraffeControlProbe::countAir(*rig.control) = false;
+        rig.press(true);
+        const int before = rig.steps->steps;
+        while (rig.steps->steps == before) rig.frames(1);
+        EXPECT_EQ(rig.body->angularVelocity() > 0.0f, c.counterClockwise);
+        EXPECT_NE(rig.body->angularVelocity(), 0.0f);
+    }
+}
+
 TEST(HeroThrust, EnergyCostFollowsTheEnergySavingLevel) {
     struct Case {
         int level;
@@ -297,6 +320,7 @@ TEST(HeroEnd, AtRestWithAnEmptyBarTheJumpEndsOnceAndHandsOver) {
     EXPECT_FALSE(rig.slots[0]->isPlaying());
     EXPECT_EQ(rig.sounding(), 1 << 4) << "only the end sound, once";
     EXPECT_EQ(ScoreManager::distance, 3);
+    EXPECT_EQ(rig.profile->sumd, 3) << "the jump was booked into the profile";
 
     rig.endManager->setActive(false);
     rig.frames(30);

@@ -18,6 +18,8 @@ class RunLabels : public testing::Test {
 protected:
     void SetUp() override {
         ScoreManager::multi = 0;
+        ScoreManager::multiTurns = 5;
+        ScoreManager::pipiras1 = 0.0f;
         engine.batch([&] {
             engine::GameObject& hud = engine.createObject("hud");
             distance = &label(hud, "distance");
@@ -73,7 +75,7 @@ TEST_F(RunLabels, ShowDistanceWithItsSignAndCoinsPlain) {
 }
 
 TEST_F(RunLabels, RestartRunsWhenTheRecordObjectFirstWakes) {
-    // SetUp built the object, so its wake-up already cleared the record.
+    // SetUp spoiled the record and then built the object, whose wake-up cleared it again.
     EXPECT_FLOAT_EQ(ScoreManager::pipiras1, 1.2f);
     EXPECT_EQ(ScoreManager::multiTurns, 1);
 }
