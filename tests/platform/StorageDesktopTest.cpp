@@ -60,7 +60,7 @@ TEST(StorageDesktop, WritesReplaceWholeFilesAndLeaveNothingElse) {
     StorageDesktop storage(dir.path());
     const std::string path = storage.dataPath() + "/file.bin";
     EXPECT_FALSE(storage.exists(path));
-    const std::string first("\x00\x01\x02 first, longer than the second", 36);
+    const std::string first = std::string("\x00\x01\x02", 3) + " first, longer than the second";
     storage.writeFile(path, first);
     EXPECT_TRUE(storage.exists(path));
     EXPECT_EQ(storage.readFile(path), first);
