@@ -178,47 +178,42 @@ void GiraffeControl::update() {
 
 void GiraffeControl::countFlips() {
     const float n = newangle;
-    if (fdir) {
-        float step = 0.0f;
-        bool stepped = false;
-        if (n >= prevangle && !(n > 270.0f && prevangle < 90.0f)) {
-            step = n - prevangle;
-            stepped = true;
-        } else if (n < prevangle && n < 90.0f && prevangle > 270.0f) {
-            step = n - prevangle + 360.0f;
-            stepped = true;
+    // A step in the direction being counted; a whole turn counts one flip.
+    auto turn = [&](float step, int& flips) {
+        change += step;
+        prevangle = n;
+        if (change >= 360.0f) {
+            flips += 1;
+            change = 0.0f;
         }
-        if (stepped) {
-            change += step;
-            prevangle = n;
-            if (change >= 360.0f) {
-                ScoreManager::frontflips += 1;
-                change = 0.0f;
-            }
+    };
+    // The hero turned the other way: the partial turn is lost and counting starts again from here.
+    auto reverse = [&](bool clockwise) {
+        prevangle = n;
+        change = 0.0f;
+        fdir = clockwise;
+    };
+
+    if (fdir) {
+        const float p = prevangle;
+        if (n >= p && !(n > 270.0f && p < 90.0f)) {
+            turn(n - p, ScoreManager::frontflips);
             return;
         }
-        // Turned the other way: the partial turn is lost and counting goes on counter-clockwise.
-        prevangle = n;
-        change = 0.0f;
-        fdir = false;
+        if (n < p && n < 90.0f && p > 270.0f) { // passed 360 going clockwise
+            turn(n - p + 360.0f, ScoreManager::frontflips);
+            return;
+        }
+        reverse(false);
     }
 
-    float step = 0.0f;
-    if (n <= prevangle && !(n < 90.0f && prevangle > 270.0f)) {
-        step = prevangle - n;
-    } else if (n > prevangle && n > 270.0f && prevangle < 90.0f) {
-        step = prevangle + 360.0f - n;
+    const float p = prevangle;
+    if (n <= p && !(n < 90.0f && p > 270.0f)) {
+        turn(p - n, ScoreManager::backflips);
+    } else if (n > p && n > 270.0f && p < 90.0f) { // passed 0 going counter-clockwise
+        turn(p + 360.0f - n, ScoreManager::backflips);
     } else {
-        prevangle = n;
-        change = 0.0f;
-        fdir = true;
-        return;
-    }
-    change += step;
-    prevangle = n;
-    if (change >= 360.0f) {
-        ScoreManager::backflips += 1;
-        change = 0.0f;
+        reverse(true);
     }
 }
 
