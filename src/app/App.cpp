@@ -4,6 +4,10 @@
 #include "engine/audio/Mixer.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/render/Display.hpp"
+#include "platform/Prefs.hpp"
+#include "platform/Services.hpp"
+#include "platform/StorageDesktop.hpp"
+#include "profile/ProfileJson.hpp"
 #include "scenes/sandbox/Sandbox.hpp"
 
 #include <CLI/CLI.hpp>
@@ -90,6 +94,8 @@ int run(int argc, char** argv) {
     cli.add_option("--screenshot", opt.screenshot,
                    "Write the frame at --at seconds to this PNG file and stop");
     cli.add_option("--at", opt.at, "Game time of the screenshot in seconds")->check(CLI::NonNegativeNumber);
+    cli.add_option("--data-dir", opt.dataDir, "Folder of the save file and preferences");
+    cli.add_flag("--print-profile", opt.printProfile, "Print the saved player profile as JSON and exit");
     std::string size;
     cli.add_option("--size", size, "Window or offscreen size, WxH (default 1280x720)")
         ->check([](const std::string& v) {
@@ -102,6 +108,15 @@ int run(int argc, char** argv) {
         return cli.exit(e);
     }
     if (!size.empty()) parseSize(size, opt.width, opt.height);
+    platform::StorageDesktop storage(opt.dataDir.empty() ? platform::StorageDesktop::defaultFolder()
+                                                         : std::filesystem::path(opt.dataDir));
+    platform::Prefs prefs(storage);
+    platform::services().storage = &storage;
+    platform::services().prefs = &prefs;
+    if (opt.printProfile) {
+        game::printProfileJson(std::cout);
+        return 0;
+    }
     return runSandbox(opt);
 }
 
