@@ -4,7 +4,6 @@
 #include "engine/core/Time.hpp"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 namespace engine {
@@ -33,7 +32,9 @@ const Sprite& defaultPuff() {
 } // namespace
 
 void ParticleSystem::awake() {
-    random_.setSeed(static_cast<std::uint64_t>(Random::global().range(0, INT_MAX)));
+    // Its own numbers, so smoke never shifts the game's random sequence.
+    static std::uint64_t made = 0;
+    random_.setSeed(0x9E3779B97F4A7C15ull * ++made);
     if (!sprite) sprite = defaultPuff();
 }
 

@@ -11,7 +11,8 @@ namespace engine {
 /// Emits simple particles from its object's position in world space: each lives `lifetime` seconds, flies off
 /// at `startSpeed` within `spreadDegrees` of `direction` (turned with the object), feels `gravity`, and goes
 /// from `startSize`/`startColor` to `endSize`/`endColor` over its life. Simulated in `update` with its own
-/// generator (seeded from the engine's), drawn by the renderer among the sprites by `sortingOrder`.
+/// generator, so particles never change the engine's random sequence; drawn by the renderer among the sprites
+/// by `sortingOrder`.
 /// The default look is soft grey smoke.
 class ParticleSystem : public Component {
 public:

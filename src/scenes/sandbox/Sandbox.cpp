@@ -3,6 +3,7 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/HingeJoint2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "scenes/sandbox/SandboxDressing.hpp"
 #include "scenes/sandbox/TriggerCounter.hpp"
 
 #include <cmath>
@@ -19,7 +20,7 @@ struct PartSpec {
     const char* name;
     Vec2 offset; // from the torso
     Vec2 size;
-    Vec2 hinge;  // joint point, torso space
+    Vec2 hinge; // joint point, torso space
 };
 
 // Torso first; then limbs hinged to it.
@@ -36,7 +37,9 @@ constexpr PartSpec kParts[] = {
 
 } // namespace
 
-float sandboxGroundHeight(float x) { return 2.0f * std::sin(x * 0.15f) + 0.8f * std::sin(x * 0.43f + 1.0f); }
+float sandboxGroundHeight(float x) {
+    return 2.0f * std::sin(x * 0.15f) + 0.8f * std::sin(x * 0.43f + 1.0f);
+}
 
 void buildSandbox(engine::Engine& engine) {
     engine::GameObject& ground = engine.createObject("ground");
@@ -84,6 +87,8 @@ void buildSandbox(engine::Engine& engine) {
         c.setTrigger(true);
         gate.addComponent<TriggerCounter>();
     }
+
+    dressSandbox(engine);
 }
 
 std::string sandboxSummary(engine::Engine& engine) {
@@ -102,12 +107,12 @@ std::string sandboxSummary(engine::Engine& engine) {
     Vec3 pos{};
     if (engine::GameObject* torso = engine.find("torso")) pos = torso->transform().position();
     char buf[320];
-    std::snprintf(buf, sizeof buf,
-                  "{\"scene\":\"sandbox\",\"frames\":%ld,\"seconds\":%.3f,\"enters\":%d,\"stays\":%d,\"exits\":%d,"
-                  "\"gates\":%d,\"x\":%.4f,\"y\":%.4f}",
-                  engine.timeState().frameCount, static_cast<double>(engine.timeState().time), enters, stays, exits,
-                  gates,
-                  static_cast<double>(pos.x), static_cast<double>(pos.y));
+    std::snprintf(
+        buf, sizeof buf,
+        "{\"scene\":\"sandbox\",\"frames\":%ld,\"seconds\":%.3f,\"enters\":%d,\"stays\":%d,\"exits\":%d,"
+        "\"gates\":%d,\"x\":%.4f,\"y\":%.4f}",
+        engine.timeState().frameCount, static_cast<double>(engine.timeState().time), enters, stays, exits,
+        gates, static_cast<double>(pos.x), static_cast<double>(pos.y));
     return buf;
 }
 
