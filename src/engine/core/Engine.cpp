@@ -207,6 +207,8 @@ void Engine::frame(float dt) {
 void Engine::fixedStep() {
     time_.inFixedStep = true;
     time_.fixedTime += time_.fixedDeltaTime;
+    // Colliders added since the last step get their fixtures first, so the bodies have their mass.
+    physics_->attachPending();
     std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
