@@ -45,17 +45,16 @@ void fillUnder(Painter& painter, const Skyline& skyline, float top, float bottom
     }
 }
 
-/// Peaks: a sum of sharpened waves with whole numbers of periods across the texture.
+/// Ranges: a sum of triangle waves (straight flanks, sharp summits) with whole numbers of periods across the
+/// texture. Each wave is (periods, weight).
 Skyline peaks(std::initializer_list<Vec2> waves, float phase) {
     std::vector<Vec2> list(waves);
     return [list, phase](float u) {
         float rise = 0.0f;
         float total = 0.0f;
         for (std::size_t i = 0; i < list.size(); ++i) {
-            const float k = list[i].x;
-            const float crest =
-                1.0f - std::fabs(std::sin(3.1415927f * k * u + phase * static_cast<float>(i + 1)));
-            rise += list[i].y * std::pow(crest, 1.6f);
+            const float t = list[i].x * u + phase * static_cast<float>(i + 1);
+            rise += list[i].y * (1.0f - 2.0f * std::fabs(t - std::floor(t) - 0.5f));
             total += list[i].y;
         }
         return 1.0f - rise / total;
@@ -126,7 +125,7 @@ void paintClouds(Painter& p, float top, float bottom, int count, std::uint64_t s
     for (int i = 0; i < count; ++i) {
         const float cx = (static_cast<float>(i) + random.range(0.1f, 0.9f)) * w / static_cast<float>(count);
         const float cy = top + random.range(0.2f, 0.85f) * span;
-        const float r = span * random.range(0.05f, 0.09f);
+        const float r = span * random.range(0.035f, 0.06f);
         const int puffs = random.range(3, 6);
         std::vector<engine::Vec3> blobs;
         for (int k = 0; k < puffs; ++k) {
