@@ -1,10 +1,12 @@
 #include "game/run/Pickups.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/run/GiraffeControl.hpp"
 #include "game/run/ScoreManager.hpp"
+#include "game/run/trauka.hpp"
 #include "ui/Sounds.hpp"
 #include "ui/textAppear.hpp"
 
@@ -36,6 +38,14 @@ bool Pickups::collectBoost(engine::GameObject& pickup, GiraffeControl& gir, engi
     gir.boost = true;
     playSlot(sounds, kBoostSlot, false);
     return true;
+}
+
+void Pickups::startPull(engine::GameObject& magnetCol) {
+    if (auto* reach = magnetCol.getComponent<engine::CircleCollider2D>()) reach->setEnabled(false);
+    engine::GameObject* coin = magnetCol.parent();
+    if (!coin) return;
+    if (auto* own = coin->getComponent<engine::CircleCollider2D>()) own->setEnabled(false);
+    if (auto* pull = coin->getComponent<trauka>()) pull->setEnabled(true);
 }
 
 void Pickups::showStatus(engine::GameObject* status, engine::Text* statusText, std::string message) {

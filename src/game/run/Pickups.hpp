@@ -29,6 +29,10 @@ public:
                              engine::Vec2 at, engine::GameObject* status, engine::Text* statusText,
                              engine::GameObject* sounds = nullptr);
 
+    /// The coin magnet takes hold of a coin through its "magnetCol" child: the coin's own trigger and the
+    /// magnet reach go off and the coin's `trauka` pull comes on, which then collects it.
+    static void startPull(engine::GameObject& magnetCol);
+
     /// Shows the status panel with a message and restarts its show time (the `textAppear` on child 1).
     static void showStatus(engine::GameObject* status, engine::Text* statusText, std::string message);
 

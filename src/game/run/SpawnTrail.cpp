@@ -23,12 +23,20 @@ void SpawnTrail::add(engine::GameObject& placed) {
 }
 
 void SpawnTrail::prune(float furthestX) {
-    const float limit = std::min(furthestX - kKeepBehind, viewLeft() - kViewMargin);
+    const float behind = furthestX - kKeepBehind;
+    float viewLimit = 0.0f;
+    bool viewKnown = false;
     // Placements come in rising x, so the oldest ones are the furthest behind.
     while (!placed_.empty()) {
         engine::GameObject* front = placed_.front().get();
         if (front) {
-            if (front->transform().position().x >= limit) break;
+            const float x = front->transform().position().x;
+            if (x >= behind) break;
+            if (!viewKnown) {
+                viewLimit = viewLeft() - kViewMargin;
+                viewKnown = true;
+            }
+            if (x >= viewLimit) break;
             front->engine().destroy(*front);
         }
         placed_.pop_front();

@@ -26,11 +26,9 @@ GameObject& placeCoin(PickupField& f, Vec2 at) {
     return set.child(0);
 }
 
-/// What the hero's magnet contact does to a coin: both its triggers off, its pull on.
+/// What the hero's magnet contact does to a coin.
 void magnetise(GameObject& coin) {
-    coin.getComponent<engine::CircleCollider2D>()->setEnabled(false);
-    coin.findChild("magnetCol")->getComponent<engine::CircleCollider2D>()->setEnabled(false);
-    coin.getComponent<game::trauka>()->setEnabled(true);
+    game::Pickups::startPull(*coin.findChild("magnetCol"));
 }
 
 float coinPitch(const PickupField& f) {
@@ -52,6 +50,15 @@ TEST(CoinTemplate, CoinIsTaggedWithADisabledPullAndAWiderMagnetReach) {
     ASSERT_NE(magnet, nullptr);
     EXPECT_TRUE(magnet->isTrigger());
     EXPECT_GT(magnet->radius, own->radius * 3.0f);
+}
+
+TEST(CoinMagnet, MagnetReachSwitchesBothTriggersOffAndThePullOn) {
+    PickupField f;
+    GameObject& coin = placeCoin(f, {30.0f, 40.0f});
+    magnetise(coin);
+    EXPECT_FALSE(coin.getComponent<engine::CircleCollider2D>()->enabled());
+    EXPECT_FALSE(coin.findChild("magnetCol")->getComponent<engine::CircleCollider2D>()->enabled());
+    EXPECT_TRUE(coin.getComponent<game::trauka>()->enabled());
 }
 
 TEST(CoinMagnet, PulledCoinFliesAtMagnetPlusHeroSpeedWithoutOvershootAndIsCollectedWithinOne) {
