@@ -23,14 +23,44 @@ float roundedRectDistance(Vec2 p, float x, float y, float w, float h, float r) {
     return outside.length() + std::min(std::max(q.x, q.y), 0.0f) - r;
 }
 
-bool insidePolygon(Vec2 p, const std::vector<Vec2>& pts) {
-    bool in = false;
-    for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-        const Vec2& a = pts[i];
-        const Vec2& b = pts[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+/// Per-pixel coverage (0..1) over a box of the texture, blended in one pass when complete.
+struct Coverage {
+    int x0, y0, w, h;
+    std::vector<float> v;
+
+    Coverage(float fx0, float fy0, float fx1, float fy1, int texW, int texH) {
+        x0 = std::max(0, static_cast<int>(std::floor(fx0)));
+        y0 = std::max(0, static_cast<int>(std::floor(fy0)));
+        w = std::max(0, std::min(texW, static_cast<int>(std::ceil(fx1)) + 1) - x0);
+        h = std::max(0, std::min(texH, static_cast<int>(std::ceil(fy1)) + 1) - y0);
+        v.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0.0f);
     }
-    return in;
+    bool empty() const { return w <= 0 || h <= 0; }
+    float* row(int r) { return &v[static_cast<std::size_t>(r) * static_cast<std::size_t>(w)]; }
+    void blendInto(Painter& p, Color c) {
+        for (int y = 0; y < h; ++y) {
+            const float* line = row(y);
+            for (int x = 0; x < w; ++x) p.blend(x0 + x, y0 + y, c, std::min(line[x], 1.0f));
+        }
+    }
+};
+
+/// Adds `weight` times the covered part of each pixel of [xa, xb) to a row: partial pixels at the ends
+/// directly, whole ones through a running-sum delta array.
+void addSpan(float* line, std::vector<float>& delta, const Coverage& cov, float xa, float xb, float weight) {
+    xa = clamp(xa - static_cast<float>(cov.x0), 0.0f, static_cast<float>(cov.w));
+    xb = clamp(xb - static_cast<float>(cov.x0), 0.0f, static_cast<float>(cov.w));
+    if (xb <= xa) return;
+    int ia = static_cast<int>(xa);
+    int ib = static_cast<int>(xb);
+    if (ia == ib) {
+        line[ia] += (xb - xa) * weight;
+        return;
+    }
+    line[ia] += (static_cast<float>(ia + 1) - xa) * weight;
+    if (ib < cov.w) line[ib] += (xb - static_cast<float>(ib)) * weight;
+    delta[static_cast<std::size_t>(ia + 1)] += weight;
+    delta[static_cast<std::size_t>(ib)] -= weight;
 }
 
 void bounds(const std::vector<Vec2>& pts, float pad, float& x0, float& y0, float& x1, float& y1) {
@@ -147,28 +177,65 @@ void Painter::strokeRoundedRect(float x, float y, float w, float h, float radius
 
 void Painter::fillPolygon(const std::vector<Vec2>& points, Color c) {
     if (points.size() < 3) return;
-    float x0, y0, x1, y1;
-    bounds(points, 1.0f, x0, y0, x1, y1);
-    fillByDistance(x0, y0, x1, y1, c, [&](Vec2 p) {
-        float d = 1e30f;
-        for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
-            d = std::min(d, segmentDistance(p, points[j], points[i]));
+    float fx0, fy0, fx1, fy1;
+    bounds(points, 1.0f, fx0, fy0, fx1, fy1);
+    Coverage cov(fx0, fy0, fx1, fy1, target_.width(), target_.height());
+    if (cov.empty()) return;
+    // Scanlines: several sub-rows per pixel row, exact horizontal coverage along each; cost grows with rows
+    // times edges, not with pixels times edges.
+    constexpr int kSubRows = 8;
+    std::vector<float> crossings;
+    std::vector<float> delta(static_cast<std::size_t>(cov.w) + 2);
+    for (int row = 0; row < cov.h; ++row) {
+        std::fill(delta.begin(), delta.end(), 0.0f);
+        float* line = cov.row(row);
+        for (int sub = 0; sub < kSubRows; ++sub) {
+            float y = static_cast<float>(cov.y0 + row) + (static_cast<float>(sub) + 0.5f) / kSubRows;
+            crossings.clear();
+            for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+                const Vec2& p = points[i];
+                const Vec2& q = points[j];
+                if ((p.y > y) != (q.y > y)) crossings.push_back(p.x + (y - p.y) * (q.x - p.x) / (q.y - p.y));
+            }
+            std::sort(crossings.begin(), crossings.end());
+            for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
+                addSpan(line, delta, cov, crossings[k], crossings[k + 1], 1.0f / kSubRows);
+            }
         }
-        return insidePolygon(p, points) ? -d : d;
-    });
+        float run = 0.0f;
+        for (int x = 0; x < cov.w; ++x) {
+            run += delta[static_cast<std::size_t>(x)];
+            line[x] += run;
+        }
+    }
+    cov.blendInto(*this, c);
 }
 
 void Painter::strokePolygon(const std::vector<Vec2>& points, float width, Color c, bool closed) {
     if (points.size() < 2) return;
-    float x0, y0, x1, y1;
-    bounds(points, width * 0.5f + 1.0f, x0, y0, x1, y1);
-    fillByDistance(x0, y0, x1, y1, c, [&](Vec2 p) {
-        float d = 1e30f;
-        for (std::size_t i = 1; i < points.size(); ++i)
-            d = std::min(d, segmentDistance(p, points[i - 1], points[i]));
-        if (closed) d = std::min(d, segmentDistance(p, points.back(), points.front()));
-        return d - width * 0.5f;
-    });
+    float fx0, fy0, fx1, fy1;
+    float half = width * 0.5f;
+    bounds(points, half + 1.0f, fx0, fy0, fx1, fy1);
+    Coverage cov(fx0, fy0, fx1, fy1, target_.width(), target_.height());
+    if (cov.empty()) return;
+    // Each segment touches only the pixels near it; joints take the larger coverage so they do not darken.
+    auto segment = [&](Vec2 a, Vec2 b) {
+        int x0 = static_cast<int>(std::floor(std::min(a.x, b.x) - half - 1.0f));
+        int x1 = static_cast<int>(std::ceil(std::max(a.x, b.x) + half + 1.0f));
+        int y0 = static_cast<int>(std::floor(std::min(a.y, b.y) - half - 1.0f));
+        int y1 = static_cast<int>(std::ceil(std::max(a.y, b.y) + half + 1.0f));
+        for (int y = std::max(y0, cov.y0); y <= std::min(y1, cov.y0 + cov.h - 1); ++y) {
+            float* line = cov.row(y - cov.y0);
+            for (int x = std::max(x0, cov.x0); x <= std::min(x1, cov.x0 + cov.w - 1); ++x) {
+                Vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+                float k = clamp(0.5f - (segmentDistance(p, a, b) - half), 0.0f, 1.0f);
+                line[x - cov.x0] = std::max(line[x - cov.x0], k);
+            }
+        }
+    };
+    for (std::size_t i = 1; i < points.size(); ++i) segment(points[i - 1], points[i]);
+    if (closed) segment(points.back(), points.front());
+    cov.blendInto(*this, c);
 }
 
 void Painter::line(Vec2 a, Vec2 b, float width, Color c) {
