@@ -24,8 +24,9 @@ struct DisplayOptions {
 /// (for a window) its input source.
 class Display : public FrameRenderer {
 public:
-    /// Opens the display asked for. A window that cannot open says so on stderr and gives an offscreen
-    /// display instead; an offscreen one that cannot be made gives None. Never fails.
+    /// Opens the display asked for. A window that cannot open (no display, or only SDL's invisible "dummy" or
+    /// "offscreen" video drivers) says so on stderr and gives an offscreen display instead; an offscreen one
+    /// that cannot be made gives None. Never fails.
     static std::unique_ptr<Display> create(const DisplayOptions& options);
 
     virtual DisplayOptions::Kind kind() const = 0;

@@ -24,11 +24,26 @@ SdlDisplay::~SdlDisplay() {
 std::unique_ptr<SdlDisplay> SdlDisplay::openWindow(const DisplayOptions& options, std::string& error) {
     std::unique_ptr<SdlDisplay> d(
         new SdlDisplay(DisplayOptions::Kind::Window, options.width, options.height));
+    // Left to itself SDL ends with drivers that show nothing (and print driver noise); try real screens only.
+    if (!SDL_getenv("SDL_VIDEODRIVER")) {
+        std::string drivers;
+        if (SDL_getenv("DISPLAY")) drivers += "x11,";
+        if (SDL_getenv("WAYLAND_DISPLAY")) drivers += "wayland,";
+        drivers += "kmsdrm";
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return nullptr;
     }
     d->videoInit_ = true;
+    // Without a screen SDL falls back to drivers that show nothing; a window there helps nobody.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    std::string name = driver ? driver : "";
+    if (name == "offscreen" || name == "dummy") {
+        error = "the only video driver is '" + name + "'";
+        return nullptr;
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     d->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   options.width, options.height, flags);

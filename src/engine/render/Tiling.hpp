@@ -15,8 +15,8 @@ struct TileSpan {
 
 /// Splits a quad that shows texture coordinates [offset, offset + repeats) of a texture `texels` wide into
 /// pieces that each lie within one copy. Any offset works, negative included: the copy is found with a true
-/// modulo. Pieces cover whole texels, so where the quad's ends cut a texel the first and last piece reach past
-/// 0 or 1 by less than one texel; the drawer clips them.
+/// modulo. Pieces cover whole texels, so where the quad's ends cut a texel the first and last piece reach
+/// past 0 or 1 by less than one texel; the drawer clips them.
 std::vector<TileSpan> tileSpans(float offset, float repeats, int texels);
 
 } // namespace engine
