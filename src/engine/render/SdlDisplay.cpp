@@ -53,13 +53,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::openWindow(const DisplayOptions& options
     }
     d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!d->renderer_) d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!d->renderer_) {
-        error = SDL_GetError();
-        return nullptr;
-    }
-    d->textures_ = std::make_unique<GpuTextures>(d->renderer_);
-    d->refreshSize();
-    return d;
+    return finish(std::move(d), error);
 }
 
 std::unique_ptr<SdlDisplay> SdlDisplay::openOffscreen(int width, int height, std::string& error) {
@@ -70,6 +64,10 @@ std::unique_ptr<SdlDisplay> SdlDisplay::openOffscreen(int width, int height, std
         return nullptr;
     }
     d->renderer_ = SDL_CreateSoftwareRenderer(d->surface_);
+    return finish(std::move(d), error);
+}
+
+std::unique_ptr<SdlDisplay> SdlDisplay::finish(std::unique_ptr<SdlDisplay> d, std::string& error) {
     if (!d->renderer_) {
         error = SDL_GetError();
         return nullptr;

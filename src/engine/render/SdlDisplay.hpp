@@ -35,6 +35,8 @@ public:
 
 private:
     SdlDisplay(DisplayOptions::Kind kind, int width, int height);
+    /// The common end of opening: null, with SDL's reason, when the renderer is missing.
+    static std::unique_ptr<SdlDisplay> finish(std::unique_ptr<SdlDisplay> d, std::string& error);
     void refreshSize();
 
     DisplayOptions::Kind kind_;
