@@ -71,7 +71,7 @@ void Text::setText(std::string t) {
 const std::shared_ptr<Texture>& Text::rendered(float pixelScale) {
     RectTransform* rt = rectTransform();
     int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * pixelScale)));
-    int wrapWidth = wrap && rt ? std::max(1, static_cast<int>(rt->canvasRect().w * pixelScale)) : 0;
+    int wrapWidth = wrap && rt ? std::max(1, static_cast<int>(rt->size().x * pixelScale)) : 0;
     int outlinePx = outline > 0.0f ? std::max(1, static_cast<int>(std::lround(outline * pixelScale))) : 0;
     if (cacheText_ == text_ && cachePixelSize_ == pixelSize && cacheWrapWidth_ == wrapWidth &&
         cacheOutline_ == outlinePx && cacheBold_ == bold && cacheAlignment_ == alignment) {
@@ -99,9 +99,12 @@ void Text::draw(UiPainter& painter) {
     RectTransform* rt = rectTransform();
     if (!rt || text_.empty()) return;
     float scale = painter.pixelScale();
-    const std::shared_ptr<Texture>& tex = rendered(scale);
-    if (!tex) return;
     RectTransform::Rect r = rt->canvasRect();
+    // A scaled label is rendered at its drawn size, so it stays sharp while it grows or shrinks.
+    float unscaledHeight = rt->size().y;
+    float grow = unscaledHeight > 0.0f && r.h > 0.0f ? r.h / unscaledHeight : 1.0f;
+    const std::shared_ptr<Texture>& tex = rendered(scale * grow);
+    if (!tex) return;
     float w = static_cast<float>(tex->width()) / scale;
     float h = static_cast<float>(tex->height()) / scale;
     int hx = horizontalOf(alignment);

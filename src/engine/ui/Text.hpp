@@ -39,8 +39,9 @@ public:
     float outline = 0.0f;
     Color outlineColor = Color::rgb(0, 0, 0, 160);
 
-    /// The rendered pixels for a pixel scale (canvas units to pixels); null for empty text or without fonts.
-    /// Rows are already broken for the rectangle's width.
+    /// The rendered pixels for a pixel scale (pixels per unscaled canvas unit); null for empty text or
+    /// without fonts. Rows are already broken for the rectangle's width. A scaled rectangle renders bigger
+    /// letters.
     const std::shared_ptr<Texture>& rendered(float pixelScale);
     void draw(UiPainter& painter) override;
 

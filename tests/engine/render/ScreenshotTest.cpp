@@ -8,6 +8,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/UiPainter.hpp"
 
 #include <SDL_image.h>
 #include <filesystem>
@@ -138,6 +139,31 @@ TEST_F(SmallScene, TextIsRenderedOnceUntilItChanges) {
     EXPECT_GT(second->height(), first->height()); // two lines
     text->setText("");
     EXPECT_EQ(text->rendered(1.0f), nullptr);
+}
+
+/// Records what a graphic asks to draw.
+struct RecordingPainter : engine::UiPainter {
+    engine::PixelRect source{};
+    Rect rect{};
+    float pixelScale() const override { return 0.5f; }
+    void fillRect(const Rect&, Color) override {}
+    void drawTexture(const engine::Texture&, engine::PixelRect src, const Rect& r, Color) override {
+        source = src;
+        rect = r;
+    }
+};
+
+TEST_F(SmallScene, AScaledLabelIsRenderedAtItsDrawnSize) {
+    build();
+    auto* text = engine.find("label")->getComponent<engine::Text>();
+    text->setText("Go");
+    RecordingPainter p;
+    text->draw(p);
+    const engine::PixelRect plain = p.source;
+    text->transform().setLocalScale({2.0f, 2.0f});
+    text->draw(p);
+    EXPECT_NEAR(p.source.h, 2 * plain.h, 3); // twice the pixels, not a blurry stretch
+    EXPECT_NEAR(p.rect.h, p.source.h / 0.5f, 0.01f);
 }
 
 } // namespace
