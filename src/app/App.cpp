@@ -1,5 +1,7 @@
 #include "app/App.hpp"
 
+#include "app/FrameClock.hpp"
+#include "app/GameRun.hpp"
 #include "app/Options.hpp"
 #include "engine/audio/Mixer.hpp"
 #include "engine/core/Engine.hpp"
@@ -11,35 +13,14 @@
 #include "scenes/sandbox/Sandbox.hpp"
 
 #include <CLI/CLI.hpp>
-#include <chrono>
 #include <cstdio>
 #include <iostream>
-#include <thread>
 
 namespace app {
 
 namespace {
 
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
-
-/// Real time of the last frame in a window, at most 60 frames a second when the display does not wait.
-class FrameClock {
-public:
-    float next() {
-        auto now = std::chrono::steady_clock::now();
-        auto due = last_ + std::chrono::microseconds(16667);
-        if (now < due) {
-            std::this_thread::sleep_until(due);
-            now = std::chrono::steady_clock::now();
-        }
-        float dt = std::chrono::duration<float>(now - last_).count();
-        last_ = now;
-        return dt;
-    }
-
-private:
-    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
-};
 
 int runSandbox(const Options& opt) {
     // Made before the engine so that it outlives every audio source; headless, sound runs on the game clock.
@@ -96,6 +77,12 @@ int run(int argc, char** argv) {
     cli.add_option("--at", opt.at, "Game time of the screenshot in seconds")->check(CLI::NonNegativeNumber);
     cli.add_option("--data-dir", opt.dataDir, "Folder of the save file and preferences");
     cli.add_flag("--print-profile", opt.printProfile, "Print the saved player profile as JSON and exit");
+    cli.add_flag("--run", opt.run, "Start a single-player jump at once (the default until the menus exist)");
+    cli.add_flag("--autoplay", opt.autoplay, "Let the built-in bot play");
+    cli.add_option("--hero", opt.hero,
+                   "Hero to fly: 0 giraffe, 1 rhino, 2 pug, 3 croco (default: the profile's)")
+        ->check(CLI::Range(0, 3));
+    cli.add_flag("--sandbox", opt.sandbox, "Run the physics sandbox scene instead of the game");
     std::string size;
     cli.add_option("--size", size, "Window or offscreen size, WxH (default 1280x720)")
         ->check([](const std::string& v) {
@@ -117,7 +104,7 @@ int run(int argc, char** argv) {
         game::printProfileJson(std::cout);
         return 0;
     }
-    return runSandbox(opt);
+    return opt.sandbox ? runSandbox(opt) : runGame(opt);
 }
 
 } // namespace app

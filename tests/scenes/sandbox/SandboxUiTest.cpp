@@ -105,7 +105,7 @@ TEST_F(SandboxUi, ReadoutFollowsTheRagdoll) {
 TEST(AppScreenshot, TheExecutableWritesAHeadlessScreenshotAtTheAskedSize) {
     auto file = std::filesystem::temp_directory_path() /
                 ("rampflight-sandbox-" + std::to_string(::getpid()) + ".png");
-    std::string cmd = std::string(RAMPFLIGHT_BINARY) + " --headless --screenshot " + file.string() +
+    std::string cmd = std::string(RAMPFLIGHT_BINARY) + " --sandbox --headless --screenshot " + file.string() +
                       " --at 1 --size 640x360 > /dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     SDL_Surface* loaded = IMG_Load(file.string().c_str());

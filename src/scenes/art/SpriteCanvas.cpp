@@ -1,0 +1,94 @@
+#include "scenes/art/SpriteCanvas.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace scenes {
+
+using engine::Color;
+using engine::Vec2;
+
+SpriteCanvas::SpriteCanvas(Vec2 min, Vec2 max, float pixelsPerUnit)
+    : min_(min), max_(max), ppu_(pixelsPerUnit),
+      texture_(
+          engine::Painter::canvas(std::max(1, static_cast<int>(std::ceil((max.x - min.x) * pixelsPerUnit))),
+                                  std::max(1, static_cast<int>(std::ceil((max.y - min.y) * pixelsPerUnit))))),
+      painter_(*texture_) {}
+
+Vec2 SpriteCanvas::px(Vec2 p) const {
+    return {(p.x - min_.x) * ppu_, (max_.y - p.y) * ppu_};
+}
+
+void SpriteCanvas::rect(Vec2 center, Vec2 size, float radius, Color c) {
+    Vec2 tl = px({center.x - size.x * 0.5f, center.y + size.y * 0.5f});
+    painter_.fillRoundedRect(tl.x, tl.y, px(size.x), px(size.y), px(radius), c);
+}
+
+void SpriteCanvas::rectOutline(Vec2 center, Vec2 size, float radius, float width, Color c) {
+    Vec2 tl = px({center.x - size.x * 0.5f, center.y + size.y * 0.5f});
+    painter_.strokeRoundedRect(tl.x, tl.y, px(size.x), px(size.y), px(radius), px(width), c);
+}
+
+void SpriteCanvas::circle(Vec2 center, float radius, Color c) {
+    painter_.fillCircle(px(center), px(radius), c);
+}
+
+void SpriteCanvas::ellipse(Vec2 center, Vec2 radii, Color c) {
+    painter_.fillEllipse(px(center), {px(radii.x), px(radii.y)}, c);
+}
+
+void SpriteCanvas::ring(Vec2 center, float radius, float width, Color c) {
+    painter_.strokeCircle(px(center), px(radius), px(width), c);
+}
+
+void SpriteCanvas::polygon(const std::vector<Vec2>& points, Color c) {
+    std::vector<Vec2> p;
+    p.reserve(points.size());
+    for (Vec2 v : points) p.push_back(px(v));
+    painter_.fillPolygon(p, c);
+}
+
+void SpriteCanvas::polygonOutline(const std::vector<Vec2>& points, float width, Color c) {
+    std::vector<Vec2> p;
+    p.reserve(points.size());
+    for (Vec2 v : points) p.push_back(px(v));
+    painter_.strokePolygon(p, px(width), c);
+}
+
+void SpriteCanvas::line(Vec2 a, Vec2 b, float width, Color c) {
+    painter_.line(px(a), px(b), px(width), c);
+}
+
+void SpriteCanvas::capsule(Vec2 a, Vec2 b, float radius, Color c) {
+    painter_.fillCapsule(px(a), px(b), px(radius), c);
+}
+
+void SpriteCanvas::gradient(Color top, Color bottom) {
+    painter_.verticalGradient(top, bottom);
+}
+
+engine::Sprite SpriteCanvas::sprite(std::string name) const {
+    // The texture is whole pixels from the top-left corner; its bottom edge may sit just below `min`.
+    float w = static_cast<float>(texture_->width());
+    float h = static_cast<float>(texture_->height());
+    Vec2 pivot{-min_.x * ppu_ / w, (h - max_.y * ppu_) / h};
+    engine::PixelRect region{0, 0, texture_->width(), texture_->height()};
+    return engine::Sprite(texture_, region, pivot, ppu_, std::move(name));
+}
+
+engine::Sprite SpriteCanvas::cached(const std::string& name, const std::function<engine::Sprite()>& paint) {
+    // Art is painted once per process; scene reloads and new chunks reuse the textures.
+    static std::map<std::string, engine::Sprite> cache;
+    auto it = cache.find(name);
+    if (it == cache.end()) it = cache.emplace(name, paint()).first;
+    return it->second;
+}
+
+Color shade(Color c, float k) {
+    if (k <= 1.0f) return {c.r * k, c.g * k, c.b * k, c.a};
+    float t = k - 1.0f;
+    return {c.r + (1.0f - c.r) * t, c.g + (1.0f - c.g) * t, c.b + (1.0f - c.b) * t, c.a};
+}
+
+} // namespace scenes

@@ -1,0 +1,185 @@
+#include "scenes/audio/SoundBank.hpp"
+
+#include "engine/audio/AudioSource.hpp"
+#include "engine/audio/Synth.hpp"
+#include "engine/core/Engine.hpp"
+#include "ui/Sounds.hpp"
+
+namespace scenes {
+
+using engine::Adsr;
+using engine::Synth;
+using Wave = engine::Synth::Wave;
+using Noise = engine::Synth::Noise;
+
+namespace {
+
+// Note frequencies used by the jingles.
+constexpr float kC5 = 523.25f;
+constexpr float kE5 = 659.25f;
+constexpr float kG5 = 783.99f;
+constexpr float kB5 = 987.77f;
+constexpr float kC6 = 1046.5f;
+constexpr float kE6 = 1318.5f;
+constexpr float kG6 = 1568.0f;
+constexpr float kC7 = 2093.0f;
+
+/// A struck tone: quick attack, then a long fade, like a small bell.
+Synth bell(float hz, float seconds, float level) {
+    Synth s = Synth::tone(Wave::Sine, hz, seconds);
+    s.mix(Synth::tone(Wave::Sine, hz * 2.76f, seconds), 0.0f, 0.25f);
+    s.envelope({0.002f, seconds * 0.3f, 0.35f, seconds * 0.6f}).gain(level);
+    return s;
+}
+
+Synth thrustLoop() {
+    // A jet's rumble: deep brown noise with a breathy hiss on top and a low hum, seamless when looped.
+    Synth s = Synth::noise(Noise::Brown, 2.0f, 11);
+    s.lowPass(420.0f).normalize(0.8f);
+    Synth hiss = Synth::noise(Noise::White, 2.0f, 12);
+    hiss.highPass(1800.0f).lowPass(5200.0f).normalize(0.18f);
+    Synth hum = Synth::tone(Wave::Saw, 58.0f, 2.0f);
+    hum.lowPass(240.0f).normalize(0.22f);
+    s.mix(hiss).mix(hum).makeLoop(0.35f).normalize(0.75f);
+    return s;
+}
+
+Synth boostWhoosh() {
+    // A rush of air rising in pitch.
+    Synth s = Synth::noise(Noise::White, 0.55f, 21);
+    s.highPass(500.0f).lowPass(3500.0f).envelope({0.09f, 0.2f, 0.5f, 0.25f}).normalize(0.7f);
+    Synth rise = Synth::sweep(Wave::Saw, 180.0f, 1100.0f, 0.45f);
+    rise.lowPass(2400.0f).envelope({0.05f, 0.1f, 0.6f, 0.25f}).normalize(0.3f);
+    s.mix(rise).normalize(0.8f);
+    return s;
+}
+
+Synth rimChime() {
+    Synth s = bell(kC6, 0.7f, 0.6f);
+    s.mix(bell(kG6, 0.6f, 0.45f), 0.07f).mix(bell(kC7, 0.5f, 0.3f), 0.14f).normalize(0.8f);
+    return s;
+}
+
+Synth coinDing() {
+    // The classic two-step pickup: a short B, then a ringing E above.
+    Synth s = Synth::tone(Wave::Square, kB5, 0.07f);
+    s.lowPass(5000.0f).envelope({0.001f, 0.0f, 1.0f, 0.01f}).gain(0.35f);
+    Synth high = Synth::tone(Wave::Square, kE6, 0.26f);
+    high.lowPass(5000.0f).envelope({0.001f, 0.05f, 0.5f, 0.18f}).gain(0.35f);
+    s.append(high).normalize(0.6f);
+    return s;
+}
+
+Synth runOver() {
+    // A little fanfare climbing to the octave.
+    Synth s = Synth::silence(0.05f);
+    const float notes[] = {kC5, kE5, kG5};
+    float at = 0.0f;
+    for (float hz : notes) {
+        Synth n = Synth::tone(Wave::Triangle, hz, 0.16f);
+        n.envelope({0.004f, 0.04f, 0.7f, 0.06f});
+        s.mix(n, at);
+        at += 0.13f;
+    }
+    Synth last = Synth::tone(Wave::Triangle, kC6, 0.6f);
+    last.mix(Synth::tone(Wave::Sine, kC6 * 2.0f, 0.6f), 0.0f, 0.2f).envelope({0.004f, 0.1f, 0.6f, 0.35f});
+    s.mix(last, at).normalize(0.7f);
+    return s;
+}
+
+Synth impact(float seconds, float thumpFrom, float thumpTo, float noiseCut, std::uint64_t seed, float level) {
+    // A thud: a falling low sine for the weight, a burst of dark noise for the crunch.
+    Synth s = Synth::sweep(Wave::Sine, thumpFrom, thumpTo, seconds);
+    s.envelope({0.001f, seconds * 0.3f, 0.3f, seconds * 0.6f});
+    Synth crunch = Synth::noise(Noise::Brown, seconds * 0.6f, seed);
+    crunch.lowPass(noiseCut).envelope({0.001f, seconds * 0.15f, 0.2f, seconds * 0.3f}).normalize(0.8f);
+    s.mix(crunch).normalize(level);
+    return s;
+}
+
+Synth click() {
+    Synth s = Synth::tone(Wave::Sine, 1900.0f, 0.035f);
+    s.envelope({0.001f, 0.01f, 0.3f, 0.02f});
+    Synth tick = Synth::noise(Noise::White, 0.012f, 31);
+    tick.highPass(3000.0f).envelope({0.0005f, 0.004f, 0.2f, 0.006f}).gain(0.5f);
+    s.mix(tick).normalize(0.5f);
+    return s;
+}
+
+Synth purchase() {
+    // Two bright notes and a shimmer: money well spent.
+    Synth s = bell(kG6, 0.25f, 0.5f);
+    s.mix(bell(kC7, 0.45f, 0.55f), 0.09f);
+    Synth shimmer = Synth::noise(Noise::White, 0.3f, 41);
+    shimmer.highPass(6000.0f).envelope({0.01f, 0.1f, 0.3f, 0.15f}).gain(0.15f);
+    s.mix(shimmer, 0.09f).normalize(0.7f);
+    return s;
+}
+
+Synth countdownBeep() {
+    Synth s = Synth::tone(Wave::Square, 880.0f, 0.16f);
+    s.lowPass(3000.0f).envelope({0.002f, 0.03f, 0.7f, 0.05f}).normalize(0.45f);
+    return s;
+}
+
+Synth countdownGo() {
+    Synth s = Synth::tone(Wave::Square, 1760.0f, 0.5f);
+    s.lowPass(3500.0f).mix(Synth::tone(Wave::Square, 880.0f, 0.5f), 0.0f, 0.5f);
+    s.envelope({0.002f, 0.08f, 0.6f, 0.25f}).normalize(0.5f);
+    return s;
+}
+
+SoundBank make() {
+    SoundBank b;
+    b.slots = {
+        thrustLoop().clip("thrust"),
+        boostWhoosh().clip("boost"),
+        rimChime().clip("rim"),
+        coinDing().clip("coin"),
+        runOver().clip("runOver"),
+        impact(0.35f, 140.0f, 38.0f, 300.0f, 51, 0.9f).clip("hitHard"),
+        click().clip("click"),
+        purchase().clip("purchase"),
+        impact(0.16f, 220.0f, 90.0f, 700.0f, 52, 0.45f).clip("hitLight"),
+    };
+    b.countdownBeep = countdownBeep().clip("countdownBeep");
+    b.countdownGo = countdownGo().clip("countdownGo");
+    return b;
+}
+
+// Per-slot playback settings of the sound object.
+constexpr float kSlotVolume[9] = {0.0f, 0.8f, 0.8f, 0.7f, 0.8f, 0.9f, 0.6f, 0.8f, 0.6f};
+
+} // namespace
+
+const SoundBank& SoundBank::get() {
+    static const SoundBank bank = make();
+    return bank;
+}
+
+engine::GameObject& buildSoundObject(engine::GameObject& parent) {
+    const SoundBank& bank = SoundBank::get();
+    engine::GameObject& sm = parent.engine().createObject("Sounds", &parent);
+    sm.setTag("SM");
+    sm.addComponent<game::Sounds>();
+    for (std::size_t i = 0; i < bank.slots.size(); ++i) {
+        auto& src = sm.addComponent<engine::AudioSource>();
+        src.clip = bank.slots[i];
+        src.volume = kSlotVolume[i];
+        // The thrust rumble loops; the hero controller fades it in and out from silence.
+        src.loop = i == 0;
+    }
+    return sm;
+}
+
+void addCountdownSounds(engine::GameObject& countdown) {
+    const SoundBank& bank = SoundBank::get();
+    auto& beep = countdown.addComponent<engine::AudioSource>();
+    beep.clip = bank.countdownBeep;
+    beep.volume = 0.7f;
+    auto& go = countdown.addComponent<engine::AudioSource>();
+    go.clip = bank.countdownGo;
+    go.volume = 0.8f;
+}
+
+} // namespace scenes

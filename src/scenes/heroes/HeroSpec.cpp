@@ -1,0 +1,213 @@
+#include "scenes/heroes/HeroSpec.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace scenes {
+
+using engine::Color;
+using engine::Vec2;
+
+namespace {
+
+/// Every joint bends this far either way. On the ramp the frozen parts hold the main body to this tilt, and
+/// in flight the parts cannot trail far behind, so a rig keeps the balance it was built with.
+constexpr float kLimit = 18.0f;
+
+constexpr PartSpec box(const char* name, Vec2 pos, Vec2 size, float mass, Vec2 hinge, float lo, float hi,
+                       Color color, Color accent = {}, float rotation = 0.0f, int hingedTo = 0) {
+    PartSpec p;
+    p.name = name;
+    p.shape = PartShape::Box;
+    p.position = pos;
+    p.rotation = rotation;
+    p.size = size;
+    p.mass = mass;
+    p.hingedTo = hingedTo;
+    p.hinge = hinge;
+    p.lowerAngle = lo;
+    p.upperAngle = hi;
+    p.color = color;
+    p.accent = accent;
+    return p;
+}
+
+constexpr PartSpec circle(const char* name, Vec2 pos, float diameter, float mass, Vec2 hinge, float lo,
+                          float hi, Color color, Color accent = {}) {
+    PartSpec p = box(name, pos, {diameter, diameter}, mass, hinge, lo, hi, color, accent);
+    p.shape = PartShape::Circle;
+    return p;
+}
+
+template <std::size_t N> constexpr PartSpec polygon(PartSpec p, const Vec2 (&points)[N]) {
+    static_assert(N >= 3 && N <= 8);
+    p.shape = PartShape::Polygon;
+    for (std::size_t i = 0; i < N; ++i) p.points[i] = points[i];
+    p.pointCount = static_cast<int>(N);
+    return p;
+}
+
+// Giraffe: light and tall; the long neck and head ride high in front and swing the rig round under thrust.
+constexpr Color kGiraffeCoat = Color::rgb(242, 183, 64);
+constexpr Color kGiraffeSpots = Color::rgb(150, 86, 38);
+constexpr PartSpec kGiraffeParts[] = {
+    box("neck", {0.86f, 1.02f}, {0.26f, 1.8f}, 1.0f, {0.62f, 0.22f}, -kLimit, kLimit, kGiraffeCoat,
+        kGiraffeSpots, -18.0f),
+    box("head", {1.34f, 1.9f}, {0.66f, 0.32f}, 0.5f, {1.14f, 1.87f}, -kLimit, kLimit, kGiraffeCoat,
+        kGiraffeSpots, 0.0f, 1),
+    box("frontLeg", {0.52f, -0.86f}, {0.17f, 1.2f}, 1.4f, {0.52f, -0.26f}, -kLimit, kLimit, kGiraffeCoat,
+        kGiraffeSpots),
+    box("hindLeg", {-0.52f, -0.86f}, {0.17f, 1.2f}, 0.5f, {-0.52f, -0.26f}, -kLimit, kLimit, kGiraffeCoat,
+        kGiraffeSpots),
+    box("tail", {-0.98f, 0.04f}, {0.5f, 0.08f}, 0.2f, {-0.74f, 0.14f}, -kLimit, kLimit, kGiraffeCoat,
+        kGiraffeSpots, 25.0f),
+};
+
+// Rhino: heavy and squat; a big low head with a horn, short thick legs. Slow to speed up, hard to stop.
+constexpr Color kRhinoSkin = Color::rgb(143, 155, 168);
+constexpr Color kRhinoHorn = Color::rgb(240, 232, 214);
+// The head's outline runs over the horn's tip, so the horn hits the ground first.
+constexpr Vec2 kRhinoHead[] = {
+    {-0.43f, -0.36f}, {0.3f, -0.36f}, {0.45f, -0.12f}, {0.5f, 0.7f}, {-0.43f, 0.36f}};
+constexpr PartSpec kRhinoParts[] = {
+    polygon(box("head", {1.28f, 0.02f}, {0.86f, 0.72f}, 4.0f, {0.86f, 0.14f}, -kLimit, kLimit, kRhinoSkin,
+                kRhinoHorn),
+            kRhinoHead),
+    box("frontLeg", {0.55f, -0.76f}, {0.34f, 0.62f}, 1.5f, {0.55f, -0.45f}, -kLimit, kLimit, kRhinoSkin,
+        kRhinoHorn),
+    box("hindLeg", {-0.6f, -0.76f}, {0.34f, 0.62f}, 1.15f, {-0.6f, -0.45f}, -kLimit, kLimit, kRhinoSkin,
+        kRhinoHorn),
+    box("tail", {-1.12f, 0.18f}, {0.32f, 0.08f}, 0.2f, {-0.95f, 0.22f}, -kLimit, kLimit, kRhinoSkin,
+        kRhinoHorn, -20.0f),
+};
+
+// Pug: small and light; a big round head and tiny legs. Quick to speed up, bounces about.
+constexpr Color kPugFawn = Color::rgb(222, 184, 140);
+constexpr Color kPugMask = Color::rgb(60, 46, 42);
+constexpr PartSpec kPugParts[] = {
+    circle("head", {0.6f, 0.3f}, 0.78f, 2.5f, {0.38f, 0.18f}, -kLimit, kLimit, kPugFawn, kPugMask),
+    box("frontLeg", {0.26f, -0.5f}, {0.17f, 0.36f}, 3.2f, {0.26f, -0.3f}, -kLimit, kLimit, kPugFawn,
+        kPugMask),
+    box("hindLeg", {-0.28f, -0.5f}, {0.17f, 0.36f}, 0.6f, {-0.28f, -0.3f}, -kLimit, kLimit, kPugFawn,
+        kPugMask),
+    circle("tail", {-0.52f, 0.32f}, 0.22f, 0.1f, {-0.46f, 0.24f}, -kLimit, kLimit, kPugFawn, kPugMask),
+};
+
+// Croco: long and flat; a long snout ahead and a two-piece tail behind. Slides far along the ground.
+constexpr Color kCrocoGreen = Color::rgb(78, 160, 74);
+constexpr Color kCrocoBelly = Color::rgb(190, 220, 110);
+constexpr Vec2 kCrocoSnout[] = {{-0.54f, -0.16f}, {0.54f, -0.1f}, {0.54f, 0.04f}, {-0.54f, 0.16f}};
+constexpr PartSpec kCrocoParts[] = {
+    polygon(box("snout", {1.52f, 0.0f}, {1.08f, 0.32f}, 4.0f, {0.98f, 0.0f}, -kLimit, kLimit, kCrocoGreen,
+                kCrocoBelly),
+            kCrocoSnout),
+    box("tail", {-1.42f, 0.0f}, {0.9f, 0.32f}, 2.0f, {-0.98f, 0.0f}, -kLimit, kLimit, kCrocoGreen,
+        kCrocoBelly),
+    box("tailTip", {-2.24f, 0.0f}, {0.8f, 0.18f}, 0.8f, {-1.86f, 0.0f}, -kLimit, kLimit, kCrocoGreen,
+        kCrocoBelly, 0.0f, 2),
+    box("frontLeg", {0.62f, -0.34f}, {0.15f, 0.34f}, 2.6f, {0.62f, -0.18f}, -kLimit, kLimit, kCrocoGreen,
+        kCrocoBelly),
+    box("hindLeg", {-0.62f, -0.34f}, {0.15f, 0.34f}, 0.45f, {-0.62f, -0.18f}, -kLimit, kLimit, kCrocoGreen,
+        kCrocoBelly),
+};
+
+HeroSpec makeGiraffe() {
+    HeroSpec h;
+    h.name = "giraffe";
+    h.body = box("body", {}, {1.5f, 0.62f}, 14.0f, {}, 0, 0, kGiraffeCoat, kGiraffeSpots);
+    h.parts = kGiraffeParts;
+    h.linearDamping = 0.05f;
+    h.angularDamping = 1.2f;
+    h.partLinearDamping = 0.05f;
+    h.partAngularDamping = 0.6f;
+    h.tailDrag = 10.0f;
+    h.friction = 0.6f;
+    h.restitution = 0.15f;
+    h.firePoint = {-1.05f, 0.0f};
+    h.arrowsPoint = {1.0f, -0.5f};
+    return h;
+}
+
+HeroSpec makeRhino() {
+    HeroSpec h;
+    h.name = "rhino";
+    h.body = box("body", {}, {1.9f, 1.0f}, 18.0f, {}, 0, 0, kRhinoSkin, kRhinoHorn);
+    h.parts = kRhinoParts;
+    h.linearDamping = 0.05f;
+    h.angularDamping = 1.6f;
+    h.partLinearDamping = 0.05f;
+    h.partAngularDamping = 1.0f;
+    h.tailDrag = 10.0f;
+    h.friction = 0.55f;
+    h.restitution = 0.05f;
+    h.firePoint = {-1.25f, 0.0f};
+    h.arrowsPoint = {1.9f, -0.55f};
+    return h;
+}
+
+HeroSpec makePug() {
+    HeroSpec h;
+    h.name = "pug";
+    h.body = box("body", {}, {0.95f, 0.66f}, 12.0f, {}, 0, 0, kPugFawn, kPugMask);
+    h.parts = kPugParts;
+    h.linearDamping = 0.05f;
+    h.angularDamping = 0.8f;
+    h.partLinearDamping = 0.05f;
+    h.partAngularDamping = 0.4f;
+    h.tailDrag = 10.0f;
+    h.friction = 0.6f;
+    h.restitution = 0.3f;
+    h.triggerMargin = 0.06f;
+    h.firePoint = {-0.7f, 0.0f};
+    h.arrowsPoint = {1.15f, -0.3f};
+    return h;
+}
+
+HeroSpec makeCroco() {
+    HeroSpec h;
+    h.name = "croco";
+    h.body = box("body", {}, {2.0f, 0.44f}, 15.0f, {}, 0, 0, kCrocoGreen, kCrocoBelly);
+    h.parts = kCrocoParts;
+    h.linearDamping = 0.05f;
+    h.angularDamping = 2.0f;
+    h.partLinearDamping = 0.05f;
+    h.partAngularDamping = 1.2f;
+    h.tailDrag = 1.5f;
+    h.friction = 0.35f;
+    h.restitution = 0.05f;
+    h.firePoint = {-1.0f, 0.3f};
+    h.arrowsPoint = {2.3f, -0.35f};
+    return h;
+}
+
+float partBottom(const PartSpec& p) {
+    // Lowest point of the part's box (or circle) in the main body frame.
+    if (p.shape == PartShape::Circle) return p.position.y - p.size.x * 0.5f;
+    float lowest = 0.0f;
+    for (int i = 0; i < p.pointCount; ++i) {
+        lowest = std::min(lowest, p.points[static_cast<std::size_t>(i)].rotated(p.rotation).y);
+    }
+    if (p.shape == PartShape::Polygon) return p.position.y + lowest;
+    for (float sx : {-0.5f, 0.5f}) {
+        for (float sy : {-0.5f, 0.5f}) {
+            Vec2 corner = Vec2{p.size.x * sx, p.size.y * sy}.rotated(p.rotation);
+            lowest = std::min(lowest, corner.y);
+        }
+    }
+    return p.position.y + lowest;
+}
+
+} // namespace
+
+const HeroSpec& heroSpec(int kind) {
+    static const HeroSpec kHeroes[kHeroCount] = {makeGiraffe(), makeRhino(), makePug(), makeCroco()};
+    return kHeroes[(kind >= 0 && kind < kHeroCount) ? kind : 0];
+}
+
+float rigDepth(const HeroSpec& spec) {
+    float lowest = partBottom(spec.body);
+    for (const PartSpec& p : spec.parts) lowest = std::min(lowest, partBottom(p));
+    return -lowest;
+}
+
+} // namespace scenes

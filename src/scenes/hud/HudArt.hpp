@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/render/Sprite.hpp"
+
+namespace scenes::hudart {
+
+// The in-run overlay's painted pieces, in canvas units (painted once per process).
+engine::Sprite energyFrameSingle();
+engine::Sprite energyFrameMulti();
+engine::Sprite energyFill();
+engine::Sprite bolt();
+engine::Sprite fireButton();
+engine::Sprite coin();
+engine::Sprite altitudeArrow();
+engine::Sprite panel();
+engine::Sprite hand();
+
+} // namespace scenes::hudart

@@ -1,0 +1,166 @@
+#include "scenes/hud/RunHud.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/run/CorrectBar.hpp"
+#include "game/run/InGameVars.hpp"
+#include "game/run/UpdateMeter.hpp"
+#include "game/run/counter.hpp"
+#include "scenes/art/Palette.hpp"
+#include "scenes/audio/SoundBank.hpp"
+#include "scenes/hud/HudArt.hpp"
+#include "scenes/hud/UiBuild.hpp"
+#include "scenes/run/JumpAgain.hpp"
+#include "ui/textAppear.hpp"
+
+namespace scenes {
+
+using engine::TextAnchor;
+using engine::Vec2;
+
+namespace {
+
+constexpr int kHudSortingOrder = 10;
+constexpr float kStatusShowSeconds = 1.5f;
+constexpr Vec2 kTopLeft{0.0f, 1.0f};
+constexpr Vec2 kTop{0.5f, 1.0f};
+constexpr Vec2 kTopRight{1.0f, 1.0f};
+constexpr Vec2 kCentre{0.5f, 0.5f};
+
+engine::Text& distanceLabel(engine::GameObject& overlay) {
+    engine::GameObject& o = ui::node(overlay, "distance", kTop, {0.0f, -24.0f}, {420.0f, 80.0f});
+    return ui::label(o, "0m", 60);
+}
+
+void buildSingle(engine::GameObject& overlay, RunHud& hud) {
+    hud.distanceT = distanceLabel(overlay);
+    engine::GameObject& coins = ui::node(overlay, "coins", kTopLeft, {28.0f, -28.0f}, {260.0f, 60.0f});
+    engine::GameObject& icon = ui::node(coins, "icon", {0.0f, 0.5f}, {0.0f, 0.0f}, {56.0f, 56.0f});
+    ui::image(icon, hudart::coin());
+    engine::GameObject& count = ui::node(coins, "count", {0.0f, 0.5f}, {68.0f, 0.0f}, {190.0f, 60.0f});
+    hud.coinsT = ui::label(count, "0", 42, TextAnchor::MiddleLeft);
+}
+
+void buildMulti(engine::GameObject& overlay, RunHud& hud) {
+    hud.distanceT1 = distanceLabel(overlay);
+    engine::GameObject& p1 = ui::node(overlay, "player1", kTopLeft, {28.0f, -28.0f}, {300.0f, 100.0f});
+    ui::label(ui::node(p1, "name", kTopLeft, {}, {300.0f, 40.0f}), "PLAYER 1", 30, TextAnchor::UpperLeft);
+    hud.p1 =
+        ui::label(ui::node(p1, "score", {0.0f, 0.0f}, {}, {300.0f, 56.0f}), "", 42, TextAnchor::LowerLeft);
+    engine::GameObject& p2 = ui::node(overlay, "player2", kTopRight, {-28.0f, -28.0f}, {300.0f, 100.0f});
+    ui::label(ui::node(p2, "name", kTopRight, {}, {300.0f, 40.0f}), "PLAYER 2", 30, TextAnchor::UpperRight);
+    hud.p2 =
+        ui::label(ui::node(p2, "score", {1.0f, 0.0f}, {}, {300.0f, 56.0f}), "", 42, TextAnchor::LowerRight);
+}
+
+void buildEnergyBar(engine::GameObject& hud, RunHud& out) {
+    engine::GameObject& bolt = ui::node(hud, "energyIcon", {0.0f, 0.0f}, {24.0f, 26.0f}, {64.0f, 64.0f});
+    ui::image(bolt, hudart::bolt());
+    engine::GameObject& barObj = ui::node(hud, "energy", {0.0f, 0.0f}, {96.0f, 35.0f}, {420.0f, 46.0f});
+    engine::Image& frame = ui::image(barObj, hudart::energyFrameSingle());
+    auto& art = barObj.addComponent<game::CorrectBar>();
+    art.single = hudart::energyFrameSingle();
+    art.multi = hudart::energyFrameMulti();
+    frame.raycastTarget = false;
+    engine::GameObject& area = ui::fill(barObj, "fillArea", 7.0f);
+    engine::GameObject& fillObj = ui::fill(area, "fill");
+    ui::image(fillObj, hudart::energyFill());
+    auto& slider = barObj.addComponent<engine::Slider>();
+    slider.interactable = false;
+    slider.setFillRect(fillObj.getComponent<engine::RectTransform>());
+    slider.setValue(100.0f);
+    out.bar = slider;
+}
+
+engine::GameObject& hintPanel(engine::GameObject& hud, const char* name, Vec2 anchor, Vec2 size) {
+    engine::GameObject& panel = ui::node(hud, name, anchor, {}, size);
+    ui::image(ui::fill(panel, "background"), hudart::panel());
+    return panel;
+}
+
+void buildStatus(engine::GameObject& hud, RunHud& out) {
+    // Child 0 the background, child 1 the text with its timed hide.
+    engine::GameObject& status = hintPanel(hud, "status", {0.5f, 0.74f}, {620.0f, 90.0f});
+    engine::GameObject& text = ui::fill(status, "text", 8.0f);
+    ui::label(text, "", 44);
+    text.addComponent<game::textAppear>().howLong = kStatusShowSeconds;
+    status.setActive(false);
+    out.status = status;
+
+    engine::GameObject& holder = hintPanel(hud, "holder", {0.5f, 0.36f}, {560.0f, 84.0f});
+    engine::GameObject& hand = ui::node(holder, "hand", {0.0f, 0.5f}, {18.0f, 0.0f}, {60.0f, 60.0f});
+    ui::image(hand, hudart::hand());
+    ui::label(ui::fill(holder, "text", 8.0f), "  HOLD TO JUMP AGAIN!", 36);
+    holder.setActive(false);
+    out.holder = holder;
+}
+
+void buildCountdown(engine::GameObject& hud, RunHud& out) {
+    // Above the hero, who waits in the middle of the view.
+    engine::GameObject& number = ui::node(hud, "countdown", {0.5f, 0.7f}, {}, {360.0f, 260.0f});
+    engine::Text& text = ui::label(number, "", 200);
+    addCountdownSounds(number);
+    auto& count = number.addComponent<game::counter>();
+    count.tekstas = text;
+    count.setEnabled(false);
+    out.countdown = count;
+}
+
+void buildEndPanel(engine::GameObject& hud, RunHud& out) {
+    engine::GameObject& panel = hintPanel(hud, "jumpOver", {0.5f, 0.5f}, {640.0f, 330.0f});
+    ui::label(ui::node(panel, "title", kTop, {0.0f, -22.0f}, {600.0f, 70.0f}), "JUMP OVER", 56);
+    engine::Text& lines =
+        ui::label(ui::node(panel, "results", kCentre, {0.0f, -6.0f}, {600.0f, 150.0f}), "", 30);
+    engine::Text& prompt = ui::label(ui::node(panel, "again", {0.5f, 0.0f}, {0.0f, 20.0f}, {600.0f, 46.0f}),
+                                     "PRESS ANY KEY OR TAP TO JUMP AGAIN", 26);
+    prompt.setColor(palette::kEnergyFull);
+    auto& again = panel.addComponent<JumpAgain>();
+    again.results = lines;
+    panel.setActive(false);
+    out.endManager = panel;
+}
+
+} // namespace
+
+RunHud buildRunHud(engine::GameObject& parent) {
+    RunHud out;
+    engine::Engine& e = parent.engine();
+    engine::GameObject& canvasObj = e.createObject("Canvas", &parent);
+    canvasObj.addComponent<engine::Canvas>().sortingOrder = kHudSortingOrder;
+
+    engine::GameObject& hud = ui::fill(canvasObj, "ingame");
+    engine::GameObject& single = ui::fill(hud, "single");
+    engine::GameObject& multi = ui::fill(hud, "multi");
+    buildSingle(single, out);
+    buildMulti(multi, out);
+    auto& overlay = hud.addComponent<game::InGameVars>();
+    overlay.single = single;
+    overlay.multi = multi;
+
+    engine::GameObject& meter = ui::node(hud, "altitude", kTopRight, {-28.0f, -28.0f}, {260.0f, 60.0f});
+    ui::image(ui::node(meter, "icon", {0.0f, 0.5f}, {}, {44.0f, 52.0f}), hudart::altitudeArrow());
+    engine::GameObject& reading = ui::node(meter, "reading", {1.0f, 0.5f}, {}, {200.0f, 60.0f});
+    ui::label(reading, "0.00m", 40, TextAnchor::MiddleRight);
+    reading.addComponent<game::UpdateMeter>();
+    meter.setActive(false);
+    out.altitudeMeter = meter;
+
+    buildEnergyBar(hud, out);
+    engine::GameObject& fire = ui::node(hud, "btn_fire", {1.0f, 0.0f}, {-36.0f, 36.0f}, {150.0f, 150.0f});
+    ui::image(fire, hudart::fireButton());
+    out.btnFire = fire;
+    buildStatus(hud, out);
+    buildCountdown(hud, out);
+    buildEndPanel(hud, out);
+    hud.setActive(false);
+    out.root = hud;
+    out.single = single;
+    out.multi = multi;
+    return out;
+}
+
+} // namespace scenes

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Ref.hpp"
+
+namespace engine {
+class GameObject;
+class Slider;
+class Text;
+} // namespace engine
+
+namespace game {
+class counter;
+}
+
+namespace scenes {
+
+/// The in-run overlay and the pieces the run's components are wired to.
+struct RunHud {
+    engine::Ref<engine::GameObject> root; ///< the in-run HUD (carries `InGameVars`)
+    engine::Ref<engine::GameObject> single;
+    engine::Ref<engine::GameObject> multi;
+    engine::Ref<engine::Text> distanceT;
+    engine::Ref<engine::Text> distanceT1;
+    engine::Ref<engine::Text> coinsT;
+    engine::Ref<engine::Text> p1;
+    engine::Ref<engine::Text> p2;
+    engine::Ref<engine::GameObject> altitudeMeter;
+    engine::Ref<engine::Slider> bar;
+    engine::Ref<engine::GameObject> btnFire;
+    engine::Ref<engine::GameObject> status;
+    engine::Ref<engine::GameObject> holder;
+    engine::Ref<game::counter> countdown;
+    /// Shown by the hero controller when the jump is over.
+    engine::Ref<engine::GameObject> endManager;
+};
+
+/// Builds the run's canvas under `parent`. The HUD root starts hidden; the status panel, the rest hint, the
+/// altitude meter and the end panel start hidden; the countdown starts disabled.
+RunHud buildRunHud(engine::GameObject& parent);
+
+} // namespace scenes

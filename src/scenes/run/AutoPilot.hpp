@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/Input.hpp"
+#include "engine/core/Math.hpp"
+
+#include <functional>
+#include <optional>
+
+namespace scenes {
+
+/// What the bot sees of the jump each frame.
+struct PilotView {
+    bool controllerOn = false; ///< the hero controller runs
+    bool inputOpen = false;    ///< the countdown has let input through
+    bool partsFrozen = true;   ///< still in the ramp phase
+    bool jumpOver = false;     ///< the end panel is up
+    float x = 0.0f;            ///< main body's local x
+    engine::Vec2 nose{1.0f, 0.0f};
+    float energy = 0.0f;
+    /// Gap between the rig's lowest point (as built) and the ground or hill under the main body.
+    float clearance = 0.0f;
+    float speed = 0.0f;
+};
+
+/// The built-in player: feeds the same input a player would (the space key) from a simple policy. It lets the
+/// ramp launch the hero, holds thrust while the nose points above the horizon and energy lasts, and on the
+/// ground taps to jump off it (every tap also burns energy, so a jump always ends). When a jump is over it
+/// waits a little and presses Enter, which starts the next one.
+class AutoPilot : public engine::InputSource {
+public:
+    using Eyes = std::function<std::optional<PilotView>()>;
+
+    explicit AutoPilot(Eyes eyes) : eyes_(std::move(eyes)) {}
+    void poll(engine::InputState& next) override;
+
+    /// The policy, one call per frame: whether to hold the press.
+    bool wantsPress(const PilotView& view);
+
+    /// Nose above the horizon by at least this much (sine of the angle) counts as pointing up.
+    static constexpr float kNoseUp = 0.05f;
+    /// Closer to the surface than this, the hero is taken to be on the ground.
+    static constexpr float kGroundClearance = 0.6f;
+    /// Slower than this anywhere, the hero is stuck and tries a jump.
+    static constexpr float kStuckSpeed = 1.0f;
+    /// A ground tap: frames held, then frames let go (letting go re-arms the jump).
+    static constexpr int kTapHold = 12;
+    static constexpr int kTapRest = 8;
+    /// Frames the end panel shows before the bot asks for the next jump.
+    static constexpr int kRestartDelay = 180;
+
+private:
+    Eyes eyes_;
+    int tapPhase_ = 0;
+    int overFrames_ = 0;
+};
+
+} // namespace scenes

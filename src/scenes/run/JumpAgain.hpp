@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+
+#include <string>
+
+namespace engine {
+class Text;
+}
+
+namespace scenes {
+
+/// On the end panel that the hero controller shows when the jump is over: lists the jump's results and, after
+/// a moment (so the press that was still held does not count), starts a new jump on any key, click or touch.
+class JumpAgain : public engine::Component {
+public:
+    engine::Ref<engine::Text> results;
+
+    /// The results as the panel lists them.
+    static std::string summaryText();
+
+    static constexpr float kGraceSeconds = 0.8f;
+
+protected:
+    void onEnable() override;
+    void update() override;
+
+private:
+    float shownAt_ = 0.0f;
+};
+
+} // namespace scenes

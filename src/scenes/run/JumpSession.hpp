@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace scenes {
+
+/// How a headless jump went.
+struct JumpSummary {
+    int hero = 0;
+    std::uint64_t seed = 0;
+    long frames = 0;
+    double seconds = 0.0; ///< simulated
+    int distance = 0;
+    int coins = 0;
+    int boosts = 0;
+    int rims = 0;
+    int hits = 0;
+    int frontflips = 0;
+    int backflips = 0;
+    float altitude = 0.0f;
+    float longestair = 0.0f;
+    /// "rest" (the hero came to rest with an empty bar), "frame-limit", "stopped" (by the caller), "quit" or
+    /// "no-hero".
+    std::string end;
+
+    /// One line of JSON, keys in the order above.
+    std::string toJson() const;
+};
+
+struct JumpPlan {
+    /// Hero kind 0..3, or anything else for the profile's choice.
+    int hero = -1;
+    /// Reported in the summary; the engine was made with it.
+    std::uint64_t seed = 1;
+    bool autoplay = true;
+    /// Simulated frames at most (10 minutes at 60 frames a second by default).
+    long maxFrames = 36000;
+    /// Simulated seconds between progress lines; 0 for none.
+    float progressEvery = 0.0f;
+    /// Asked after every frame (screenshots, tests); true ends the run there.
+    std::function<bool(engine::Engine&)> stopAfter;
+};
+
+/// Frame time of headless play, fixed so that a seed always plays the same jump.
+constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+
+/// Plays one single-player jump in `engine` (which draws nothing and was made with `plan.seed`): registers
+/// the scenes, starts the jump directly, lets the bot play if asked and runs fixed frames until the jump is
+/// over or the frame limit is reached. Progress lines, when asked for, go to `progress`.
+JumpSummary playJump(engine::Engine& engine, const JumpPlan& plan, std::ostream* progress = nullptr);
+
+} // namespace scenes
