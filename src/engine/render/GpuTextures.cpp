@@ -26,7 +26,14 @@ SDL_Texture* GpuTextures::get(const Texture& texture) {
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
     }
     SDL_SetTextureScaleMode(e.texture, texture.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    SDL_UpdateTexture(e.texture, nullptr, texture.pixels().data(), texture.width() * 4);
+    if (texture.smooth) {
+        // Filtering blends in the colour of see-through neighbours; give them the shape's colour.
+        std::vector<std::uint8_t> bled = texture.pixels();
+        bleedTransparentPixels(bled, texture.width(), texture.height());
+        SDL_UpdateTexture(e.texture, nullptr, bled.data(), texture.width() * 4);
+    } else {
+        SDL_UpdateTexture(e.texture, nullptr, texture.pixels().data(), texture.width() * 4);
+    }
     e.version = texture.version();
     return e.texture;
 }

@@ -257,30 +257,7 @@ void Painter::softShadow(float x, float y, float w, float h, float radius, float
 
 void Painter::bleedEdges() {
     Texture& t = target_;
-    std::vector<std::uint8_t> src = t.pixels();
-    std::vector<std::uint8_t>& dst = t.editPixels();
-    int w = t.width();
-    int h = t.height();
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            std::size_t i = (static_cast<std::size_t>(y) * w + x) * 4;
-            if (src[i + 3] != 0) continue;
-            int sum[3] = {0, 0, 0};
-            int n = 0;
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    int nx = x + dx, ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-                    std::size_t j = (static_cast<std::size_t>(ny) * w + nx) * 4;
-                    if (src[j + 3] == 0) continue;
-                    for (int k = 0; k < 3; ++k) sum[k] += src[j + k];
-                    ++n;
-                }
-            }
-            if (n == 0) continue;
-            for (int k = 0; k < 3; ++k) dst[i + k] = static_cast<std::uint8_t>(sum[k] / n);
-        }
-    }
+    bleedTransparentPixels(t.editPixels(), t.width(), t.height());
 }
 
 } // namespace engine

@@ -40,7 +40,7 @@ public:
     void softShadow(float x, float y, float w, float h, float radius, float blur, Color c);
 
     /// Gives fully transparent pixels next to painted ones their neighbours' colour (alpha stays 0), so
-    /// filtered scaling shows no dark fringe. Call once when done.
+    /// filtered scaling shows no dark fringe. The renderer does this itself when it uploads a smooth texture.
     void bleedEdges();
 
     /// Blends `c` over a pixel with coverage 0..1.

@@ -50,4 +50,27 @@ void Texture::fill(Color c) {
     touch();
 }
 
+void bleedTransparentPixels(std::vector<std::uint8_t>& rgba, int width, int height) {
+    const std::vector<std::uint8_t> src = rgba;
+    auto at = [width](int x, int y) { return (static_cast<std::size_t>(y) * width + x) * 4; };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::size_t i = at(x, y);
+            if (src[i + 3] != 0) continue;
+            int sum[3] = {0, 0, 0};
+            int n = 0;
+            for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, height - 1); ++ny) {
+                for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, width - 1); ++nx) {
+                    std::size_t j = at(nx, ny);
+                    if (src[j + 3] == 0) continue;
+                    for (int k = 0; k < 3; ++k) sum[k] += src[j + k];
+                    ++n;
+                }
+            }
+            if (n == 0) continue;
+            for (int k = 0; k < 3; ++k) rgba[i + k] = static_cast<std::uint8_t>(sum[k] / n);
+        }
+    }
+}
+
 } // namespace engine

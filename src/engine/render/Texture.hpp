@@ -47,4 +47,8 @@ private:
     std::uint64_t version_ = 1;
 };
 
+/// Gives fully transparent pixels next to visible ones the average colour of those neighbours (alpha stays
+/// 0), so linear filtering shows no dark fringe at the edges of shapes.
+void bleedTransparentPixels(std::vector<std::uint8_t>& rgba, int width, int height);
+
 } // namespace engine

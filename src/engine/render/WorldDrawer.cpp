@@ -23,6 +23,12 @@ struct Item {
     ParticleSystem* particles;
 };
 
+/// Edges on whole pixels, so neighbouring upright sprites (ramp boards, wall blocks) meet without a seam.
+SDL_FRect snapped(SDL_FRect f) {
+    float x0 = std::round(f.x), y0 = std::round(f.y);
+    return {x0, y0, std::round(f.x + f.w) - x0, std::round(f.y + f.h) - y0};
+}
+
 Uint8 byte(float v) {
     return static_cast<Uint8>(clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
@@ -72,15 +78,16 @@ void drawSprite(SDL_Renderer* r, GpuTextures& textures, const View& view, Sprite
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     PixelRect reg = sprite.region();
 
+    bool upright = std::fmod(std::fabs(angle), 360.0) < 1e-3;
     if (!sr.material) {
         SDL_Rect src{reg.x, reg.y, reg.w, reg.h};
-        SDL_RenderCopyExF(r, tex, &src, &quad, angle, &center, static_cast<SDL_RendererFlip>(flip));
+        SDL_FRect dst = upright ? snapped(quad) : quad;
+        SDL_RenderCopyExF(r, tex, &src, &dst, angle, &center, static_cast<SDL_RendererFlip>(flip));
         return;
     }
     const Material& m = *sr.material;
     // Whole-texel pieces reach past the quad's ends by under a texel: clip them when the quad is upright.
     // A turned quad keeps that sliver; it is too small to see.
-    bool upright = std::fmod(std::fabs(angle), 360.0) < 1e-3;
     if (upright) {
         SDL_Rect clip{static_cast<int>(std::lround(quad.x)), static_cast<int>(std::lround(quad.y)), 0, 0};
         clip.w = static_cast<int>(std::lround(quad.x + quad.w)) - clip.x;
@@ -99,6 +106,7 @@ void drawSprite(SDL_Renderer* r, GpuTextures& textures, const View& view, Sprite
             float py0 = flipY ? sy.from : 1.0f - sy.to;
             float py1 = flipY ? sy.to : 1.0f - sy.from;
             SDL_FRect piece{quad.x + px0 * wPx, quad.y + py0 * hPx, (px1 - px0) * wPx, (py1 - py0) * hPx};
+            if (upright) piece = snapped(piece);
             SDL_FPoint pc{quad.x + center.x - piece.x, quad.y + center.y - piece.y};
             SDL_RenderCopyExF(r, tex, &src, &piece, angle, &pc, static_cast<SDL_RendererFlip>(flip));
         }

@@ -161,6 +161,8 @@ Sprite groundChunk(float x0, float width, float bottom, const std::function<floa
         top += 0.5f;
         int w = static_cast<int>(std::ceil(width * ppu));
         int h = static_cast<int>(std::ceil((top - bottom) * ppu));
+        // The texture's top edge, on a whole texel, so neighbouring chunks line up exactly.
+        top = bottom + static_cast<float>(h) / ppu;
         auto tex = Painter::canvas(w, h);
         Painter p(*tex);
         auto px = [&](float x, float y) { return Vec2{(x - x0) * ppu, (top - y) * ppu}; };
