@@ -4,6 +4,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Input.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/ui/Image.hpp"
@@ -11,18 +12,21 @@
 #include "engine/ui/Text.hpp"
 #include "game/run/CameraFollow.hpp"
 #include "game/run/EndOfJump.hpp"
+#include "game/run/Pickups.hpp"
 #include "game/run/ScoreManager.hpp"
 #include "game/run/counter.hpp"
 #include "ui/Sounds.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace game {
 
 namespace {
 
 constexpr int kThrustSlot = 0;
+constexpr int kRimSlot = 2;
 constexpr int kEndSlot = 4;
 constexpr int kBigHitSlot = 5;
 constexpr int kSmallHitSlot = 8;
@@ -31,6 +35,7 @@ constexpr float kAltitudeOffset = 5.5f;
 // The start line sits 10.5 units right of the rig's origin.
 constexpr float kStartLineX = 10.5f;
 constexpr float kBoostQuietTime = 0.2f;
+constexpr float kBackWallPush = 200.0f;
 
 void show(const engine::Ref<engine::GameObject>& object, bool on) {
     if (object) object->setActive(on);
@@ -39,6 +44,10 @@ void show(const engine::Ref<engine::GameObject>& object, bool on) {
 void emit(const engine::Ref<engine::GameObject>& smoke, float rate) {
     if (!smoke) return;
     if (auto* particles = smoke->getComponent<engine::ParticleSystem>()) particles->setEmissionRate(rate);
+}
+
+bool isGround(const engine::GameObject& object) {
+    return object.name() == "ground" || object.name() == "hill";
 }
 
 /// Table entry for a powerup level; levels outside 0..2 select nothing.
@@ -277,6 +286,72 @@ void GiraffeControl::endJump() {
     EndOfJump::run();
     hitNull = false;
     show(endManager, true);
+}
+
+void GiraffeControl::onTriggerEnter2D(engine::Collider2D& other) {
+    // The ramp and the first metre count nothing.
+    if (!hitNull) return;
+    engine::GameObject& touched = other.gameObject();
+    const std::string& name = touched.name();
+
+    if (isGround(touched)) {
+        firstTime = true;
+        if (energy() > 0.0f && ScoreManager::bought2 == 1 && body) body->addImpulse({0.0f, bounceForce});
+        ScoreManager::hits += 1;
+        ScoreManager::longestair = std::max(ScoreManager::longestair, airborne);
+        airborne = 0.0f;
+        countAir = false;
+    }
+    if (name == "magnetCol" && ScoreManager::bought0 == 1) Pickups::startPull(touched);
+    if (touched.compareTag("coin")) Pickups::collectCoin(touched, sounds.get());
+    if (touched.compareTag("backSiena") && body) body->addImpulse({kBackWallPush, 0.0f});
+    if (touched.compareTag("boost") && body &&
+        Pickups::collectBoost(touched, *this, *body, transform().position().xy(), status.get(),
+                              statusText.get(), sounds.get())) {
+        // The kick is no hit: the next speed comparison starts from here.
+        oldVelocity = body->speed();
+    }
+    if (name == "colliderThroughLeft") {
+        rimLeft = true;
+        if (!rimRight) toRight = true;
+    }
+    if (name == "colliderThroughRight") {
+        rimRight = true;
+        if (!rimLeft) toRight = false;
+    }
+}
+
+void GiraffeControl::onTriggerStay2D(engine::Collider2D& other) {
+    if (countdownTime() > 0.0f || !isGround(other.gameObject())) return;
+    if (!(pressing() && firstTime && energy() > 0.0f)) return;
+    firstTime = false;
+    if (body) body->addImpulse({0.0f, upForce});
+}
+
+void GiraffeControl::onTriggerExit2D(engine::Collider2D& other) {
+    const engine::GameObject& touched = other.gameObject();
+    const std::string& name = touched.name();
+    if (isGround(touched)) countAir = true;
+    // The body's solid collider touches a rim's triggers as well as its trigger does, so each side sends two
+    // exits; only the first one leaves the side, or a rim would count twice.
+    if (name == "colliderThroughLeft" && rimLeft) {
+        rimLeft = false;
+        if (!rimRight && !toRight) rimThrough();
+    }
+    if (name == "colliderThroughRight" && rimRight) {
+        rimRight = false;
+        if (!rimLeft && toRight) rimThrough();
+    }
+}
+
+void GiraffeControl::rimThrough() {
+    ScoreManager::rims += 1;
+    Pickups::playSlot(sounds.get(), kRimSlot, false);
+    if (const float* refill = byLevel(ScoreManager::bought5, ScoreManager::refill0, ScoreManager::refill1,
+                                      ScoreManager::refill2);
+        refill && bar)
+        bar->setValue(bar->value() + *refill);
+    Pickups::showStatus(status.get(), statusText.get(), "GOT MORE ENERGY!");
 }
 
 } // namespace game

@@ -17,7 +17,7 @@ class counter;
 /// The hero controller, the same for every animal. Sits on the hero's main body (child 0 of the rig group;
 /// the other group children are the loose body parts). Pushes the hero down the ramp, turns the press into
 /// thrust while energy lasts, counts flips, measures the jump and ends it when the hero rests with an empty
-/// bar.
+/// bar. Its trigger's contacts land the hero, jump it off the ground, collect pickups and count rims.
 class GiraffeControl : public engine::Component {
 public:
     // Tunables.
@@ -55,6 +55,13 @@ public:
     /// `pressing`.
     static bool released();
 
+    /// After the first metre: landing, the coin magnet, coins, the back wall's push, boosts and rim entries.
+    void onTriggerEnter2D(engine::Collider2D& other) override;
+    /// A press on the ground jumps once; landing or letting go arms the next jump.
+    void onTriggerStay2D(engine::Collider2D& other) override;
+    /// Leaving the ground starts the airtime; leaving a rim on the far side counts it.
+    void onTriggerExit2D(engine::Collider2D& other) override;
+
 protected:
     void start() override;
     void update() override;
@@ -75,6 +82,8 @@ private:
     void unfreezeParts();
     void setPartsGravity(float scale);
     void easeThrustVolume(float target);
+    /// One rim flown through: counted, rim sound, energy by the energy-per-rim level, status message.
+    void rimThrough();
 
     float hitSoundVelocitySmall = 2.0f;
     float hitSoundVelocityBig = 6.0f;
