@@ -55,7 +55,7 @@ constexpr PartSpec kGiraffeParts[] = {
         kGiraffeSpots, -18.0f),
     box("head", {1.34f, 1.9f}, {0.66f, 0.32f}, 0.5f, {1.14f, 1.87f}, -kLimit, kLimit, kGiraffeCoat,
         kGiraffeSpots, 0.0f, 1),
-    box("frontLeg", {0.52f, -0.86f}, {0.17f, 1.2f}, 1.4f, {0.52f, -0.26f}, -kLimit, kLimit, kGiraffeCoat,
+    box("frontLeg", {0.52f, -0.86f}, {0.17f, 1.2f}, 1.6f, {0.52f, -0.26f}, -kLimit, kLimit, kGiraffeCoat,
         kGiraffeSpots),
     box("hindLeg", {-0.52f, -0.86f}, {0.17f, 1.2f}, 0.5f, {-0.52f, -0.26f}, -kLimit, kLimit, kGiraffeCoat,
         kGiraffeSpots),
@@ -70,12 +70,12 @@ constexpr Color kRhinoHorn = Color::rgb(240, 232, 214);
 constexpr Vec2 kRhinoHead[] = {
     {-0.43f, -0.36f}, {0.3f, -0.36f}, {0.45f, -0.12f}, {0.5f, 0.7f}, {-0.43f, 0.36f}};
 constexpr PartSpec kRhinoParts[] = {
-    polygon(box("head", {1.28f, 0.02f}, {0.86f, 0.72f}, 4.0f, {0.86f, 0.14f}, -kLimit, kLimit, kRhinoSkin,
+    polygon(box("head", {1.28f, 0.02f}, {0.86f, 0.72f}, 5.0f, {0.86f, 0.14f}, -kLimit, kLimit, kRhinoSkin,
                 kRhinoHorn),
             kRhinoHead),
-    box("frontLeg", {0.55f, -0.76f}, {0.34f, 0.62f}, 1.5f, {0.55f, -0.45f}, -kLimit, kLimit, kRhinoSkin,
+    box("frontLeg", {0.55f, -0.76f}, {0.34f, 0.62f}, 2.3f, {0.55f, -0.45f}, -kLimit, kLimit, kRhinoSkin,
         kRhinoHorn),
-    box("hindLeg", {-0.6f, -0.76f}, {0.34f, 0.62f}, 1.15f, {-0.6f, -0.45f}, -kLimit, kLimit, kRhinoSkin,
+    box("hindLeg", {-0.6f, -0.76f}, {0.34f, 0.62f}, 1.1f, {-0.6f, -0.45f}, -kLimit, kLimit, kRhinoSkin,
         kRhinoHorn),
     box("tail", {-1.12f, 0.18f}, {0.32f, 0.08f}, 0.2f, {-0.95f, 0.22f}, -kLimit, kLimit, kRhinoSkin,
         kRhinoHorn, -20.0f),
@@ -85,10 +85,10 @@ constexpr PartSpec kRhinoParts[] = {
 constexpr Color kPugFawn = Color::rgb(222, 184, 140);
 constexpr Color kPugMask = Color::rgb(60, 46, 42);
 constexpr PartSpec kPugParts[] = {
-    circle("head", {0.6f, 0.3f}, 0.78f, 2.5f, {0.38f, 0.18f}, -kLimit, kLimit, kPugFawn, kPugMask),
-    box("frontLeg", {0.26f, -0.5f}, {0.17f, 0.36f}, 3.2f, {0.26f, -0.3f}, -kLimit, kLimit, kPugFawn,
+    circle("head", {0.6f, 0.3f}, 0.78f, 1.5f, {0.38f, 0.18f}, -kLimit, kLimit, kPugFawn, kPugMask),
+    box("frontLeg", {0.26f, -0.5f}, {0.17f, 0.36f}, 2.05f, {0.26f, -0.3f}, -kLimit, kLimit, kPugFawn,
         kPugMask),
-    box("hindLeg", {-0.28f, -0.5f}, {0.17f, 0.36f}, 0.6f, {-0.28f, -0.3f}, -kLimit, kLimit, kPugFawn,
+    box("hindLeg", {-0.28f, -0.5f}, {0.17f, 0.36f}, 0.4f, {-0.28f, -0.3f}, -kLimit, kLimit, kPugFawn,
         kPugMask),
     circle("tail", {-0.52f, 0.32f}, 0.22f, 0.1f, {-0.46f, 0.24f}, -kLimit, kLimit, kPugFawn, kPugMask),
 };
@@ -98,7 +98,7 @@ constexpr Color kCrocoGreen = Color::rgb(78, 160, 74);
 constexpr Color kCrocoBelly = Color::rgb(190, 220, 110);
 constexpr Vec2 kCrocoSnout[] = {{-0.54f, -0.16f}, {0.54f, -0.1f}, {0.54f, 0.04f}, {-0.54f, 0.16f}};
 constexpr PartSpec kCrocoParts[] = {
-    polygon(box("snout", {1.52f, 0.0f}, {1.08f, 0.32f}, 4.0f, {0.98f, 0.0f}, -kLimit, kLimit, kCrocoGreen,
+    polygon(box("snout", {1.52f, 0.0f}, {1.08f, 0.32f}, 3.5f, {0.98f, 0.0f}, -kLimit, kLimit, kCrocoGreen,
                 kCrocoBelly),
             kCrocoSnout),
     box("tail", {-1.42f, 0.0f}, {0.9f, 0.32f}, 2.0f, {-0.98f, 0.0f}, -kLimit, kLimit, kCrocoGreen,
@@ -121,8 +121,8 @@ HeroSpec makeGiraffe() {
     h.partLinearDamping = 0.05f;
     h.partAngularDamping = 0.6f;
     h.tailDrag = 10.0f;
-    h.friction = 0.6f;
-    h.restitution = 0.15f;
+    h.friction = 0.9f;
+    h.restitution = 0.2f;
     h.firePoint = {-1.05f, 0.0f};
     h.arrowsPoint = {1.0f, -0.5f};
     return h;
@@ -131,15 +131,15 @@ HeroSpec makeGiraffe() {
 HeroSpec makeRhino() {
     HeroSpec h;
     h.name = "rhino";
-    h.body = box("body", {}, {1.9f, 1.0f}, 18.0f, {}, 0, 0, kRhinoSkin, kRhinoHorn);
+    h.body = box("body", {}, {1.9f, 1.0f}, 22.0f, {}, 0, 0, kRhinoSkin, kRhinoHorn);
     h.parts = kRhinoParts;
     h.linearDamping = 0.05f;
     h.angularDamping = 1.6f;
     h.partLinearDamping = 0.05f;
     h.partAngularDamping = 1.0f;
     h.tailDrag = 10.0f;
-    h.friction = 0.55f;
-    h.restitution = 0.05f;
+    h.friction = 0.9f;
+    h.restitution = 0.1f;
     h.firePoint = {-1.25f, 0.0f};
     h.arrowsPoint = {1.9f, -0.55f};
     return h;
@@ -148,15 +148,15 @@ HeroSpec makeRhino() {
 HeroSpec makePug() {
     HeroSpec h;
     h.name = "pug";
-    h.body = box("body", {}, {0.95f, 0.66f}, 12.0f, {}, 0, 0, kPugFawn, kPugMask);
+    h.body = circle("body", {}, 0.9f, 7.0f, {}, 0, 0, kPugFawn, kPugMask);
     h.parts = kPugParts;
     h.linearDamping = 0.05f;
     h.angularDamping = 0.8f;
     h.partLinearDamping = 0.05f;
     h.partAngularDamping = 0.4f;
     h.tailDrag = 10.0f;
-    h.friction = 0.6f;
-    h.restitution = 0.3f;
+    h.friction = 0.8f;
+    h.restitution = 0.45f;
     h.triggerMargin = 0.06f;
     h.firePoint = {-0.7f, 0.0f};
     h.arrowsPoint = {1.15f, -0.3f};
@@ -166,15 +166,15 @@ HeroSpec makePug() {
 HeroSpec makeCroco() {
     HeroSpec h;
     h.name = "croco";
-    h.body = box("body", {}, {2.0f, 0.44f}, 15.0f, {}, 0, 0, kCrocoGreen, kCrocoBelly);
+    h.body = box("body", {}, {2.0f, 0.44f}, 13.0f, {}, 0, 0, kCrocoGreen, kCrocoBelly);
     h.parts = kCrocoParts;
     h.linearDamping = 0.05f;
     h.angularDamping = 2.0f;
     h.partLinearDamping = 0.05f;
     h.partAngularDamping = 1.2f;
     h.tailDrag = 1.5f;
-    h.friction = 0.35f;
-    h.restitution = 0.05f;
+    h.friction = 0.5f;
+    h.restitution = 0.1f;
     h.firePoint = {-1.0f, 0.3f};
     h.arrowsPoint = {2.3f, -0.35f};
     return h;

@@ -46,7 +46,7 @@ constexpr float kStreamAhead = 320.0f;
 constexpr float kStreamBehind = 120.0f;
 /// Chain vertex spacing; Box2D is happiest with ground edges a few body lengths long.
 constexpr float kGroundSpacing = 4.0f;
-constexpr float kGroundFriction = 0.7f;
+constexpr float kGroundFriction = 0.9f;
 constexpr float kGroundRestitution = 0.1f;
 
 // Rolling of the ground: gentle long waves that fade in after the landing zone.
@@ -65,7 +65,7 @@ constexpr float kHillHeightMax = 7.5f;
 /// Steepest a hill's flank may start (rise over run); steeper ones throw the hero backwards.
 constexpr float kHillMaxSlope = 0.75f;
 constexpr float kHillSink = 1.5f;
-constexpr float kHillFriction = 0.6f;
+constexpr float kHillFriction = 0.8f;
 constexpr float kHillRestitution = 0.15f;
 
 } // namespace scenes::layout

@@ -1,0 +1,60 @@
+// A whole headless jump as the bot plays it: the game scene with every component, physics and the ground
+// streaming, nothing drawn. The first benchmark reports simulated seconds per wall-clock second; the second
+// times stretches of frames early and late in one jump, to show a frame costs no more the further it flew.
+#include "engine/core/Engine.hpp"
+#include "game/run/ScoreManager.hpp"
+#include "scenes/GameScene.hpp"
+#include "scenes/run/JumpSession.hpp"
+#include "scenes/run/PilotEyes.hpp"
+#include "scenes/run/RunStage.hpp"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_WholeBotJump(benchmark::State& state) {
+    const int hero = static_cast<int>(state.range(0));
+    double simulated = 0.0;
+    long frames = 0;
+    for (auto _ : state) {
+        engine::Engine engine(7);
+        scenes::JumpPlan plan;
+        plan.hero = hero;
+        plan.seed = 7;
+        scenes::JumpSummary s = scenes::playJump(engine, plan);
+        simulated += s.seconds;
+        frames += s.frames;
+        benchmark::DoNotOptimize(s.distance);
+    }
+    // A rate counter divides by the wall time: simulated seconds per real second.
+    state.counters["sim_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    state.counters["frames_per_s"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WholeBotJump)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+/// 300 frames of a jump starting at the given game second (the flight before it is not timed).
+void BM_FramesAtSecond(benchmark::State& state) {
+    const float from = static_cast<float>(state.range(0));
+    constexpr int kFrames = 300;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Engine engine(7);
+        scenes::launchOptions() = {true, 0};
+        scenes::registerScenes(engine);
+        engine.input().setSource(scenes::makeAutoPilot(engine));
+        engine.loadSceneNow(scenes::kGameScene);
+        while (engine.timeState().time < from) engine.frame(scenes::kHeadlessFrameTime);
+        state.ResumeTiming();
+        for (int i = 0; i < kFrames; ++i) engine.frame(scenes::kHeadlessFrameTime);
+        benchmark::DoNotOptimize(game::ScoreManager::distance);
+        state.PauseTiming();
+        state.counters["metres"] = game::ScoreManager::distance;
+        state.counters["objects"] = static_cast<double>(engine.objects().size());
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kFrames);
+}
+BENCHMARK(BM_FramesAtSecond)->Arg(5)->Arg(15)->Arg(25)->Arg(30)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,218 @@
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/HingeJoint2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "game/run/CameraFollow.hpp"
+#include "game/run/GiraffeControl.hpp"
+#include "game/run/counter.hpp"
+#include "scenes/GameScene.hpp"
+#include "scenes/heroes/HeroRig.hpp"
+#include "scenes/heroes/HeroSpec.hpp"
+#include "scenes/run/JumpSession.hpp"
+#include "scenes/run/RunStage.hpp"
+#include "scenes/world/WorldLayout.hpp"
+#include "ui/Sounds.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace {
+
+using scenes::JumpPlan;
+using scenes::JumpSummary;
+
+JumpSummary botJump(int hero, std::uint64_t seed) {
+    engine::Engine engine(seed);
+    JumpPlan plan;
+    plan.hero = hero;
+    plan.seed = seed;
+    return scenes::playJump(engine, plan);
+}
+
+class BotJump : public testing::TestWithParam<int> {};
+
+// A whole jump per hero, twice: the bot flies it to the end, and the same seed gives the same jump.
+TEST_P(BotJump, EndsAtRestAndRepeatsExactly) {
+    const int hero = GetParam();
+    JumpSummary first = botJump(hero, 7);
+    JumpSummary again = botJump(hero, 7);
+    EXPECT_EQ(first.end, "rest");
+    EXPECT_EQ(first.hero, hero);
+    EXPECT_LT(first.frames, JumpPlan{}.maxFrames);
+    EXPECT_GT(first.distance, 50) << first.toJson();
+    EXPECT_EQ(first.toJson(), again.toJson());
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes, BotJump, testing::Range(0, scenes::kHeroCount));
+
+TEST(BotJumpSeeds, OtherGroundGivesAnotherJump) {
+    // The seed shapes the hills, so two seeds should not fly exactly the same jump.
+    EXPECT_NE(botJump(1, 3).toJson(), botJump(1, 11).toJson());
+}
+
+TEST(JumpSummaryLine, IsOneJsonObjectWithItsKeysInOrder) {
+    JumpSummary s;
+    s.hero = 2;
+    s.seed = 9;
+    s.seconds = 12.3456;
+    s.altitude = 1.005f;
+    s.end = "rest";
+    std::string line = s.toJson();
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    auto j = nlohmann::ordered_json::parse(line);
+    std::vector<std::string> keys;
+    for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
+    const std::vector<std::string> expected = {"hero",      "seed",     "frames",     "seconds", "distance",
+                                               "coins",     "boosts",   "rims",       "hits",    "frontflips",
+                                               "backflips", "altitude", "longestair", "end"};
+    EXPECT_EQ(keys, expected);
+    EXPECT_DOUBLE_EQ(j["seconds"].get<double>(), 12.35);
+    EXPECT_EQ(j["end"], "rest");
+}
+
+TEST(HeadlessJump, WithoutAPlayerTheJumpWaitsAndRunsOutOfFrames) {
+    engine::Engine engine(5);
+    JumpPlan plan;
+    plan.autoplay = false;
+    plan.maxFrames = 900;
+    JumpSummary s = scenes::playJump(engine, plan);
+    EXPECT_EQ(s.end, "frame-limit");
+    EXPECT_EQ(s.frames, 900);
+    // The ramp still launched the hero on its own.
+    EXPECT_GT(s.distance, 0);
+}
+
+/// The game scene as the direct start leaves it, one frame in.
+class GameScene : public testing::Test {
+protected:
+    void build(int hero) {
+        scenes::launchOptions() = {true, hero};
+        scenes::registerScenes(engine);
+        engine.loadSceneNow(scenes::kGameScene);
+        engine.frame(scenes::kHeadlessFrameTime);
+        stage = scenes::RunStage::find(engine);
+        ASSERT_NE(stage, nullptr);
+    }
+    void TearDown() override { scenes::launchOptions() = {}; }
+
+    engine::Engine engine{4};
+    scenes::RunStage* stage = nullptr;
+};
+
+TEST_F(GameScene, DirectStartFliesTheAskedHeroAndCountsDown) {
+    build(3);
+    for (int i = 0; i < scenes::kHeroCount; ++i) EXPECT_EQ(stage->rigs[i]->activeSelf(), i == 3) << i;
+    EXPECT_EQ(stage->hero(), stage->bodies[3].get());
+    EXPECT_TRUE(stage->follow->enabled());
+    EXPECT_TRUE(stage->hud.root->activeInHierarchy());
+    EXPECT_TRUE(stage->hud.countdown->enabled());
+    EXPECT_GT(stage->hud.countdown->timer, 0.0f);
+    EXPECT_FALSE(stage->controller()->enabled()) << "the countdown wakes the hero 2.4 s in";
+    EXPECT_FALSE(stage->jumpOver());
+}
+
+TEST_F(GameScene, EveryRigIsBuiltTheWayTheControllerExpects) {
+    build(0);
+    for (int kind = 0; kind < scenes::kHeroCount; ++kind) {
+        SCOPED_TRACE(kind);
+        engine::GameObject& rig = *stage->rigs[kind];
+        rig.setActive(true);
+        ASSERT_GE(rig.childCount(), 4u);
+        engine::GameObject& main = rig.child(0);
+        ASSERT_NE(main.getComponent<game::GiraffeControl>(), nullptr);
+        ASSERT_NE(main.getComponent<engine::Rigidbody2D>(), nullptr);
+        EXPECT_FALSE(main.getComponent<engine::Rigidbody2D>()->freezeRotation());
+        ASSERT_GE(main.childCount(), 3u);
+        EXPECT_EQ(main.child(0).name(), "fire");
+        EXPECT_NE(main.child(1).getComponent<engine::ParticleSystem>(), nullptr);
+        EXPECT_EQ(main.child(2).name(), "arrows");
+        int triggers = 0;
+        int solids = 0;
+        for (const auto& c : main.components()) {
+            if (auto* col = dynamic_cast<engine::Collider2D*>(c.get()))
+                (col->isTrigger() ? triggers : solids)++;
+        }
+        EXPECT_EQ(triggers, 1);
+        EXPECT_EQ(solids, 1);
+        // The start pose: on the deck at the top of the ramp, left of the release point.
+        EXPECT_LT(main.transform().localPosition().x, scenes::layout::kReleaseX);
+        for (std::size_t i = 1; i < rig.childCount(); ++i) {
+            engine::GameObject& part = rig.child(i);
+            SCOPED_TRACE(part.name());
+            EXPECT_TRUE(part.getComponent<engine::Rigidbody2D>()->freezeRotation());
+            auto* joint = part.getComponent<engine::HingeJoint2D>();
+            ASSERT_NE(joint, nullptr);
+            EXPECT_TRUE(joint->useLimits);
+            EXPECT_LT(joint->lowerAngle, joint->upperAngle);
+        }
+        // No part of a rig collides with another part of it.
+        for (auto* col : rig.getComponentsInChildren<engine::Collider2D>(true)) {
+            EXPECT_EQ(col->group, scenes::heroCollisionGroup(kind));
+            EXPECT_LT(col->group, 0);
+        }
+        rig.setActive(false);
+    }
+}
+
+TEST_F(GameScene, TheRigsHandleDifferently) {
+    build(0);
+    std::vector<float> masses;
+    for (int kind = 0; kind < scenes::kHeroCount; ++kind) {
+        float total = 0.0f;
+        const scenes::HeroSpec& h = scenes::heroSpec(kind);
+        total += h.body.mass;
+        for (const auto& p : h.parts) total += p.mass;
+        masses.push_back(total);
+    }
+    EXPECT_GT(masses[1], masses[0]) << "the rhino is the heaviest";
+    EXPECT_GT(masses[1], masses[3]);
+    EXPECT_LT(masses[2], masses[0]) << "the pug is the lightest";
+    EXPECT_GT(scenes::heroSpec(3).body.size.x, 4.0f * scenes::heroSpec(3).body.size.y)
+        << "the croco is long and flat";
+}
+
+TEST_F(GameScene, SoundObjectHoldsTheNineSlotsInOrder) {
+    build(0);
+    engine::GameObject* sm = engine.findWithTag("SM");
+    ASSERT_NE(sm, nullptr);
+    ASSERT_NE(sm->getComponent<game::Sounds>(), nullptr);
+    const char* names[] = {"thrust",  "boost", "rim",      "coin",    "runOver",
+                           "hitHard", "click", "purchase", "hitLight"};
+    for (int i = 0; i < 9; ++i) {
+        engine::AudioSource* src = game::Sounds::slot(sm, i);
+        ASSERT_NE(src, nullptr) << i;
+        ASSERT_NE(src->clip, nullptr) << i;
+        EXPECT_EQ(src->clip->name(), names[i]);
+        EXPECT_GT(src->clip->length(), 0.01f) << names[i];
+        EXPECT_EQ(src->loop, i == 0) << names[i];
+    }
+    EXPECT_EQ(game::Sounds::slot(sm, 9), nullptr);
+    engine::GameObject& countdown = stage->hud.countdown->gameObject();
+    ASSERT_NE(game::Sounds::slot(&countdown, 1), nullptr);
+    EXPECT_EQ(game::Sounds::slot(&countdown, 0)->clip->name(), "countdownBeep");
+    EXPECT_EQ(game::Sounds::slot(&countdown, 1)->clip->name(), "countdownGo");
+}
+
+TEST_F(GameScene, TheBackWallAndTheGroundAreWhereTheHeroLooksForThem) {
+    build(1);
+    engine::GameObject* wall = engine.findWithTag("backSiena");
+    ASSERT_NE(wall, nullptr);
+    EXPECT_LT(wall->transform().position().x, stage->hero()->position().x);
+    engine::GameObject* ground = engine.find("ground");
+    ASSERT_NE(ground, nullptr);
+    int chains = 0;
+    int hills = 0;
+    for (engine::GameObject* chunk : ground->children()) {
+        EXPECT_EQ(chunk->name(), "ground");
+        if (chunk->getComponent<engine::EdgeCollider2D>()) ++chains;
+        for (engine::GameObject* c : chunk->children()) hills += c->name() == "hill";
+    }
+    EXPECT_GE(chains, 2);
+    EXPECT_GE(hills, 1);
+}
+
+} // namespace
