@@ -1,20 +1,21 @@
 #include "app/App.hpp"
 
+#include "app/DesktopServices.hpp"
 #include "app/FrameClock.hpp"
 #include "app/GameRun.hpp"
 #include "app/Options.hpp"
 #include "engine/audio/Mixer.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/render/Display.hpp"
-#include "platform/Prefs.hpp"
-#include "platform/Services.hpp"
-#include "platform/StorageDesktop.hpp"
 #include "profile/ProfileJson.hpp"
 #include "scenes/sandbox/Sandbox.hpp"
+#include "services/ServicesReport.hpp"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <optional>
 
 namespace app {
 
@@ -77,6 +78,12 @@ int run(int argc, char** argv) {
     cli.add_option("--at", opt.at, "Game time of the screenshot in seconds")->check(CLI::NonNegativeNumber);
     cli.add_option("--data-dir", opt.dataDir, "Folder of the save file and preferences");
     cli.add_flag("--print-profile", opt.printProfile, "Print the saved player profile as JSON and exit");
+    cli.add_flag("--print-services", opt.printServices,
+                 "Print the achievements and leaderboard of the local game services as JSON and exit");
+    std::optional<std::string> gdpr, consent;
+    cli.add_option("--gdpr", gdpr, "Whether GDPR applies: yes, no or unknown (else $RAMPFLIGHT_GDPR)");
+    cli.add_option("--consent", consent,
+                   "Whether personal information may be collected: yes or no (else $RAMPFLIGHT_CONSENT)");
     cli.add_flag("--run", opt.run, "Start a single-player jump at once (the default until the menus exist)");
     cli.add_flag("--autoplay", opt.autoplay, "Let the built-in bot play");
     cli.add_option("--hero", opt.hero,
@@ -95,13 +102,24 @@ int run(int argc, char** argv) {
         return cli.exit(e);
     }
     if (!size.empty()) parseSize(size, opt.width, opt.height);
-    platform::StorageDesktop storage(opt.dataDir.empty() ? platform::StorageDesktop::defaultFolder()
-                                                         : std::filesystem::path(opt.dataDir));
-    platform::Prefs prefs(storage);
-    platform::services().storage = &storage;
-    platform::services().prefs = &prefs;
+    platform::ConsentSettings consentState;
+    try {
+        consentState =
+            platform::consentFromSettings(gdpr, consent, [](const char* k) { return std::getenv(k); });
+    } catch (const std::invalid_argument& e) {
+        std::fprintf(stderr, "rampflight: %s\n", e.what());
+        return 2;
+    }
+    // Every platform service is in place before any scene loads, and outlives every engine.
+    DesktopServices desktop(opt.dataDir.empty() ? platform::StorageDesktop::defaultFolder()
+                                                : std::filesystem::path(opt.dataDir),
+                            consentState);
     if (opt.printProfile) {
         game::printProfileJson(std::cout);
+        return 0;
+    }
+    if (opt.printServices) {
+        std::cout << game::ServicesReport::toJson(desktop.gameServices().record()) << std::endl;
         return 0;
     }
     return opt.sandbox ? runSandbox(opt) : runGame(opt);

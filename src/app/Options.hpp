@@ -16,6 +16,7 @@ struct Options {
     int height = 720;
     std::string dataDir; ///< save file and preferences; empty: the default data folder
     bool printProfile = false;
+    bool printServices = false;
     bool run = false;      ///< start a jump at once (for now the game always does)
     bool autoplay = false; ///< the bot plays
     int hero = -1;         ///< 0..3, or -1 for the profile's choice

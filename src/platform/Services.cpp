@@ -1,10 +1,16 @@
 #include "platform/Services.hpp"
 
+#include "platform/GameServices.hpp"
+
 namespace platform {
 
 Services& services() {
     static Services s;
     return s;
+}
+
+void pumpServices() {
+    if (services().gameServices) services().gameServices->pump();
 }
 
 } // namespace platform

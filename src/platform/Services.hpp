@@ -21,4 +21,8 @@ struct Services {
 /// The process-wide set.
 Services& services();
 
+/// Lets the services deliver what completed since the last call (sign-in, reports). Once a frame, on the
+/// game thread.
+void pumpServices();
+
 } // namespace platform

@@ -36,7 +36,9 @@ Engine& Engine::current() {
     return *g_current;
 }
 
-Engine* Engine::currentOrNull() { return g_current; }
+Engine* Engine::currentOrNull() {
+    return g_current;
+}
 
 GameObject& Engine::createObject(std::string name, GameObject* parent) {
     auto obj = std::make_unique<GameObject>(*this, std::move(name));
@@ -51,7 +53,9 @@ GameObject& Engine::createObject(std::string name, GameObject* parent) {
     return ref;
 }
 
-void Engine::registerComponent(Component& c) { components_.push_back(&c); }
+void Engine::registerComponent(Component& c) {
+    components_.push_back(&c);
+}
 
 void Engine::queueAwake(GameObject& object) {
     if (object.awakeQueued_) return;
@@ -89,7 +93,8 @@ void Engine::markDestroyed(GameObject& object) {
     }
     for (auto& c : object.components_) {
         if (!c->alive()) continue;
-        // Retired first, so the system hook can tell a destroy from a disable; colliders stop touching at once.
+        // Retired first, so the system hook can tell a destroy from a disable; colliders stop touching at
+        // once.
         c->retire();
         c->systemOff();
     }
@@ -137,9 +142,13 @@ GameObject* Engine::find(std::string_view name) const {
     return nullptr;
 }
 
-void Engine::registerScene(int index, SceneBuilder build) { scenes_[index] = std::move(build); }
+void Engine::registerScene(int index, SceneBuilder build) {
+    scenes_[index] = std::move(build);
+}
 
-void Engine::loadScene(int index) { pendingScene_ = index; }
+void Engine::loadScene(int index) {
+    pendingScene_ = index;
+}
 
 void Engine::loadSceneNow(int index) {
     auto it = scenes_.find(index);
@@ -153,9 +162,13 @@ void Engine::loadSceneNow(int index) {
     batch([&] { build(*this); });
 }
 
-void Engine::registerPrefab(std::string name, PrefabBuilder build) { prefabs_[std::move(name)] = std::move(build); }
+void Engine::registerPrefab(std::string name, PrefabBuilder build) {
+    prefabs_[std::move(name)] = std::move(build);
+}
 
-bool Engine::hasPrefab(std::string_view name) const { return prefabs_.find(name) != prefabs_.end(); }
+bool Engine::hasPrefab(std::string_view name) const {
+    return prefabs_.find(name) != prefabs_.end();
+}
 
 GameObject& Engine::instantiate(std::string_view prefab, Vec3 position, GameObject* parent) {
     auto it = prefabs_.find(prefab);
@@ -194,6 +207,7 @@ void Engine::frame(float dt) {
         c->update();
     }
     resumeSequences();
+    for (std::size_t i = 0; i < frameTasks_.size(); ++i) frameTasks_[i]();
     n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
@@ -298,16 +312,17 @@ void Engine::flushDestroyed() {
         physics_->flushEvents();
     }
     // Free: components first (their owners still exist), then objects.
-    components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                     [](Component* c) { return !c->alive(); }),
-                      components_.end());
+    components_.erase(
+        std::remove_if(components_.begin(), components_.end(), [](Component* c) { return !c->alive(); }),
+        components_.end());
     for (auto& o : objects_) {
         if (!o->alive()) continue;
         auto& cs = o->components_;
         cs.erase(std::remove_if(cs.begin(), cs.end(), [](const auto& c) { return !c->alive(); }), cs.end());
     }
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return !o->alive(); }),
-                   objects_.end());
+    objects_.erase(
+        std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return !o->alive(); }),
+        objects_.end());
     // Sequences of freed owners must not outlive them.
     for (auto& seq : sequences_) {
         if (!seq.owner) seq.handle.promise().cancelled = true;

@@ -28,8 +28,8 @@ public:
 /// The world: owns every object, runs the frame loop, builds scenes and prefabs.
 ///
 /// One frame: input snapshot; zero or more fixed steps (each: `fixedUpdate` of every enabled component, one
-/// physics step, trigger notifications); `update`; resumed step sequences; `lateUpdate`; render; end of frame
-/// (destroyed objects freed, a requested scene load carried out).
+/// physics step, trigger notifications); `update`; resumed step sequences; frame tasks; `lateUpdate`; render;
+/// end of frame (destroyed objects freed, a requested scene load carried out).
 ///
 /// The most recently constructed engine is the current one that the static helpers (`Time`, `Input`,
 /// `Random::global`) read.
@@ -58,8 +58,7 @@ public:
     std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag) const;
     /// First active object with this name.
     GameObject* find(std::string_view name) const;
-    template <class T>
-    T* findObjectOfType(bool includeInactive = false) const;
+    template <class T> T* findObjectOfType(bool includeInactive = false) const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
     // Scenes and prefabs
@@ -72,13 +71,16 @@ public:
     void registerPrefab(std::string name, PrefabBuilder build);
     bool hasPrefab(std::string_view name) const;
     GameObject& instantiate(std::string_view prefab, Vec3 position, GameObject* parent = nullptr);
-    /// Runs `build` as one batch: components added inside get `awake`/`onEnable` after it returns, in creation
-    /// order, so they can find each other.
+    /// Runs `build` as one batch: components added inside get `awake`/`onEnable` after it returns, in
+    /// creation order, so they can find each other.
     void batch(const std::function<void()>& build);
 
     // Frame loop
     /// Runs one frame of `dt` seconds (capped at `Time::kMaxDeltaTime`).
     void frame(float dt);
+    /// Runs `task` every frame right after the step sequences: where platform services deliver their
+    /// completions (downloads, sign-in) on the game thread.
+    void addFrameTask(std::function<void()> task) { frameTasks_.push_back(std::move(task)); }
     void setRenderer(FrameRenderer* renderer) { renderer_ = renderer; }
     FrameRenderer* renderer() const { return renderer_; }
     /// Sends `onApplicationPause` to every component of every active object.
@@ -131,6 +133,7 @@ private:
     std::vector<GameObject*> destroyedObjects_;
     std::vector<Component*> destroyedComponents_;
     std::vector<SequenceEntry> sequences_;
+    std::vector<std::function<void()>> frameTasks_;
     std::map<int, SceneBuilder> scenes_;
     std::map<std::string, PrefabBuilder, std::less<>> prefabs_;
     int batchDepth_ = 0;
@@ -141,8 +144,7 @@ private:
     Engine* previous_ = nullptr;
 };
 
-template <class T>
-T* Engine::findObjectOfType(bool includeInactive) const {
+template <class T> T* Engine::findObjectOfType(bool includeInactive) const {
     for (Component* c : components_) {
         if (!c->alive()) continue;
         if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
