@@ -7,6 +7,7 @@
 #include "game/run/CameraFollow.hpp"
 #include "game/run/GiraffeControl.hpp"
 #include "game/run/counter.hpp"
+#include "profile/UserData.hpp"
 #include "scenes/GameScene.hpp"
 #include "scenes/heroes/HeroRig.hpp"
 #include "scenes/heroes/HeroSpec.hpp"
@@ -107,6 +108,8 @@ TEST_F(GameScene, DirectStartFliesTheAskedHeroAndCountsDown) {
     build(3);
     for (int i = 0; i < scenes::kHeroCount; ++i) EXPECT_EQ(stage->rigs[i]->activeSelf(), i == 3) << i;
     EXPECT_EQ(stage->hero(), stage->bodies[3].get());
+    ASSERT_TRUE(game::UserData::Instance);
+    EXPECT_EQ(game::UserData::Instance->chero, 0) << "flying a hero on request does not make it the choice";
     EXPECT_TRUE(stage->follow->enabled());
     EXPECT_TRUE(stage->hud.root->activeInHierarchy());
     EXPECT_TRUE(stage->hud.countdown->enabled());

@@ -101,8 +101,8 @@ void buildStatus(engine::GameObject& hud, RunHud& out) {
 
 void buildCountdown(engine::GameObject& hud, RunHud& out) {
     // Above the hero, who waits in the middle of the view.
-    engine::GameObject& number = ui::node(hud, "countdown", {0.5f, 0.7f}, {}, {360.0f, 260.0f});
-    engine::Text& text = ui::label(number, "", 200);
+    engine::GameObject& number = ui::node(hud, "countdown", {0.5f, 0.82f}, {}, {300.0f, 200.0f});
+    engine::Text& text = ui::label(number, "", 160);
     addCountdownSounds(number);
     auto& count = number.addComponent<game::counter>();
     count.tekstas = text;

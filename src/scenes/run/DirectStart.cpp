@@ -17,7 +17,11 @@ void DirectStart::awake() {
 
     int kind = 0;
     if (game::UserData* profile = game::UserData::Instance.get()) {
-        if (hero >= 0 && hero < kHeroCount) profile->chero = hero;
+        if (hero >= 0 && hero < kHeroCount) {
+            savedChoice_ = profile->chero;
+            restoreChoice_ = true;
+            profile->chero = hero;
+        }
         kind = profile->chero;
     } else if (hero >= 0 && hero < kHeroCount) {
         kind = hero;
@@ -34,6 +38,14 @@ void DirectStart::awake() {
     }
     if (stage->hud.root) stage->hud.root->setActive(true);
     if (stage->hud.countdown) stage->hud.countdown->setEnabled(true);
+}
+
+void DirectStart::lateUpdate() {
+    if (restoreChoice_) {
+        if (game::UserData* profile = game::UserData::Instance.get()) profile->chero = savedChoice_;
+        restoreChoice_ = false;
+    }
+    setEnabled(false);
 }
 
 } // namespace scenes

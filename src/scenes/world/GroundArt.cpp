@@ -20,8 +20,8 @@ namespace {
 
 constexpr float kBandOverlap = 0.12f;
 // Clouds give the sky something to fly past; most hang low, where jumps spend most of their time.
-constexpr int kCloudsPerChunk = 18;
-constexpr float kCloudTop = 360.0f;
+constexpr int kCloudsPerChunk = 60;
+constexpr float kCloudTop = 260.0f;
 /// The distant range stands this far above the ground's base, behind everything else.
 constexpr float kDistantLift = 2.2f;
 constexpr float kMarkerEvery = 1000.0f; // world units: 100 m
@@ -87,7 +87,7 @@ void decorate(engine::GameObject& chunk, const GroundChunk& shape, std::uint64_t
         float x = r.range(shape.left, shape.right);
         float u = r.range(0.0f, 1.0f);
         float y = kGroundY + 9.0f + kCloudTop * u * u;
-        float s = r.range(0.8f, 2.4f);
+        float s = r.range(1.2f, 3.5f);
         engine::GameObject& o = place(chunk, "cloud", {x, y}, 0.0f, {s, s});
         art::show(o, art::cloud(i), layers::kClouds);
     }
