@@ -111,74 +111,59 @@ constexpr PartSpec kCrocoParts[] = {
         kCrocoBelly),
 };
 
-HeroSpec makeGiraffe() {
-    HeroSpec h;
-    h.name = "giraffe";
-    h.body = box("body", {}, {1.5f, 0.62f}, 14.0f, {}, 0, 0, kGiraffeCoat, kGiraffeSpots);
-    h.parts = kGiraffeParts;
-    h.linearDamping = 0.05f;
-    h.angularDamping = 1.2f;
-    h.partLinearDamping = 0.05f;
-    h.partAngularDamping = 0.6f;
-    h.tailDrag = 10.0f;
-    h.friction = 0.9f;
-    h.restitution = 0.2f;
-    h.firePoint = {-1.05f, 0.0f};
-    h.arrowsPoint = {1.0f, -0.5f};
-    return h;
-}
-
-HeroSpec makeRhino() {
-    HeroSpec h;
-    h.name = "rhino";
-    h.body = box("body", {}, {1.9f, 1.0f}, 22.0f, {}, 0, 0, kRhinoSkin, kRhinoHorn);
-    h.parts = kRhinoParts;
-    h.linearDamping = 0.05f;
-    h.angularDamping = 1.6f;
-    h.partLinearDamping = 0.05f;
-    h.partAngularDamping = 1.0f;
-    h.tailDrag = 10.0f;
-    h.friction = 0.9f;
-    h.restitution = 0.1f;
-    h.firePoint = {-1.25f, 0.0f};
-    h.arrowsPoint = {1.9f, -0.55f};
-    return h;
-}
-
-HeroSpec makePug() {
-    HeroSpec h;
-    h.name = "pug";
-    h.body = circle("body", {}, 0.9f, 7.0f, {}, 0, 0, kPugFawn, kPugMask);
-    h.parts = kPugParts;
-    h.linearDamping = 0.05f;
-    h.angularDamping = 0.8f;
-    h.partLinearDamping = 0.05f;
-    h.partAngularDamping = 0.4f;
-    h.tailDrag = 10.0f;
-    h.friction = 0.8f;
-    h.restitution = 0.45f;
-    h.triggerMargin = 0.06f;
-    h.firePoint = {-0.7f, 0.0f};
-    h.arrowsPoint = {1.15f, -0.3f};
-    return h;
-}
-
-HeroSpec makeCroco() {
-    HeroSpec h;
-    h.name = "croco";
-    h.body = box("body", {}, {2.0f, 0.44f}, 13.0f, {}, 0, 0, kCrocoGreen, kCrocoBelly);
-    h.parts = kCrocoParts;
-    h.linearDamping = 0.05f;
-    h.angularDamping = 2.0f;
-    h.partLinearDamping = 0.05f;
-    h.partAngularDamping = 1.2f;
-    h.tailDrag = 1.5f;
-    h.friction = 0.5f;
-    h.restitution = 0.1f;
-    h.firePoint = {-1.0f, 0.3f};
-    h.arrowsPoint = {2.3f, -0.35f};
-    return h;
-}
+// How each hero handles: a light, springy pug; a heavy rhino that holds its line; a long croco that skims and
+// slides; a giraffe in between. Low linear damping keeps speed; the tails steer (see `HeroSpec::tailDrag`).
+const HeroSpec kHeroes[kHeroCount] = {
+    {.name = "giraffe",
+     .body = box("body", {}, {1.5f, 0.62f}, 14.0f, {}, 0, 0, kGiraffeCoat, kGiraffeSpots),
+     .parts = kGiraffeParts,
+     .linearDamping = 0.05f,
+     .angularDamping = 1.2f,
+     .partLinearDamping = 0.05f,
+     .partAngularDamping = 0.6f,
+     .tailDrag = 10.0f,
+     .friction = 0.9f,
+     .restitution = 0.2f,
+     .firePoint = {-1.05f, 0.0f},
+     .arrowsPoint = {1.0f, -0.5f}},
+    {.name = "rhino",
+     .body = box("body", {}, {1.9f, 1.0f}, 22.0f, {}, 0, 0, kRhinoSkin, kRhinoHorn),
+     .parts = kRhinoParts,
+     .linearDamping = 0.05f,
+     .angularDamping = 1.6f,
+     .partLinearDamping = 0.05f,
+     .partAngularDamping = 1.0f,
+     .tailDrag = 10.0f,
+     .friction = 0.9f,
+     .restitution = 0.1f,
+     .firePoint = {-1.25f, 0.0f},
+     .arrowsPoint = {1.9f, -0.55f}},
+    {.name = "pug",
+     .body = circle("body", {}, 0.9f, 7.0f, {}, 0, 0, kPugFawn, kPugMask),
+     .parts = kPugParts,
+     .linearDamping = 0.05f,
+     .angularDamping = 0.8f,
+     .partLinearDamping = 0.05f,
+     .partAngularDamping = 0.4f,
+     .tailDrag = 10.0f,
+     .friction = 0.8f,
+     .restitution = 0.45f,
+     .triggerMargin = 0.06f,
+     .firePoint = {-0.7f, 0.0f},
+     .arrowsPoint = {1.15f, -0.3f}},
+    {.name = "croco",
+     .body = box("body", {}, {2.0f, 0.44f}, 13.0f, {}, 0, 0, kCrocoGreen, kCrocoBelly),
+     .parts = kCrocoParts,
+     .linearDamping = 0.05f,
+     .angularDamping = 2.0f,
+     .partLinearDamping = 0.05f,
+     .partAngularDamping = 1.2f,
+     .tailDrag = 1.5f,
+     .friction = 0.5f,
+     .restitution = 0.1f,
+     .firePoint = {-1.0f, 0.3f},
+     .arrowsPoint = {2.3f, -0.35f}},
+};
 
 float partBottom(const PartSpec& p) {
     // Lowest point of the part's box (or circle) in the main body frame.
@@ -200,7 +185,6 @@ float partBottom(const PartSpec& p) {
 } // namespace
 
 const HeroSpec& heroSpec(int kind) {
-    static const HeroSpec kHeroes[kHeroCount] = {makeGiraffe(), makeRhino(), makePug(), makeCroco()};
     return kHeroes[(kind >= 0 && kind < kHeroCount) ? kind : 0];
 }
 
