@@ -4,6 +4,7 @@
 #include "engine/physics/HingeJoint2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/ParticleSystem.hpp"
+#include "engine/ui/Slider.hpp"
 #include "game/run/CameraFollow.hpp"
 #include "game/run/GiraffeControl.hpp"
 #include "game/run/counter.hpp"
@@ -85,6 +86,44 @@ TEST(HeadlessJump, WithoutAPlayerTheJumpWaitsAndRunsOutOfFrames) {
     EXPECT_EQ(s.frames, 900);
     // The ramp still launched the hero on its own.
     EXPECT_GT(s.distance, 0);
+}
+
+TEST(PlayedJump, AnyKeyAfterTheEndStartsTheNextJump) {
+    engine::Engine engine(7);
+    JumpPlan plan;
+    plan.hero = 2;
+    ASSERT_EQ(scenes::playJump(engine, plan).end, "rest");
+    engine::Ref<scenes::RunStage> over = scenes::RunStage::find(engine);
+    // The bot waits a little on the end panel, then presses Enter like a player would.
+    for (int i = 0; i < 240 && over; ++i) engine.frame(scenes::kHeadlessFrameTime);
+    EXPECT_FALSE(over) << "the scene was rebuilt";
+    scenes::RunStage* next = scenes::RunStage::find(engine);
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(next->jumpOver());
+    EXPECT_TRUE(next->hud.countdown->enabled());
+    EXPECT_EQ(next->hero(), next->bodies[2].get());
+}
+
+TEST(PlayedJump, HoldingSpaceAfterTheReleaseThrustsAndBurnsEnergy) {
+    engine::Engine engine(3);
+    scenes::launchOptions() = {true, 1};
+    scenes::registerScenes(engine);
+    auto input = std::make_unique<engine::ScriptedInput>();
+    engine::ScriptedInput& keys = *input;
+    engine.input().setSource(std::move(input));
+    engine.loadSceneNow(scenes::kGameScene);
+    scenes::RunStage* stage = scenes::RunStage::find(engine);
+    ASSERT_NE(stage, nullptr);
+    while (stage->hero()->transform().localPosition().x < scenes::layout::kReleaseX &&
+           engine.timeState().time < 20.0f)
+        engine.frame(scenes::kHeadlessFrameTime);
+    ASSERT_LT(engine.timeState().time, 20.0f) << "the ramp launched the hero";
+    const float before = stage->hud.bar->value();
+    keys.state().key(engine::Key::Space) = true;
+    for (int i = 0; i < 120; ++i) engine.frame(scenes::kHeadlessFrameTime);
+    EXPECT_LT(stage->hud.bar->value(), before - 5.0f);
+    EXPECT_TRUE(stage->hero()->gameObject().child(0).activeSelf()) << "the flame burns";
+    scenes::launchOptions() = {};
 }
 
 /// The game scene as the direct start leaves it, one frame in.
