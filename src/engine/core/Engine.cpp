@@ -196,19 +196,10 @@ void Engine::frame(float dt) {
     }
     if (time_.accumulator < 0.0f) time_.accumulator = 0.0f;
 
-    std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (!c->runsFrameHooks()) continue;
-        if (!c->started_) {
-            c->runStart();
-            if (!c->runsFrameHooks()) continue;
-        }
-        c->update();
-    }
+    runStartedHook(&Component::update);
     resumeSequences();
     for (std::size_t i = 0; i < frameTasks_.size(); ++i) frameTasks_[i]();
-    n = components_.size();
+    std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
         if (c->runsFrameHooks() && c->started_) c->lateUpdate();
@@ -218,11 +209,8 @@ void Engine::frame(float dt) {
     ++time_.frameCount;
 }
 
-void Engine::fixedStep() {
-    time_.inFixedStep = true;
-    time_.fixedTime += time_.fixedDeltaTime;
-    // Colliders added since the last step get their fixtures first, so the bodies have their mass.
-    physics_->attachPending();
+void Engine::runStartedHook(void (Component::*hook)()) {
+    // Components added during the pass wait for the next one; `start` runs right before a first hook.
     std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
@@ -231,8 +219,16 @@ void Engine::fixedStep() {
             c->runStart();
             if (!c->runsFrameHooks()) continue;
         }
-        c->fixedUpdate();
+        (c->*hook)();
     }
+}
+
+void Engine::fixedStep() {
+    time_.inFixedStep = true;
+    time_.fixedTime += time_.fixedDeltaTime;
+    // Colliders added since the last step get their fixtures first, so the bodies have their mass.
+    physics_->attachPending();
+    runStartedHook(&Component::fixedUpdate);
     physics_->step(time_.fixedDeltaTime);
     time_.inFixedStep = false;
 }

@@ -114,6 +114,7 @@ private:
     void resumeSequences();
     void dropCancelledSequences();
     void fixedStep();
+    void runStartedHook(void (Component::*hook)());
     void endOfFrame();
     void flushDestroyed();
     void flushPendingAwake();
