@@ -10,9 +10,20 @@ namespace engine {
 
 namespace {
 
+/// The open fonts; closed, and SDL_ttf shut down, when the process ends.
+struct FontCache {
+    std::map<std::pair<bool, int>, TTF_Font*> fonts;
+    ~FontCache() {
+        for (auto& [key, font] : fonts) {
+            if (font) TTF_CloseFont(font);
+        }
+        if (TTF_WasInit()) TTF_Quit();
+    }
+};
+
 std::map<std::pair<bool, int>, TTF_Font*>& openFonts() {
-    static std::map<std::pair<bool, int>, TTF_Font*> fonts;
-    return fonts;
+    static FontCache cache;
+    return cache.fonts;
 }
 
 bool ready() {
@@ -46,13 +57,6 @@ TTF_Font* Fonts::get(bool bold, int pixelSize) {
     }
     fonts[key] = f;
     return f;
-}
-
-void Fonts::closeAll() {
-    for (auto& [key, font] : openFonts()) {
-        if (font) TTF_CloseFont(font);
-    }
-    openFonts().clear();
 }
 
 } // namespace engine
