@@ -55,7 +55,7 @@ TEST(Sequences, WaitOnGameTimeAndDieWithTheirOwner) {
     w.log = &log;
     w.startSequence(w.waitThenMark());
     EXPECT_EQ(log, std::vector<std::string>{"begin"}); // runs at once up to the first wait
-    for (int i = 0; i < 14; ++i) engine.frame(0.02f); // 0.28 s
+    for (int i = 0; i < 14; ++i) engine.frame(0.02f);  // 0.28 s
     EXPECT_EQ(log.size(), 1u);
     engine.frame(0.02f); // 0.30 s
     ASSERT_EQ(log.size(), 2u);

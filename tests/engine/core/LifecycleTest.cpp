@@ -1,7 +1,6 @@
 #include "engine/core/Engine.hpp"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -64,8 +63,8 @@ const LifecycleCase kCases[] = {
          e.loadSceneNow(0);
          e.frame(kFrame);
      },
-     {"built a", "built b", "a.awake", "a.enable", "b.awake", "b.enable", "a.start", "a.fixed", "b.start", "b.fixed",
-      "a.update", "b.update", "a.late", "b.late"}},
+     {"built a", "built b", "a.awake", "a.enable", "b.awake", "b.enable", "a.start", "a.fixed", "b.start",
+      "b.fixed", "a.update", "b.update", "a.late", "b.late"}},
     {"created inactive: awake waits for the first activation",
      [](Engine& e) {
          GameObject& a = e.createObject("a");

@@ -4,9 +4,8 @@
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -23,7 +22,8 @@ struct Recorder : engine::Component {
         if (onEnter) onEnter(o);
     }
     void onTriggerStay2D(engine::Collider2D& o) override {
-        if (log.empty() || log.back() != "stay " + o.gameObject().name()) log.push_back("stay " + o.gameObject().name());
+        if (log.empty() || log.back() != "stay " + o.gameObject().name())
+            log.push_back("stay " + o.gameObject().name());
     }
     void onTriggerExit2D(engine::Collider2D& o) override { log.push_back("exit " + o.gameObject().name()); }
 };
