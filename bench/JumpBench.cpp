@@ -40,7 +40,7 @@ void BM_FramesAtSecond(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         engine::Engine engine(7);
-        scenes::launchOptions() = {true, 0};
+        scenes::launchOptions() = {true, 0, {}};
         scenes::registerScenes(engine);
         engine.input().setSource(scenes::makeAutoPilot(engine));
         engine.loadSceneNow(scenes::kGameScene);

@@ -89,6 +89,11 @@ int run(int argc, char** argv) {
     cli.add_option("--hero", opt.hero,
                    "Hero to fly: 0 giraffe, 1 rhino, 2 pug, 3 croco (default: the profile's)")
         ->check(CLI::Range(0, 3));
+    std::optional<std::string> powerups;
+    cli.add_option(
+        "--powerups", powerups,
+        "Powerup counts for the jump, a,b,c,d,e,f from 0 to 9: magnet, energy saving, bounce, double "
+        "coins, stronger thrust, energy per rim (the profile's own are kept)");
     cli.add_flag("--sandbox", opt.sandbox, "Run the physics sandbox scene instead of the game");
     std::string size;
     cli.add_option("--size", size, "Window or offscreen size, WxH (default 1280x720)")
@@ -104,6 +109,7 @@ int run(int argc, char** argv) {
     if (!size.empty()) parseSize(size, opt.width, opt.height);
     platform::ConsentSettings consentState;
     try {
+        if (powerups) opt.powerups = parsePowerups(*powerups);
         consentState =
             platform::consentFromSettings(gdpr, consent, [](const char* k) { return std::getenv(k); });
     } catch (const std::invalid_argument& e) {

@@ -48,6 +48,7 @@ int headlessJump(const Options& opt, bool progressLines) {
     int status = 0;
     scenes::JumpPlan plan;
     plan.hero = opt.hero;
+    plan.powerups = opt.powerups;
     plan.seed = opt.seed;
     plan.autoplay = opt.autoplay || progressLines;
     if (opt.frames >= 0) plan.maxFrames = opt.frames;
@@ -60,7 +61,7 @@ int headlessJump(const Options& opt, bool progressLines) {
 
 int windowed(const Options& opt, engine::Display& display) {
     engine::Engine engine(opt.seed);
-    scenes::launchOptions() = {true, opt.hero};
+    scenes::launchOptions() = {true, opt.hero, opt.powerups};
     scenes::registerScenes(engine);
     display.attach(engine);
     // The bot plays through the window's own input, which still handles closing and focus.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/PowerupsOption.hpp"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace app {
@@ -20,6 +23,8 @@ struct Options {
     bool run = false;      ///< start a jump at once (for now the game always does)
     bool autoplay = false; ///< the bot plays
     int hero = -1;         ///< 0..3, or -1 for the profile's choice
+    /// The run's powerup counts in place of the profile's.
+    std::optional<PowerupCounts> powerups;
     bool sandbox = false;
 };
 

@@ -3,23 +3,24 @@
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/render/SpriteRenderer.hpp"
 #include "game/run/CameraFollow.hpp"
+#include "game/run/CollectWithOtherParts.hpp"
 #include "game/run/GiraffeControl.hpp"
 #include "game/run/ScoreManager.hpp"
+#include "platform/Services.hpp"
 #include "profile/UserData.hpp"
 #include "scenes/BootLoader.hpp"
-#include "scenes/art/ArtLayers.hpp"
-#include "scenes/art/Palette.hpp"
-#include "scenes/art/WorldSprites.hpp"
 #include "scenes/audio/SoundBank.hpp"
+#include "scenes/backgrounds/Backgrounds.hpp"
 #include "scenes/heroes/HeroRig.hpp"
+#include "scenes/pickups/PickupPrefabs.hpp"
 #include "scenes/run/DirectStart.hpp"
 #include "scenes/run/RunStage.hpp"
 #include "scenes/world/GroundArt.hpp"
 #include "scenes/world/GroundStreamer.hpp"
 #include "scenes/world/LaunchSite.hpp"
 #include "scenes/world/WorldLayout.hpp"
+#include "services/AnalyticsLogs.hpp"
 
 namespace scenes {
 
@@ -28,21 +29,13 @@ using engine::Vec2;
 namespace {
 
 constexpr float kCameraZ = -10.0f;
-/// The sky sits far behind the world, on the camera, until the scrolling backgrounds take over.
-constexpr float kBackdropZ = 50.0f;
 
 engine::GameObject& buildCamera(engine::Engine& e) {
     engine::GameObject& cam = e.createObject("Main Camera");
     cam.setTag("MainCamera");
     cam.transform().setPosition({layout::kHeroStartX + 3.0f, layout::kRampPoints[0].y, kCameraZ});
-    auto& camera = cam.addComponent<engine::Camera>();
-    camera.orthographicSize = game::CameraFollow::kSlowSize;
-    camera.backgroundColor = palette::kSkyHorizon;
+    cam.addComponent<engine::Camera>().orthographicSize = game::CameraFollow::kSlowSize;
     cam.addComponent<game::CameraFollow>().setEnabled(false);
-
-    engine::GameObject& sky = e.createObject("sky", &cam);
-    sky.transform().setLocalPosition({0.0f, 0.0f, kBackdropZ});
-    art::show(sky, art::skyBackdrop(), layers::kSky);
     return cam;
 }
 
@@ -57,14 +50,30 @@ void wireController(game::GiraffeControl& control, const RunHud& hud) {
     control.releaseGiraffe = layout::kReleaseX;
 }
 
-void buildScoreManager(engine::GameObject& world, const RunHud& hud) {
+/// Every body part collects pickups too and shows its status messages on the run's status panel.
+void wireParts(engine::GameObject& rig, const RunHud& hud) {
+    for (std::size_t i = 1; i < rig.childCount(); ++i) {
+        if (auto* collect = rig.child(i).getComponent<game::CollectWithOtherParts>())
+            collect->status = hud.status;
+    }
+}
+
+/// The run state, tagged "ScoreM": the run record with its labels and every pickup spawner. It starts
+/// inactive; the run start switches it on, and the spawners pick the hero then.
+engine::GameObject& buildScoreManager(engine::GameObject& world, const RunHud& hud,
+                                      const HeroBodies& heroes) {
     engine::GameObject& o = world.engine().createObject("ScoreManager", &world);
+    o.setTag("ScoreM");
     auto& score = o.addComponent<game::ScoreManager>();
     score.distanceT = hud.distanceT;
     score.distanceT1 = hud.distanceT1;
     score.coinsT = hud.coinsT;
     score.p1 = hud.p1;
     score.p2 = hud.p2;
+    addCoinSpawners(o, heroes);
+    addSlotSpawners(o, heroes);
+    o.setActive(false);
+    return o;
 }
 
 } // namespace
@@ -77,11 +86,15 @@ LaunchOptions& launchOptions() {
 void registerScenes(engine::Engine& engine) {
     engine.registerScene(kBootScene, buildBootScene);
     engine.registerScene(kGameScene, buildGameScene);
+    engine.addFrameTask(platform::pumpServices);
 }
 
 void buildGameScene(engine::Engine& e) {
-    // The profile first: everything after it may read it when it wakes.
+    // The profile first: everything after it may read it when it wakes. The reporter next, so that it is in
+    // place before anything reports.
     e.createObject("UserData").addComponent<game::UserData>();
+    e.createObject("AnalyticsLogs").addComponent<game::AnalyticsLogs>();
+    registerPickupPrefabs(e);
     engine::GameObject& sceneRoot = e.createObject("Scene");
     buildSoundObject(sceneRoot);
     engine::GameObject& cam = buildCamera(e);
@@ -100,19 +113,23 @@ void buildGameScene(engine::Engine& e) {
     };
 
     RunHud hud = buildRunHud(sceneRoot);
-    buildScoreManager(world, hud);
     auto& stage = world.addComponent<RunStage>();
     stage.hud = hud;
     stage.follow = follow;
     stage.ground = ground;
+    HeroBodies heroes{};
     for (int kind = 0; kind < kHeroCount; ++kind) {
         engine::GameObject& rig = buildHeroRig(world, kind);
         engine::GameObject& main = rig.child(0);
         wireController(*main.getComponent<game::GiraffeControl>(), hud);
+        wireParts(rig, hud);
         stage.rigs[kind] = rig;
         stage.bodies[kind] = main.getComponent<engine::Rigidbody2D>();
+        heroes[static_cast<std::size_t>(kind)] = &main;
         rig.setActive(false);
     }
+    stage.scoreManager = buildScoreManager(world, hud, heroes);
+    stage.fonas = buildBackgrounds(e, cam, heroes);
     follow->giraffe = stage.bodies[0];
     follow->rhino = stage.bodies[1];
     follow->pug = stage.bodies[2];
@@ -122,7 +139,13 @@ void buildGameScene(engine::Engine& e) {
     };
 
     const LaunchOptions& launch = launchOptions();
-    if (launch.directStart) world.addComponent<DirectStart>().hero = launch.hero;
+    if (launch.directStart) {
+        // Last, so that every other object has woken when it starts the jump.
+        auto& start = e.createObject("DirectStart").addComponent<DirectStart>();
+        start.stage = stage;
+        start.hero = launch.hero;
+        start.powerups = launch.powerups;
+    }
 }
 
 } // namespace scenes

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 namespace engine {
 class Engine;
 }
@@ -9,6 +12,10 @@ namespace scenes {
 constexpr int kBootScene = 0;
 constexpr int kGameScene = 1;
 
+/// Powerup slots 0..5: magnet, energy saving, bounce, double coins, stronger thrust, energy per rim.
+constexpr int kPowerupCount = 6;
+using Powerups = std::array<int, kPowerupCount>;
+
 /// How the game scene starts a jump while the menus do not exist yet.
 struct LaunchOptions {
     /// Start a single-player jump as soon as the game scene is built (the challenge panel's tap taken as
@@ -16,16 +23,19 @@ struct LaunchOptions {
     bool directStart = true;
     /// Hero kind 0..3 for the jump; anything else keeps the profile's choice.
     int hero = -1;
+    /// Powerup counts for the jump; without them the jump uses up the profile's, as the play button does.
+    std::optional<Powerups> powerups;
 };
 
 /// Read whenever the game scene is built, so a restarted jump starts the same way.
 LaunchOptions& launchOptions();
 
-/// Registers the boot scene (0) and the game scene (1).
+/// Registers the boot scene (0) and the game scene (1), and lets the platform services deliver their
+/// completions once a frame. Once per engine.
 void registerScenes(engine::Engine& engine);
 
-/// Builds the game scene: profile, sounds, camera and sky, the launch site, the endless ground, the four hero
-/// rigs and the in-run overlay.
+/// Builds the game scene: profile, reporter, sounds, camera and backgrounds, the launch site, the endless
+/// ground, the four hero rigs, the run state with the pickup spawners and the in-run overlay.
 void buildGameScene(engine::Engine& engine);
 
 } // namespace scenes

@@ -106,7 +106,7 @@ TEST(PlayedJump, AnyKeyAfterTheEndStartsTheNextJump) {
 
 TEST(PlayedJump, HoldingSpaceAfterTheReleaseThrustsAndBurnsEnergy) {
     engine::Engine engine(3);
-    scenes::launchOptions() = {true, 1};
+    scenes::launchOptions() = {true, 1, {}};
     scenes::registerScenes(engine);
     auto input = std::make_unique<engine::ScriptedInput>();
     engine::ScriptedInput& keys = *input;
@@ -118,6 +118,9 @@ TEST(PlayedJump, HoldingSpaceAfterTheReleaseThrustsAndBurnsEnergy) {
            engine.timeState().time < 20.0f)
         engine.frame(scenes::kHeadlessFrameTime);
     ASSERT_LT(engine.timeState().time, 20.0f) << "the ramp launched the hero";
+    // No rim may refill the bar meanwhile.
+    stage->scoreManager->setActive(false);
+    for (engine::GameObject* rim : engine.findGameObjectsWithTag("ring")) engine.destroy(*rim);
     const float before = stage->hud.bar->value();
     keys.state().key(engine::Key::Space) = true;
     for (int i = 0; i < 120; ++i) engine.frame(scenes::kHeadlessFrameTime);
@@ -130,7 +133,7 @@ TEST(PlayedJump, HoldingSpaceAfterTheReleaseThrustsAndBurnsEnergy) {
 class GameScene : public testing::Test {
 protected:
     void build(int hero) {
-        scenes::launchOptions() = {true, hero};
+        scenes::launchOptions() = {true, hero, {}};
         scenes::registerScenes(engine);
         engine.loadSceneNow(scenes::kGameScene);
         engine.frame(scenes::kHeadlessFrameTime);

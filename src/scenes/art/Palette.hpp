@@ -10,7 +10,6 @@ using engine::Color;
 constexpr Color kSkyTop = Color::rgb(66, 134, 214);
 constexpr Color kSkyHorizon = Color::rgb(190, 226, 246);
 constexpr Color kDistantHills = Color::rgb(120, 170, 196);
-constexpr Color kDistantHillsNear = Color::rgb(96, 152, 160);
 constexpr Color kCloud = Color::rgb(255, 255, 255, 235);
 constexpr Color kCloudShade = Color::rgb(214, 230, 244, 235);
 

@@ -196,33 +196,4 @@ Sprite wallBricks() {
     });
 }
 
-Sprite skyBackdrop() {
-    return SpriteCanvas::cached("world.sky", [] {
-        SpriteCanvas c({-20.0f, -12.0f}, {20.0f, 12.0f}, 8.0f);
-        c.gradient(kSkyTop, kSkyHorizon);
-        return c.sprite("world.sky");
-    });
-}
-
-Sprite distantHills() {
-    return SpriteCanvas::cached("world.distant", [] {
-        // Two ranges of soft hills; the texture repeats sideways, so both ends meet.
-        SpriteCanvas c({-20.0f, -4.0f}, {20.0f, 4.0f}, 16.0f);
-        auto range = [&](float base, float amp, float period, float phase, Color col) {
-            std::vector<Vec2> pts{{-20.0f, -4.0f}};
-            for (int i = 0; i <= 80; ++i) {
-                float x = -20.0f + 0.5f * static_cast<float>(i);
-                float w = std::sin((x + phase) * 6.2831853f / period) * 0.6f +
-                          std::sin((x * 2.0f + phase) * 6.2831853f / period) * 0.4f;
-                pts.push_back({x, base + amp * w});
-            }
-            pts.push_back({20.0f, -4.0f});
-            c.polygon(pts, col);
-        };
-        range(0.8f, 1.6f, 20.0f, 0.0f, kDistantHills);
-        range(-1.2f, 1.2f, 40.0f / 3.0f, 3.0f, kDistantHillsNear);
-        return c.sprite("world.distant");
-    });
-}
-
 } // namespace scenes::art

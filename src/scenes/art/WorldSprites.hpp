@@ -30,9 +30,6 @@ engine::Sprite rampPlank();
 engine::Sprite rampPost();
 /// A brick tile of the back wall (2 x 2) and of the wall's cap.
 engine::Sprite wallBricks();
-/// The sky (a gradient) and the distant hills on it, filling 40 x 24 around the pivot.
-engine::Sprite skyBackdrop();
-engine::Sprite distantHills();
 
 /// Adds a renderer with `sprite` to `object`.
 void show(engine::GameObject& object, const engine::Sprite& sprite, int sortingOrder);

@@ -7,6 +7,8 @@
 #include "scenes/art/SpriteCanvas.hpp"
 #include "scenes/heroes/HeroLooks.hpp"
 #include "scenes/heroes/HeroSpec.hpp"
+#include "ui/fireAnimation.hpp"
+#include "ui/scaleFire.hpp"
 
 #include <string>
 
@@ -31,15 +33,35 @@ int partOrder(const PartSpec& p) {
     return layers::kHeroLimbs;
 }
 
+// The flame's sprite sheet: four frames stacked upwards, the texture showing a quarter of its height at a
+// time. Each frame is painted squeezed to a quarter of its height, since the quad stretches it back.
+constexpr int kFlameFrames = 4;
+constexpr float kFlameFrameShare = 1.0f / kFlameFrames;
+/// Drawn large: `scaleFire` shrinks the flame to 0.53..0.82 of this by the stronger-thrust level.
+constexpr Vec2 kFlameMin{-2.45f, -0.5f};
+constexpr Vec2 kFlameMax{0.15f, 0.5f};
+constexpr float kFlamePixelsPerUnit = 2.0f * layers::kHeroPixelsPerUnit;
+/// Length and width of each frame's tongue: a flicker.
+constexpr Vec2 kFlameFlicker[kFlameFrames] = {{1.0f, 1.0f}, {0.86f, 1.08f}, {1.08f, 0.94f}, {0.93f, 1.03f}};
+
 engine::Sprite flameSprite() {
     return SpriteCanvas::cached("hero.flame", [] {
-        // Points backwards (-x) from the origin: an outer orange tongue, a yellow core, a white-hot root.
-        SpriteCanvas c({-1.3f, -0.4f}, {0.1f, 0.4f}, layers::kHeroPixelsPerUnit);
-        c.polygon({{0.05f, 0.3f}, {-0.5f, 0.26f}, {-1.25f, 0.0f}, {-0.5f, -0.26f}, {0.05f, -0.3f}},
-                  Color::rgb(255, 110, 30, 220));
-        c.polygon({{0.05f, 0.2f}, {-0.4f, 0.16f}, {-0.9f, 0.0f}, {-0.4f, -0.16f}, {0.05f, -0.2f}},
-                  Color::rgb(255, 205, 60, 240));
-        c.ellipse({-0.08f, 0.0f}, {0.16f, 0.11f}, Color::rgb(255, 250, 220));
+        SpriteCanvas c(kFlameMin, kFlameMax, kFlamePixelsPerUnit);
+        for (int f = 0; f < kFlameFrames; ++f) {
+            const Vec2 k = kFlameFlicker[f];
+            const float band = kFlameMin.y + (static_cast<float>(f) + 0.5f) * kFlameFrameShare;
+            auto at = [&](float x, float y) { return Vec2{x * k.x, band + y * k.y * kFlameFrameShare}; };
+            // Points backwards (-x) from the origin: an outer orange tongue, a yellow core, a white-hot root.
+            c.polygon(
+                {at(0.08f, 0.47f), at(-0.8f, 0.41f), at(-2.3f, 0.0f), at(-0.8f, -0.41f), at(0.08f, -0.47f)},
+                Color::rgb(255, 110, 30, 220));
+            c.polygon({at(0.08f, 0.31f), at(-0.62f, 0.25f), at(-1.55f, 0.0f), at(-0.62f, -0.25f),
+                       at(0.08f, -0.31f)},
+                      Color::rgb(255, 205, 60, 240));
+            c.ellipse(at(-0.12f, 0.0f), {0.26f * k.x, 0.17f * k.y * kFlameFrameShare},
+                      Color::rgb(255, 250, 220));
+        }
+        c.painter().bleedEdges();
         return c.sprite("hero.flame");
     });
 }
@@ -72,6 +94,9 @@ void buildThrustEffects(engine::GameObject& body, const HeroSpec& hero) {
     engine::GameObject& fire = e.createObject("fire", &body);
     fire.transform().setLocalPosition({hero.firePoint, 0.0f});
     addSprite(fire, flameSprite(), layers::kFire);
+    fire.getComponent<engine::SpriteRenderer>()->ensureMaterial().textureScale = {1.0f, kFlameFrameShare};
+    fire.addComponent<game::fireAnimation>();
+    fire.addComponent<game::scaleFire>();
     // Lit only while thrusting; the controller takes over once the countdown wakes it.
     fire.setActive(false);
 

@@ -13,7 +13,8 @@ struct PartSpec;
 void paintBody(engine::GameObject& body, const HeroSpec& hero);
 /// A body part's sprite.
 void paintPart(engine::GameObject& part, const HeroSpec& hero, const PartSpec& spec);
-/// The main body's children in the controller's order: 0 the flame, 1 the smoke, 2 the direction arrows.
+/// The main body's children in the controller's order: 0 the flame (a four-frame sheet that `fireAnimation`
+/// steps through and `scaleFire` sizes), 1 the smoke, 2 the direction arrows.
 void buildThrustEffects(engine::GameObject& body, const HeroSpec& hero);
 
 } // namespace scenes

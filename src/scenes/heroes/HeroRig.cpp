@@ -4,6 +4,7 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/HingeJoint2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "game/run/CollectWithOtherParts.hpp"
 #include "game/run/GiraffeControl.hpp"
 #include "game/run/Setup.hpp"
 #include "scenes/heroes/HeroArt.hpp"
@@ -100,6 +101,8 @@ engine::GameObject& buildHeroRig(engine::GameObject& parent, int kind) {
         joint.lowerAngle = p.lowerAngle;
         joint.upperAngle = p.upperAngle;
         paintPart(part, h, p);
+        // The scene points it at the status panel.
+        part.addComponent<game::CollectWithOtherParts>();
         bodies.push_back(&rb);
     }
     return rig;

@@ -15,6 +15,8 @@
 #include "scenes/hud/HudArt.hpp"
 #include "scenes/hud/UiBuild.hpp"
 #include "scenes/run/JumpAgain.hpp"
+#include "ui/blinktap.hpp"
+#include "ui/blinktapText.hpp"
 #include "ui/textAppear.hpp"
 
 namespace scenes {
@@ -94,6 +96,7 @@ void buildStatus(engine::GameObject& hud, RunHud& out) {
     engine::GameObject& holder = hintPanel(hud, "holder", {0.5f, 0.36f}, {560.0f, 84.0f});
     engine::GameObject& hand = ui::node(holder, "hand", {0.0f, 0.5f}, {18.0f, 0.0f}, {60.0f, 60.0f});
     ui::image(hand, hudart::hand());
+    hand.addComponent<game::blinktap>();
     ui::label(ui::fill(holder, "text", 8.0f), "  HOLD TO JUMP AGAIN!", 36);
     holder.setActive(false);
     out.holder = holder;
@@ -115,11 +118,10 @@ void buildEndPanel(engine::GameObject& hud, RunHud& out) {
     ui::label(ui::node(panel, "title", kTop, {0.0f, -22.0f}, {600.0f, 70.0f}), "JUMP OVER", 56);
     engine::Text& lines =
         ui::label(ui::node(panel, "results", kCentre, {0.0f, -6.0f}, {600.0f, 150.0f}), "", 30);
-    engine::Text& prompt = ui::label(ui::node(panel, "again", {0.5f, 0.0f}, {0.0f, 20.0f}, {600.0f, 46.0f}),
-                                     "PRESS ANY KEY OR TAP TO JUMP AGAIN", 26);
-    prompt.setColor(palette::kEnergyFull);
-    auto& again = panel.addComponent<JumpAgain>();
-    again.results = lines;
+    engine::GameObject& again = ui::node(panel, "again", {0.5f, 0.0f}, {0.0f, 20.0f}, {600.0f, 46.0f});
+    ui::label(again, "PRESS ANY KEY OR TAP TO JUMP AGAIN", 26).setColor(palette::kEnergyFull);
+    again.addComponent<game::blinktapText>();
+    panel.addComponent<JumpAgain>().results = lines;
     panel.setActive(false);
     out.endManager = panel;
 }

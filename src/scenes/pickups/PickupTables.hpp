@@ -9,14 +9,18 @@
 namespace scenes::pickups {
 
 // Every number of the pickups lives here: the spawners' scene values, the coin set shapes, the templates'
-// sizes and drawing order. World units: 10 make a metre. The hero leaves the ramp's lip near (8, 7) and
-// flies fast (up to 100 units a second), so slots are spaced for a few pickups a second at full speed.
+// sizes and drawing order. World units: 10 make a metre; the ground lies near y -3.6. The hero leaves the
+// ramp's lip near (8, 10) and climbs at about a tenth to a fifth of its speed (up to 100 units a second)
+// for a thousand units or more; the heavy heroes top out near 120 to 150 up, the pug far higher, and the
+// croco hops along in arcs of 30 to 100. Boosts and rims sit low, where every climb passes and the low
+// fliers' arcs run, so most jumps meet some of each; coins fill the sky above them.
 
 // Template (prefab) names.
 constexpr std::string_view kBoostPrefab = "BoostPickup";
 constexpr std::string_view kRingPrefab = "RingRim";
 
-/// The flight line: a coin set every 45 units, 7 units up (above the tallest hills, level with the lip).
+/// The flight line: a coin set every 45 units, 7 units up (above the tallest hills), for hops along the
+/// ground.
 struct CoinLine {
     float perspective = 10.0f;
     float startY = 12.0f;
@@ -25,26 +29,28 @@ struct CoinLine {
 };
 constexpr CoinLine kCoinLine{};
 
-/// The sky: every 60 to 140 units a column of five sets from 22 to 86 units up, for a hero that climbs.
+/// The sky: every 60 to 140 units a column of seven sets from 22 to 142 units up, for a hero that climbs.
 struct CoinColumns {
     float perspective = 80.0f;
-    int kiekEiluciuIVirsu = 5;
-    float startY = 22.0f;
-    float yStep = 16.0f;
+    int kiekEiluciuIVirsu = 7;
+    float startY = 10.0f;
+    float yStep = 20.0f;
     float nextAfterMin = 60.0f;
     float nextAfterMax = 140.0f;
 };
 constexpr CoinColumns kCoinColumns{};
 
-/// One slot every `nextX`; about half get their pickup. Boosts float 8 up, rims 12 up.
+/// One slot every `nextX`, 60 percent of them filled. Boosts every 15 units at 40 up, where each climb
+/// crosses and the croco's arcs peak; rims every 35 units at 32 up, along the croco's first arc and across
+/// every climb.
 struct Slots {
     float perspective;
     float startY;
     float nextX;
     float atsiradimoTikimybe;
 };
-constexpr Slots kBoostSlots{60.0f, 13.0f, 70.0f, 50.0f};
-constexpr Slots kRingSlots{100.0f, 17.0f, 110.0f, 50.0f};
+constexpr Slots kBoostSlots{40.0f, 38.0f, 15.0f, 60.0f};
+constexpr Slots kRingSlots{60.0f, 31.0f, 35.0f, 60.0f};
 
 // Coins.
 constexpr float kCoinRadius = 0.45f;
@@ -74,18 +80,20 @@ constexpr CoinSet kCoinSets[] = {
 };
 
 // Boost pickup.
-constexpr float kBoostRadius = 0.6f;
-constexpr float kBoostTrigger = 0.7f;
+constexpr float kBoostRadius = 0.8f;
+constexpr float kBoostTrigger = 1.0f;
 /// The badge breathes a little so it reads as something to grab.
 constexpr float kBoostPulse = 1.12f;
 constexpr float kBoostPulseSeconds = 0.45f;
 
 // Rim: a hoop seen almost edge-on, a tall ellipse. The hero flies through its opening between the two side
 // triggers; the back half of the hoop draws behind the hero and the front half in front of it.
-constexpr engine::Vec2 kRimRadii{0.85f, 2.6f};
+constexpr engine::Vec2 kRimRadii{1.1f, 4.4f};
 constexpr float kRimTube = 0.28f;
-/// Each side trigger: its width and the height of the opening it covers.
-constexpr engine::Vec2 kRimTriggerSize{0.5f, 4.4f};
+/// Each side trigger: its width and the height of the opening it covers. A pass counts when the hero is in
+/// one trigger alone on the way in and in the other alone on the way out; wider than the 2 units a fast
+/// hero moves in a physics step, each side always sees it alone.
+constexpr engine::Vec2 kRimTriggerSize{2.5f, 8.0f};
 
 // Drawing order: pickups sit with the world's other pickups; the rim's halves wrap around the hero's layers.
 constexpr int kPickupOrder = layers::kPickups;

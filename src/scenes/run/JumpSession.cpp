@@ -66,6 +66,7 @@ JumpSummary playJump(engine::Engine& engine, const JumpPlan& plan, std::ostream*
     LaunchOptions& launch = launchOptions();
     launch.directStart = true;
     launch.hero = plan.hero;
+    launch.powerups = plan.powerups;
     registerScenes(engine);
     if (plan.autoplay) engine.input().setSource(makeAutoPilot(engine));
     engine.loadSceneNow(kGameScene);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "scenes/GameScene.hpp"
+
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -37,6 +40,8 @@ struct JumpSummary {
 struct JumpPlan {
     /// Hero kind 0..3, or anything else for the profile's choice.
     int hero = -1;
+    /// Powerup counts for the jump; none: the profile's, used up as the play button does.
+    std::optional<Powerups> powerups;
     /// Reported in the summary; the engine was made with it.
     std::uint64_t seed = 1;
     bool autoplay = true;

@@ -27,6 +27,10 @@ public:
     std::array<engine::Ref<engine::Rigidbody2D>, kHeroCount> bodies;
     engine::Ref<game::CameraFollow> follow;
     engine::Ref<GroundStreamer> ground;
+    /// The run-state object tagged "ScoreM": the run record and the spawners; first active at the run start.
+    engine::Ref<engine::GameObject> scoreManager;
+    /// The in-run background root, tagged "Fonas".
+    engine::Ref<engine::GameObject> fonas;
     RunHud hud;
 
     /// The main body of the hero being flown (the one the camera follows), or null.

@@ -22,8 +22,6 @@ constexpr float kBandOverlap = 0.12f;
 // Clouds give the sky something to fly past; most hang low, where jumps spend most of their time.
 constexpr int kCloudsPerChunk = 60;
 constexpr float kCloudTop = 260.0f;
-/// The distant range stands this far above the ground's base, behind everything else.
-constexpr float kDistantLift = 2.2f;
 constexpr float kMarkerEvery = 1000.0f; // world units: 100 m
 
 engine::GameObject& place(engine::GameObject& parent, const char* name, Vec2 at, float degrees, Vec2 scale) {
@@ -112,13 +110,6 @@ void paintGroundChunk(engine::GameObject& chunk, const GroundChunk& shape, std::
         art::show(col, dirt, layers::kGround);
     }
     grassAlong(chunk, pts, layers::kGroundGrass);
-    // Far hills along the horizon; the sprite repeats every 40 units.
-    engine::GameObject& far =
-        place(chunk, "distant", {(shape.left + shape.right) * 0.5f, kGroundY + kDistantLift}, 0.0f,
-              {(shape.right - shape.left) / 40.0f, 1.0f});
-    art::show(far, art::distantHills(), layers::kDistant);
-    far.getComponent<engine::SpriteRenderer>()->ensureMaterial().textureScale = {
-        (shape.right - shape.left) / 40.0f, 1.0f};
     for (const HillShape& h : shape.hills) paintHill(chunk, h);
     decorate(chunk, shape, seed);
 }

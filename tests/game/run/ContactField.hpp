@@ -3,6 +3,7 @@
 #include "HeroRig.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "scenes/pickups/PickupPrefabs.hpp"
+#include "scenes/pickups/PickupTables.hpp"
 #include "ui/textAppear.hpp"
 
 #include <functional>
@@ -83,11 +84,12 @@ public:
         return wall;
     }
 
-    /// Flies the hero at 5 units a second through a rim 3 units ahead, or into it up to its middle and back
-    /// out. Keeps what sounded in the frame a rim was counted.
+    /// Flies the hero at 5 units a second through a rim whose side triggers start 3 units ahead, or into it
+    /// up to its middle and back out. Keeps what sounded in the frame a rim was counted.
     void flyThroughRim(bool rightwards, bool backOut) {
         const float dir = rightwards ? 1.0f : -1.0f;
-        const float rimX = hero().x + 3.0f * dir;
+        const float clear = 3.0f + scenes::pickups::kRimTriggerSize.x;
+        const float rimX = hero().x + clear * dir;
         rig.engine.instantiate("RingRim", {rimX, hero().y, 0.0f});
         rig.body->setVelocity({5.0f * dir, 0.0f});
         auto runUntil = [&](const std::function<bool()>& done) {
@@ -100,9 +102,9 @@ public:
         if (backOut) {
             runUntil([&] { return (hero().x - rimX) * dir >= 0.0f; });
             rig.body->setVelocity({-5.0f * dir, 0.0f});
-            runUntil([&] { return (rimX - hero().x) * dir > 3.0f; });
+            runUntil([&] { return (rimX - hero().x) * dir > clear; });
         } else {
-            runUntil([&] { return (hero().x - rimX) * dir > 3.0f; });
+            runUntil([&] { return (hero().x - rimX) * dir > clear; });
         }
         rig.body->setVelocity({0.0f, 0.0f});
     }
