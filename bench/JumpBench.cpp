@@ -1,6 +1,7 @@
 // A whole headless jump as the bot plays it: the game scene with every component, physics and the ground
-// streaming, nothing drawn. The first benchmark reports simulated seconds per wall-clock second; the second
-// times stretches of frames early and late in one jump, to show a frame costs no more the further it flew.
+// streaming and the pickups, nothing drawn. The first benchmark reports simulated seconds per wall-clock
+// second; the second times stretches of frames early and late in a jump and in the jumps the bot starts after
+// it, to show a frame costs no more the further it flew or the longer it played.
 #include "engine/core/Engine.hpp"
 #include "game/run/ScoreManager.hpp"
 #include "scenes/GameScene.hpp"
@@ -55,6 +56,13 @@ void BM_FramesAtSecond(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kFrames);
 }
-BENCHMARK(BM_FramesAtSecond)->Arg(5)->Arg(15)->Arg(25)->Arg(30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FramesAtSecond)
+    ->Arg(5)
+    ->Arg(15)
+    ->Arg(25)
+    ->Arg(30)
+    ->Arg(60)
+    ->Arg(120)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

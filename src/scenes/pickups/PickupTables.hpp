@@ -29,7 +29,8 @@ struct CoinLine {
 };
 constexpr CoinLine kCoinLine{};
 
-/// The sky: every 60 to 140 units a column of seven sets from 22 to 142 units up, for a hero that climbs.
+/// The sky: every 60 to 140 units a column of seven sets from 10 to 130 units up, for a hero that climbs;
+/// the set at 30 sits between the rims and the boosts.
 struct CoinColumns {
     float perspective = 80.0f;
     int kiekEiluciuIVirsu = 7;
@@ -40,9 +41,9 @@ struct CoinColumns {
 };
 constexpr CoinColumns kCoinColumns{};
 
-/// One slot every `nextX`, 60 percent of them filled. Boosts every 15 units at 40 up, where each climb
-/// crosses and the croco's arcs peak; rims every 35 units at 32 up, along the croco's first arc and across
-/// every climb.
+/// One slot every `nextX`, 60 percent of them filled. Boosts every 15 units at 33 up, along the top of the
+/// croco's first arc and across every climb; rims every 35 units at 26 up (their opening reaches 4 above and
+/// below), across every climb and both flanks of the croco's arcs.
 struct Slots {
     float perspective;
     float startY;
