@@ -11,7 +11,7 @@
 #include "profile/UserData.hpp"
 #include "scenes/GameScene.hpp"
 #include "scenes/heroes/HeroRig.hpp"
-#include "scenes/heroes/HeroSpec.hpp"
+#include "scenes/heroes/HeroTraits.hpp"
 #include "scenes/run/JumpSession.hpp"
 #include "scenes/run/RunStage.hpp"
 #include "scenes/world/WorldLayout.hpp"
@@ -208,7 +208,7 @@ TEST_F(GameScene, TheRigsHandleDifferently) {
     std::vector<float> masses;
     for (int kind = 0; kind < scenes::kHeroCount; ++kind) {
         float total = 0.0f;
-        const scenes::HeroSpec& h = scenes::heroSpec(kind);
+        const scenes::HeroTraits& h = scenes::heroSpec(kind);
         total += h.body.mass;
         for (const auto& p : h.parts) total += p.mass;
         masses.push_back(total);

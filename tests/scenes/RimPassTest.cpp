@@ -5,7 +5,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "game/run/ScoreManager.hpp"
 #include "scenes/GameScene.hpp"
-#include "scenes/heroes/HeroSpec.hpp"
+#include "scenes/heroes/HeroTraits.hpp"
 #include "scenes/pickups/PickupTables.hpp"
 #include "scenes/run/RunStage.hpp"
 

@@ -6,15 +6,15 @@ class GameObject;
 
 namespace scenes {
 
-struct HeroSpec;
-struct PartSpec;
+struct HeroTraits;
+struct PartTraits;
 
 /// The main body's sprite.
-void paintBody(engine::GameObject& body, const HeroSpec& hero);
+void paintBody(engine::GameObject& body, const HeroTraits& hero);
 /// A body part's sprite.
-void paintPart(engine::GameObject& part, const HeroSpec& hero, const PartSpec& spec);
+void paintPart(engine::GameObject& part, const HeroTraits& hero, const PartTraits& traits);
 /// The main body's children in the controller's order: 0 the flame (a four-frame sheet that `fireAnimation`
 /// steps through and `scaleFire` sizes), 1 the smoke, 2 the direction arrows.
-void buildThrustEffects(engine::GameObject& body, const HeroSpec& hero);
+void buildThrustEffects(engine::GameObject& body, const HeroTraits& hero);
 
 } // namespace scenes

@@ -2,7 +2,7 @@
 
 #include "scenes/art/ArtLayers.hpp"
 #include "scenes/art/SpriteCanvas.hpp"
-#include "scenes/heroes/HeroSpec.hpp"
+#include "scenes/heroes/HeroTraits.hpp"
 
 #include <algorithm>
 #include <string>
@@ -21,13 +21,13 @@ const Color kWhite = Color::rgb(255, 255, 255);
 
 struct Look {
     SpriteCanvas& c;
-    const PartSpec& p;
+    const PartTraits& p;
     Vec2 half() const { return p.size * 0.5f; }
     Color fill() const { return p.color; }
     Color dark() const { return shade(p.color, 0.55f); }
 };
 
-std::vector<Vec2> outlineOf(const PartSpec& p) {
+std::vector<Vec2> outlineOf(const PartTraits& p) {
     std::vector<Vec2> pts;
     for (int i = 0; i < p.pointCount; ++i) pts.push_back(p.points[static_cast<std::size_t>(i)]);
     return pts;
@@ -35,7 +35,7 @@ std::vector<Vec2> outlineOf(const PartSpec& p) {
 
 /// The part's silhouette: filled, with a darker rim and a soft highlight along the top.
 void silhouette(Look& l) {
-    const PartSpec& p = l.p;
+    const PartTraits& p = l.p;
     Vec2 h = l.half();
     switch (p.shape) {
     case PartShape::Circle:
@@ -189,7 +189,7 @@ void croco(Look& l) {
 }
 
 /// How far the art of a part reaches beyond its collider (horns, ears, ossicones).
-Vec2 overhang(const HeroSpec& hero, const PartSpec& p) {
+Vec2 overhang(const HeroTraits& hero, const PartTraits& p) {
     std::string n = p.name;
     if (n == "head" && std::string(hero.name) != "pug") return {0.15f, 0.45f};
     if (n == "head") return {0.1f, 0.12f};
@@ -199,7 +199,7 @@ Vec2 overhang(const HeroSpec& hero, const PartSpec& p) {
 
 } // namespace
 
-engine::Sprite partSprite(const HeroSpec& hero, const PartSpec& p) {
+engine::Sprite partSprite(const HeroTraits& hero, const PartTraits& p) {
     std::string name = std::string("hero.") + hero.name + "." + p.name;
     return SpriteCanvas::cached(name, [&] {
         Vec2 h = p.size * 0.5f;

@@ -4,10 +4,10 @@
 
 namespace scenes {
 
-struct HeroSpec;
-struct PartSpec;
+struct HeroTraits;
+struct PartTraits;
 
 /// The painted look of one part of a hero, in the part's own frame (painted once per process).
-engine::Sprite partSprite(const HeroSpec& hero, const PartSpec& part);
+engine::Sprite partSprite(const HeroTraits& hero, const PartTraits& part);
 
 } // namespace scenes

@@ -8,7 +8,7 @@
 #include "game/run/GiraffeControl.hpp"
 #include "game/run/Setup.hpp"
 #include "scenes/heroes/HeroArt.hpp"
-#include "scenes/heroes/HeroSpec.hpp"
+#include "scenes/heroes/HeroTraits.hpp"
 #include "scenes/world/WorldLayout.hpp"
 
 #include <string_view>
@@ -20,7 +20,7 @@ using engine::Vec2;
 
 namespace {
 
-engine::Collider2D& addShape(engine::GameObject& o, const PartSpec& p, float grow) {
+engine::Collider2D& addShape(engine::GameObject& o, const PartTraits& p, float grow) {
     switch (p.shape) {
     case PartShape::Circle: {
         auto& c = o.addComponent<engine::CircleCollider2D>();
@@ -44,7 +44,7 @@ engine::Collider2D& addShape(engine::GameObject& o, const PartSpec& p, float gro
     return c;
 }
 
-engine::Rigidbody2D& addBody(engine::GameObject& o, const PartSpec& p, const HeroSpec& h, int group,
+engine::Rigidbody2D& addBody(engine::GameObject& o, const PartTraits& p, const HeroTraits& h, int group,
                              float linearDamping, float angularDamping) {
     auto& rb = o.addComponent<engine::Rigidbody2D>();
     engine::Collider2D& solid = addShape(o, p, 0.0f);
@@ -64,7 +64,7 @@ int heroCollisionGroup(int kind) {
 }
 
 engine::GameObject& buildHeroRig(engine::GameObject& parent, int kind) {
-    const HeroSpec& h = heroSpec(kind);
+    const HeroTraits& h = heroSpec(kind);
     engine::Engine& e = parent.engine();
     int group = heroCollisionGroup(kind);
     Vec2 start{layout::kHeroStartX, layout::kRampPoints[0].y + rigDepth(h) + layout::kHeroStartLift};
@@ -85,7 +85,7 @@ engine::GameObject& buildHeroRig(engine::GameObject& parent, int kind) {
     buildThrustEffects(main, h);
 
     std::vector<engine::Rigidbody2D*> bodies{&mainBody};
-    for (const PartSpec& p : h.parts) {
+    for (const PartTraits& p : h.parts) {
         engine::GameObject& part = e.createObject(p.name, &rig);
         part.transform().setLocalPosition({start + p.position, 0.0f});
         part.transform().setLocalRotation(p.rotation);

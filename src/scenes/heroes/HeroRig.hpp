@@ -6,7 +6,7 @@ class GameObject;
 
 namespace scenes {
 
-struct HeroSpec;
+struct HeroTraits;
 
 /// Builds a hero rig under `parent`: a group whose child 0 is the main body (the hero controller, its body, a
 /// solid collider and a slightly larger trigger; children 0 fire, 1 smoke, 2 direction arrows) and whose

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
-#include "scenes/heroes/HeroSpec.hpp"
+#include "scenes/heroes/HeroTraits.hpp"
 #include "scenes/hud/RunHud.hpp"
 
 #include <array>

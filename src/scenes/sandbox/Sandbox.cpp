@@ -16,7 +16,7 @@ using engine::Vec3;
 
 namespace {
 
-struct PartSpec {
+struct PartTraits {
     const char* name;
     Vec2 offset; // from the torso
     Vec2 size;
@@ -24,7 +24,7 @@ struct PartSpec {
 };
 
 // Torso first; then limbs hinged to it.
-constexpr PartSpec kParts[] = {
+constexpr PartTraits kParts[] = {
     {"torso", {0.0f, 0.0f}, {1.6f, 0.8f}, {0, 0}},
     {"head", {1.1f, 0.5f}, {0.6f, 0.6f}, {0.8f, 0.3f}},
     {"frontLegA", {0.6f, -0.7f}, {0.25f, 0.7f}, {0.6f, -0.4f}},
@@ -50,7 +50,7 @@ void buildSandbox(engine::Engine& engine) {
     engine::GameObject& ragdoll = engine.createObject("ragdoll");
     ragdoll.transform().setPosition({0.0f, 12.0f});
     engine::Rigidbody2D* torso = nullptr;
-    for (const PartSpec& p : kParts) {
+    for (const PartTraits& p : kParts) {
         engine::GameObject& part = engine.createObject(p.name, &ragdoll);
         part.transform().setLocalPosition({p.offset, 0.0f});
         auto& rb = part.addComponent<engine::Rigidbody2D>();

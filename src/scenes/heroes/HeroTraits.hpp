@@ -10,7 +10,7 @@ namespace scenes {
 enum class PartShape { Box, Circle, Polygon };
 
 /// One body part of a hero rig, in the main body's frame (origin at its centre, nose along +x).
-struct PartSpec {
+struct PartTraits {
     const char* name = "";
     PartShape shape = PartShape::Box;
     engine::Vec2 position{};
@@ -30,10 +30,10 @@ struct PartSpec {
 };
 
 /// How a hero rig is put together and how it handles.
-struct HeroSpec {
+struct HeroTraits {
     const char* name = "";
-    PartSpec body;
-    std::span<const PartSpec> parts;
+    PartTraits body;
+    std::span<const PartTraits> parts;
     float linearDamping = 0.0f;
     float angularDamping = 0.0f;
     float partLinearDamping = 0.0f;
@@ -54,9 +54,9 @@ struct HeroSpec {
 constexpr int kHeroCount = 4;
 
 /// The four heroes: 0 giraffe, 1 rhino, 2 pug, 3 croco. Out-of-range kinds give the giraffe.
-const HeroSpec& heroSpec(int kind);
+const HeroTraits& heroSpec(int kind);
 
 /// Lowest point of the rig below the main body's centre (positive), as built.
-float rigDepth(const HeroSpec& spec);
+float rigDepth(const HeroTraits& traits);
 
 } // namespace scenes

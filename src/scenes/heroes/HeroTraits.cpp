@@ -1,4 +1,4 @@
-#include "scenes/heroes/HeroSpec.hpp"
+#include "scenes/heroes/HeroTraits.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -14,9 +14,9 @@ namespace {
 /// in flight the parts cannot trail far behind, so a rig keeps the balance it was built with.
 constexpr float kLimit = 18.0f;
 
-constexpr PartSpec box(const char* name, Vec2 pos, Vec2 size, float mass, Vec2 hinge, float lo, float hi,
+constexpr PartTraits box(const char* name, Vec2 pos, Vec2 size, float mass, Vec2 hinge, float lo, float hi,
                        Color color, Color accent = {}, float rotation = 0.0f, int hingedTo = 0) {
-    PartSpec p;
+    PartTraits p;
     p.name = name;
     p.shape = PartShape::Box;
     p.position = pos;
@@ -32,14 +32,14 @@ constexpr PartSpec box(const char* name, Vec2 pos, Vec2 size, float mass, Vec2 h
     return p;
 }
 
-constexpr PartSpec circle(const char* name, Vec2 pos, float diameter, float mass, Vec2 hinge, float lo,
+constexpr PartTraits circle(const char* name, Vec2 pos, float diameter, float mass, Vec2 hinge, float lo,
                           float hi, Color color, Color accent = {}) {
-    PartSpec p = box(name, pos, {diameter, diameter}, mass, hinge, lo, hi, color, accent);
+    PartTraits p = box(name, pos, {diameter, diameter}, mass, hinge, lo, hi, color, accent);
     p.shape = PartShape::Circle;
     return p;
 }
 
-template <std::size_t N> constexpr PartSpec polygon(PartSpec p, const Vec2 (&points)[N]) {
+template <std::size_t N> constexpr PartTraits polygon(PartTraits p, const Vec2 (&points)[N]) {
     static_assert(N >= 3 && N <= 8);
     p.shape = PartShape::Polygon;
     for (std::size_t i = 0; i < N; ++i) p.points[i] = points[i];
@@ -50,7 +50,7 @@ template <std::size_t N> constexpr PartSpec polygon(PartSpec p, const Vec2 (&poi
 // Giraffe: light and tall; the long neck and head ride high in front and swing the rig round under thrust.
 constexpr Color kGiraffeCoat = Color::rgb(242, 183, 64);
 constexpr Color kGiraffeSpots = Color::rgb(150, 86, 38);
-constexpr PartSpec kGiraffeParts[] = {
+constexpr PartTraits kGiraffeParts[] = {
     box("neck", {0.86f, 1.02f}, {0.26f, 1.8f}, 1.0f, {0.62f, 0.22f}, -kLimit, kLimit, kGiraffeCoat,
         kGiraffeSpots, -18.0f),
     box("head", {1.34f, 1.9f}, {0.66f, 0.32f}, 0.5f, {1.14f, 1.87f}, -kLimit, kLimit, kGiraffeCoat,
@@ -69,7 +69,7 @@ constexpr Color kRhinoHorn = Color::rgb(240, 232, 214);
 // The head's outline runs over the horn's tip, so the horn hits the ground first.
 constexpr Vec2 kRhinoHead[] = {
     {-0.43f, -0.36f}, {0.3f, -0.36f}, {0.45f, -0.12f}, {0.5f, 0.7f}, {-0.43f, 0.36f}};
-constexpr PartSpec kRhinoParts[] = {
+constexpr PartTraits kRhinoParts[] = {
     polygon(box("head", {1.28f, 0.02f}, {0.86f, 0.72f}, 5.0f, {0.86f, 0.14f}, -kLimit, kLimit, kRhinoSkin,
                 kRhinoHorn),
             kRhinoHead),
@@ -84,7 +84,7 @@ constexpr PartSpec kRhinoParts[] = {
 // Pug: small and light; a big round head and tiny legs. Quick to speed up, bounces about.
 constexpr Color kPugFawn = Color::rgb(222, 184, 140);
 constexpr Color kPugMask = Color::rgb(60, 46, 42);
-constexpr PartSpec kPugParts[] = {
+constexpr PartTraits kPugParts[] = {
     circle("head", {0.6f, 0.3f}, 0.78f, 1.5f, {0.38f, 0.18f}, -kLimit, kLimit, kPugFawn, kPugMask),
     box("frontLeg", {0.26f, -0.5f}, {0.17f, 0.36f}, 2.05f, {0.26f, -0.3f}, -kLimit, kLimit, kPugFawn,
         kPugMask),
@@ -97,7 +97,7 @@ constexpr PartSpec kPugParts[] = {
 constexpr Color kCrocoGreen = Color::rgb(78, 160, 74);
 constexpr Color kCrocoBelly = Color::rgb(190, 220, 110);
 constexpr Vec2 kCrocoSnout[] = {{-0.54f, -0.16f}, {0.54f, -0.1f}, {0.54f, 0.04f}, {-0.54f, 0.16f}};
-constexpr PartSpec kCrocoParts[] = {
+constexpr PartTraits kCrocoParts[] = {
     polygon(box("snout", {1.52f, 0.0f}, {1.08f, 0.32f}, 3.5f, {0.98f, 0.0f}, -kLimit, kLimit, kCrocoGreen,
                 kCrocoBelly),
             kCrocoSnout),
@@ -112,8 +112,8 @@ constexpr PartSpec kCrocoParts[] = {
 };
 
 // How each hero handles: a light, springy pug; a heavy rhino that holds its line; a long croco that skims and
-// slides; a giraffe in between. Low linear damping keeps speed; the tails steer (see `HeroSpec::tailDrag`).
-const HeroSpec kHeroes[kHeroCount] = {
+// slides; a giraffe in between. Low linear damping keeps speed; the tails steer (see `HeroTraits::tailDrag`).
+const HeroTraits kHeroes[kHeroCount] = {
     {.name = "giraffe",
      .body = box("body", {}, {1.5f, 0.62f}, 14.0f, {}, 0, 0, kGiraffeCoat, kGiraffeSpots),
      .parts = kGiraffeParts,
@@ -165,7 +165,7 @@ const HeroSpec kHeroes[kHeroCount] = {
      .arrowsPoint = {2.3f, -0.35f}},
 };
 
-float partBottom(const PartSpec& p) {
+float partBottom(const PartTraits& p) {
     // Lowest point of the part's box (or circle) in the main body frame.
     if (p.shape == PartShape::Circle) return p.position.y - p.size.x * 0.5f;
     float lowest = 0.0f;
@@ -184,13 +184,13 @@ float partBottom(const PartSpec& p) {
 
 } // namespace
 
-const HeroSpec& heroSpec(int kind) {
+const HeroTraits& heroSpec(int kind) {
     return kHeroes[(kind >= 0 && kind < kHeroCount) ? kind : 0];
 }
 
-float rigDepth(const HeroSpec& spec) {
-    float lowest = partBottom(spec.body);
-    for (const PartSpec& p : spec.parts) lowest = std::min(lowest, partBottom(p));
+float rigDepth(const HeroTraits& traits) {
+    float lowest = partBottom(traits.body);
+    for (const PartTraits& p : traits.parts) lowest = std::min(lowest, partBottom(p));
     return -lowest;
 }
 
