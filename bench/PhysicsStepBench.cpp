@@ -8,7 +8,6 @@
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
-
 #include <cmath>
 #include <vector>
 
@@ -19,8 +18,12 @@ constexpr float kGroundSpacing = 2.5f;
 constexpr int kPickups = 50;
 constexpr int kLimbs = 7;
 
-float groundY(float x) { return 1.5f * std::sin(x * 0.05f); }
-engine::Vec2 limbOffset(int i) { return {-1.2f + 0.4f * static_cast<float>(i), -0.8f}; }
+float groundY(float x) {
+    return 1.5f * std::sin(x * 0.05f);
+}
+engine::Vec2 limbOffset(int i) {
+    return {-1.2f + 0.4f * static_cast<float>(i), -0.8f};
+}
 
 void BM_RawBox2DStep(benchmark::State& state) {
     b2World world({0.0f, -9.81f});
@@ -33,7 +36,8 @@ void BM_RawBox2DStep(benchmark::State& state) {
         pts.push_back({x, groundY(x)});
     }
     b2ChainShape chain;
-    chain.CreateChain(pts.data(), static_cast<int32>(pts.size()), pts[0] + b2Vec2(1, 0), pts.back() - b2Vec2(1, 0));
+    chain.CreateChain(pts.data(), static_cast<int32>(pts.size()), pts[0] + b2Vec2(1, 0),
+                      pts.back() - b2Vec2(1, 0));
     ground->CreateFixture(&chain, 0.0f);
 
     b2BodyDef bd;

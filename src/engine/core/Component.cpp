@@ -6,9 +6,13 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
-Engine& Component::engine() const { return owner_->engine(); }
+Engine& Component::engine() const {
+    return owner_->engine();
+}
 
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
@@ -21,14 +25,18 @@ void Component::setEnabled(bool on) {
     }
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && alive() && owner_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && alive() && owner_->activeInHierarchy();
+}
 
 void Component::startSequence(Sequence sequence) {
     if (!alive()) return;
     engine().addSequence(*this, sequence.release());
 }
 
-void Component::stopAllSequences() { engine().stopSequences(*this); }
+void Component::stopAllSequences() {
+    engine().stopSequences(*this);
+}
 
 void Component::runAwake() {
     awoken_ = true;

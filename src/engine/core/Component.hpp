@@ -14,11 +14,11 @@ class Collider2D;
 /// Base of every behaviour. The engine drives components through its own non-virtual steps and calls the
 /// empty virtual hooks below; an override never needs to call the base.
 ///
-/// Order: `awake` when the object is first active (after its whole scene or prefab exists), `onEnable` each time
-/// the component becomes active and enabled, `start` once right before its first `fixedUpdate` or `update`,
-/// then the per-frame hooks while active and enabled, `onDisable` when it stops being so, and `onDestroy` at
-/// the end of the frame in which it was destroyed. Trigger hooks reach every component of an active object,
-/// enabled or not.
+/// Order: `awake` when the object is first active (after its whole scene or prefab exists), `onEnable` each
+/// time the component becomes active and enabled, `start` once right before its first `fixedUpdate` or
+/// `update`, then the per-frame hooks while active and enabled, `onDisable` when it stops being so, and
+/// `onDestroy` at the end of the frame in which it was destroyed. Trigger hooks reach every component of an
+/// active object, enabled or not.
 class Component : public Object {
 public:
     Component() = default;
@@ -33,11 +33,10 @@ public:
     /// Enabled, not destroyed, and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
 
-    template <class T>
-    T* getComponent() const;
+    template <class T> T* getComponent() const;
 
-    /// Runs a step sequence owned by this component: it runs at once up to its first wait and is resumed by the
-    /// engine after each frame's updates; it stops when this component is destroyed.
+    /// Runs a step sequence owned by this component: it runs at once up to its first wait and is resumed by
+    /// the engine after each frame's updates; it stops when this component is destroyed.
     void startSequence(Sequence sequence);
     void stopAllSequences();
 

@@ -45,14 +45,10 @@ public:
     /// Direct child by name, active or not; null when there is none.
     GameObject* findChild(std::string_view childName) const;
 
-    template <class T, class... Args>
-    T& addComponent(Args&&... args);
-    template <class T>
-    T* getComponent() const;
-    template <class T>
-    T* getComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
+    template <class T, class... Args> T& addComponent(Args&&... args);
+    template <class T> T* getComponent() const;
+    template <class T> T* getComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     /// Called by Transform on any change: teleports physics bodies of the subtree.
@@ -71,7 +67,7 @@ private:
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
-    bool awakened_ = false;       // awake ran for the components present at first activation
+    bool awakened_ = false; // awake ran for the components present at first activation
     bool dontDestroyOnLoad_ = false;
     bool awakeQueued_ = false;
     std::uint64_t serial_ = 0; // creation order
@@ -83,16 +79,14 @@ private:
     friend class PhysicsWorld;
 };
 
-template <class T, class... Args>
-T& GameObject::addComponent(Args&&... args) {
+template <class T, class... Args> T& GameObject::addComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *c;
     attach(std::move(c));
     return ref;
 }
 
-template <class T>
-T* GameObject::getComponent() const {
+template <class T> T* GameObject::getComponent() const {
     for (const auto& c : components_) {
         if (!c->alive()) continue;
         if (auto* t = dynamic_cast<T*>(c.get())) return t;
@@ -100,8 +94,7 @@ T* GameObject::getComponent() const {
     return nullptr;
 }
 
-template <class T>
-T* GameObject::getComponentInChildren(bool includeInactive) const {
+template <class T> T* GameObject::getComponentInChildren(bool includeInactive) const {
     if (!alive() || (!includeInactive && !activeInHierarchy())) return nullptr;
     if (T* t = getComponent<T>()) return t;
     for (GameObject* ch : children_) {
@@ -110,8 +103,7 @@ T* GameObject::getComponentInChildren(bool includeInactive) const {
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const {
+template <class T> std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     if (!alive() || (!includeInactive && !activeInHierarchy())) return out;
     for (const auto& c : components_) {
@@ -125,8 +117,7 @@ std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const 
     return out;
 }
 
-template <class T>
-T* Component::getComponent() const {
+template <class T> T* Component::getComponent() const {
     return owner_->getComponent<T>();
 }
 

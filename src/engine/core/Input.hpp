@@ -19,8 +19,8 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-/// What the devices say for one frame. Sources fill `held` states; the `pressed`/`released` flags catch a press
-/// and release that both happened within the frame.
+/// What the devices say for one frame. Sources fill `held` states; the `pressed`/`released` flags catch a
+/// press and release that both happened within the frame.
 struct InputState {
     std::array<bool, 3> mouseHeld{};
     std::array<bool, 3> mousePressed{};
@@ -28,8 +28,8 @@ struct InputState {
     std::array<bool, static_cast<int>(Key::Count)> keyHeld{};
     std::array<bool, static_cast<int>(Key::Count)> keyPressed{};
     std::array<bool, static_cast<int>(Key::Count)> keyReleased{};
-    Vec2 pointer{};        ///< pixels, origin top-left
-    float wheel = 0.0f;    ///< wheel steps this frame, positive away from the user
+    Vec2 pointer{};     ///< pixels, origin top-left
+    float wheel = 0.0f; ///< wheel steps this frame, positive away from the user
     bool touchSupported = false;
     std::vector<Touch> touches;
 
@@ -45,8 +45,8 @@ public:
     virtual void poll(InputState& next) = 0;
 };
 
-/// Input for tests and bots: whatever the owner writes into `state()` (or the per-frame callback sets) is what
-/// the next frame sees.
+/// Input for tests and bots: whatever the owner writes into `state()` (or the per-frame callback sets) is
+/// what the next frame sees.
 class ScriptedInput : public InputSource {
 public:
     using Script = std::function<void(long frame, InputState& state)>;

@@ -4,7 +4,9 @@ namespace engine {
 
 Object::Object() : handle_(Registry::add(this)) {}
 
-Object::~Object() { retire(); }
+Object::~Object() {
+    retire();
+}
 
 void Object::retire() {
     if (handle_.generation != 0) {

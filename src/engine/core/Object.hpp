@@ -14,8 +14,8 @@ struct Handle {
 };
 
 /// Base of everything a weak reference can point to (objects and components).
-/// An object leaves the registry the moment it is destroyed, so every handle to it reads as null from then on,
-/// even while its memory waits for the end of the frame.
+/// An object leaves the registry the moment it is destroyed, so every handle to it reads as null from then
+/// on, even while its memory waits for the end of the frame.
 class Object {
 public:
     Object();

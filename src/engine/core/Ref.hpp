@@ -14,8 +14,7 @@ namespace engine {
 
 /// Weak reference to an object or component. Reads as null once the target is destroyed, including when its
 /// scene is unloaded. Keep these in fields; raw pointers must not outlive the current frame.
-template <class T>
-class Ref {
+template <class T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}

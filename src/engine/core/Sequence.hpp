@@ -16,7 +16,9 @@ public:
         float wakeTime = 0.0f;
         long wakeFrame = 0; // never resumed in the frame it suspended
         bool cancelled = false;
-        Sequence get_return_object() { return Sequence{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        Sequence get_return_object() {
+            return Sequence{std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -55,8 +57,12 @@ struct WaitSeconds {
     void await_resume() const noexcept {}
 };
 
-inline WaitSeconds waitSeconds(float seconds) { return WaitSeconds{seconds}; }
+inline WaitSeconds waitSeconds(float seconds) {
+    return WaitSeconds{seconds};
+}
 /// Awaitable: resume in the next frame.
-inline WaitSeconds nextFrame() { return WaitSeconds{0.0f}; }
+inline WaitSeconds nextFrame() {
+    return WaitSeconds{0.0f};
+}
 
 } // namespace engine

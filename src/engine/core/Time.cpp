@@ -5,17 +5,29 @@
 namespace engine {
 
 namespace {
-TimeState& state() { return Engine::current().timeState(); }
+TimeState& state() {
+    return Engine::current().timeState();
+}
 } // namespace
 
 float Time::deltaTime() {
     const TimeState& t = state();
     return t.inFixedStep ? t.fixedDeltaTime : t.deltaTime;
 }
-float Time::fixedDeltaTime() { return state().fixedDeltaTime; }
-float Time::time() { return state().time; }
-long Time::frameCount() { return state().frameCount; }
-int Time::targetFrameRate() { return state().targetFrameRate; }
-void Time::setTargetFrameRate(int fps) { state().targetFrameRate = fps; }
+float Time::fixedDeltaTime() {
+    return state().fixedDeltaTime;
+}
+float Time::time() {
+    return state().time;
+}
+long Time::frameCount() {
+    return state().frameCount;
+}
+int Time::targetFrameRate() {
+    return state().targetFrameRate;
+}
+void Time::setTargetFrameRate(int fps) {
+    state().targetFrameRate = fps;
+}
 
 } // namespace engine

@@ -54,9 +54,13 @@ Vec2 Transform::lossyScale() const {
     return {ps.x * localScale_.x, ps.y * localScale_.y};
 }
 
-Vec2 Transform::right() const { return Vec2{1.0f, 0.0f}.rotated(rotation()); }
+Vec2 Transform::right() const {
+    return Vec2{1.0f, 0.0f}.rotated(rotation());
+}
 
-Vec2 Transform::up() const { return Vec2{0.0f, 1.0f}.rotated(rotation()); }
+Vec2 Transform::up() const {
+    return Vec2{0.0f, 1.0f}.rotated(rotation());
+}
 
 Vec2 Transform::transformPoint(Vec2 local) const {
     Vec2 s = lossyScale();
@@ -85,6 +89,8 @@ void Transform::setWorldPoseFromPhysics(Vec2 p, float degrees) {
     }
 }
 
-void Transform::changed() { owner_.transformChanged(); }
+void Transform::changed() {
+    owner_.transformChanged();
+}
 
 } // namespace engine

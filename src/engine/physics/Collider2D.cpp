@@ -16,7 +16,9 @@ namespace {
 constexpr float kMinVertexGap = 0.02f;
 constexpr float kMinExtent = 0.01f;
 
-b2Vec2 b2(Vec2 v) { return {v.x, v.y}; }
+b2Vec2 b2(Vec2 v) {
+    return {v.x, v.y};
+}
 
 std::vector<Vec2> withoutNearDuplicates(const std::vector<Vec2>& in) {
     std::vector<Vec2> out;
@@ -68,7 +70,9 @@ void Collider2D::refresh() {
     engine().physics().queueAttach(*this);
 }
 
-void Collider2D::systemActivate() { engine().physics().queueAttach(*this); }
+void Collider2D::systemActivate() {
+    engine().physics().queueAttach(*this);
+}
 
 void Collider2D::systemDeactivate() {
     engine().physics().cancelAttach(*this);
@@ -150,7 +154,8 @@ void BoxCollider2D::buildShapes(const Placement& toBody, std::vector<std::unique
     if (auto s = convexPiece(corners)) out.push_back(std::move(s));
 }
 
-void CircleCollider2D::buildShapes(const Placement& toBody, std::vector<std::unique_ptr<b2Shape>>& out) const {
+void CircleCollider2D::buildShapes(const Placement& toBody,
+                                   std::vector<std::unique_ptr<b2Shape>>& out) const {
     auto shape = std::make_unique<b2CircleShape>();
     shape->m_p = b2(toBody.map(offset));
     float s = std::max(std::fabs(toBody.scale.x), std::fabs(toBody.scale.y));
@@ -158,7 +163,8 @@ void CircleCollider2D::buildShapes(const Placement& toBody, std::vector<std::uni
     out.push_back(std::move(shape));
 }
 
-void PolygonCollider2D::buildShapes(const Placement& toBody, std::vector<std::unique_ptr<b2Shape>>& out) const {
+void PolygonCollider2D::buildShapes(const Placement& toBody,
+                                    std::vector<std::unique_ptr<b2Shape>>& out) const {
     std::vector<Vec2> pts;
     for (Vec2 p : points) pts.push_back(toBody.map(p + offset));
     pts = withoutNearDuplicates(pts);

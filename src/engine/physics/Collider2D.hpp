@@ -4,7 +4,6 @@
 #include "engine/core/Math.hpp"
 
 #include <box2d/box2d.h>
-
 #include <cstdint>
 #include <vector>
 
@@ -12,9 +11,9 @@ namespace engine {
 
 class Rigidbody2D;
 
-/// Base of the colliders. A collider attaches to the nearest body on its object or a parent; with none it gets
-/// a static body of its own on its object. `enabled` adds and removes its fixtures (ending contacts with exits).
-/// Shape data is cleaned before it reaches Box2D, whose asserts stay on in release builds.
+/// Base of the colliders. A collider attaches to the nearest body on its object or a parent; with none it
+/// gets a static body of its own on its object. `enabled` adds and removes its fixtures (ending contacts with
+/// exits). Shape data is cleaned before it reaches Box2D, whose asserts stay on in release builds.
 class Collider2D : public Component {
 public:
     ~Collider2D() override;
@@ -36,9 +35,9 @@ public:
 protected:
     /// Adds this collider's shapes in body-local coordinates; `toBody` maps object-local points there.
     struct Placement {
-        Vec2 origin;   ///< object origin in body space
-        float angle;   ///< object rotation relative to the body, degrees
-        Vec2 scale;    ///< object scale relative to the body
+        Vec2 origin; ///< object origin in body space
+        float angle; ///< object rotation relative to the body, degrees
+        Vec2 scale;  ///< object scale relative to the body
         Vec2 map(Vec2 local) const;
     };
     virtual void buildShapes(const Placement& toBody, std::vector<std::unique_ptr<b2Shape>>& out) const = 0;

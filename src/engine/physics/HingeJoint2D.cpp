@@ -10,7 +10,9 @@ namespace engine {
 
 HingeJoint2D::~HingeJoint2D() = default;
 
-void HingeJoint2D::systemActivate() { engine().physics().queueAttach(*this); }
+void HingeJoint2D::systemActivate() {
+    engine().physics().queueAttach(*this);
+}
 
 void HingeJoint2D::connect() {
     if (joint_ || !isActiveAndEnabled()) return;

@@ -11,9 +11,9 @@ namespace engine {
 
 class Rigidbody2D;
 
-/// A revolute joint between the body on this object and `connectedBody`, at `anchor` (a point in this object's
-/// space), with optional angle limits in degrees relative to the pose at creation. Connected parts do not
-/// collide with each other.
+/// A revolute joint between the body on this object and `connectedBody`, at `anchor` (a point in this
+/// object's space), with optional angle limits in degrees relative to the pose at creation. Connected parts
+/// do not collide with each other.
 class HingeJoint2D : public Component {
 public:
     ~HingeJoint2D() override;

@@ -14,14 +14,18 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     world_->SetContactListener(this);
 }
 
-PhysicsWorld::~PhysicsWorld() { world_->SetContactListener(nullptr); }
+PhysicsWorld::~PhysicsWorld() {
+    world_->SetContactListener(nullptr);
+}
 
 Vec2 PhysicsWorld::gravity() const {
     b2Vec2 g = world_->GetGravity();
     return {g.x, g.y};
 }
 
-void PhysicsWorld::setGravity(Vec2 g) { world_->SetGravity({g.x, g.y}); }
+void PhysicsWorld::setGravity(Vec2 g) {
+    world_->SetGravity({g.x, g.y});
+}
 
 b2Body* PhysicsWorld::createBody(const b2BodyDef& def, GameObject& owner) {
     ++owner.bodyCount_;
@@ -50,9 +54,13 @@ void PhysicsWorld::removeDynamic(Rigidbody2D& rb) {
     moving_.erase(std::remove(moving_.begin(), moving_.end(), &rb), moving_.end());
 }
 
-void PhysicsWorld::addJoint(HingeJoint2D& j) { joints_.push_back(&j); }
+void PhysicsWorld::addJoint(HingeJoint2D& j) {
+    joints_.push_back(&j);
+}
 
-void PhysicsWorld::removeJoint(HingeJoint2D& j) { joints_.erase(std::remove(joints_.begin(), joints_.end(), &j), joints_.end()); }
+void PhysicsWorld::removeJoint(HingeJoint2D& j) {
+    joints_.erase(std::remove(joints_.begin(), joints_.end(), &j), joints_.end());
+}
 
 void PhysicsWorld::queueAttach(Collider2D& c) {
     if (std::find(pendingColliders_.begin(), pendingColliders_.end(), &c) == pendingColliders_.end())
@@ -103,7 +111,9 @@ void PhysicsWorld::step(float dt) {
     dispatchEvents();
 }
 
-void PhysicsWorld::flushEvents() { dispatchEvents(); }
+void PhysicsWorld::flushEvents() {
+    dispatchEvents();
+}
 
 void PhysicsWorld::teleport(GameObject& object) {
     for (const auto& c : object.components()) {

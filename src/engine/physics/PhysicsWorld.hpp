@@ -3,7 +3,6 @@
 #include "engine/core/Math.hpp"
 
 #include <box2d/box2d.h>
-
 #include <map>
 #include <memory>
 #include <utility>
@@ -17,8 +16,8 @@ class Collider2D;
 class Rigidbody2D;
 class HingeJoint2D;
 
-/// Our side of Box2D: owns the b2World, creates bodies and fixtures for the physics components, counts contacts
-/// per collider pair and sends trigger enter/stay/exit to the scripts of both objects.
+/// Our side of Box2D: owns the b2World, creates bodies and fixtures for the physics components, counts
+/// contacts per collider pair and sends trigger enter/stay/exit to the scripts of both objects.
 ///
 /// Triggers: a pair in which at least one collider is a trigger reports; enter on the first touching contact
 /// (a chain touched across several edges is one pair), exit on the last, stay every step for every live pair.

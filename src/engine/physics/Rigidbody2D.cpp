@@ -9,7 +9,9 @@
 namespace engine {
 
 namespace {
-b2Vec2 b2(Vec2 v) { return {v.x, v.y}; }
+b2Vec2 b2(Vec2 v) {
+    return {v.x, v.y};
+}
 } // namespace
 
 Rigidbody2D::~Rigidbody2D() = default;
@@ -98,7 +100,9 @@ void Rigidbody2D::setVelocity(Vec2 v) {
     if (v.lengthSquared() > 0.0f) body_->SetAwake(true);
 }
 
-float Rigidbody2D::angularVelocity() const { return body_ ? body_->GetAngularVelocity() * kRadToDeg : 0.0f; }
+float Rigidbody2D::angularVelocity() const {
+    return body_ ? body_->GetAngularVelocity() * kRadToDeg : 0.0f;
+}
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
     if (!body_) {
@@ -115,7 +119,9 @@ Vec2 Rigidbody2D::position() const {
     return {p.x, p.y};
 }
 
-float Rigidbody2D::rotation() const { return body_ ? body_->GetAngle() * kRadToDeg : transform().rotation(); }
+float Rigidbody2D::rotation() const {
+    return body_ ? body_->GetAngle() * kRadToDeg : transform().rotation();
+}
 
 void Rigidbody2D::setGravityScale(float s) {
     gravityScale_ = s;
@@ -142,7 +148,9 @@ void Rigidbody2D::setKinematic(bool on) {
     }
 }
 
-float Rigidbody2D::mass() const { return body_ ? body_->GetMass() : (massOverride_ > 0.0f ? massOverride_ : 0.0f); }
+float Rigidbody2D::mass() const {
+    return body_ ? body_->GetMass() : (massOverride_ > 0.0f ? massOverride_ : 0.0f);
+}
 
 void Rigidbody2D::setMass(float m) {
     massOverride_ = m;
@@ -178,6 +186,8 @@ void Rigidbody2D::setBullet(bool on) {
     if (body_) body_->SetBullet(on);
 }
 
-bool Rigidbody2D::isAwake() const { return body_ && body_->IsAwake(); }
+bool Rigidbody2D::isAwake() const {
+    return body_ && body_->IsAwake();
+}
 
 } // namespace engine

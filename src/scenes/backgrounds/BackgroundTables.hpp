@@ -41,7 +41,7 @@ struct Layer {
 // The children of the object tagged "Fonas", in this order.
 constexpr Layer kFarMountains{"farMountains",   32.0f, 1024, 288, 9.0f, -1.0f, 0.85f, 0.1f / 32.0f,
                               layers::kDistant, 0.6f};
-constexpr Layer kNearHills{"nearHills", 24.0f, 768, 144, 4.5f, -2.9f, 0.6f, 0.3f / 24.0f,
+constexpr Layer kNearHills{"nearHills",          24.0f, 768, 144, 4.5f, -2.9f, 0.6f, 0.3f / 24.0f,
                            layers::kDistant + 5, 0.0f};
 constexpr Layer kClouds{"clouds", 40.0f, 1024, 410, 16.0f, 8.0f, 0.93f, 0.0004f, layers::kClouds, 0.0f};
 /// The sky does not scroll; it is the fourth child. Its top colour carries on into the camera's background.

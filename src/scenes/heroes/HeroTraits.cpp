@@ -15,7 +15,7 @@ namespace {
 constexpr float kLimit = 18.0f;
 
 constexpr PartTraits box(const char* name, Vec2 pos, Vec2 size, float mass, Vec2 hinge, float lo, float hi,
-                       Color color, Color accent = {}, float rotation = 0.0f, int hingedTo = 0) {
+                         Color color, Color accent = {}, float rotation = 0.0f, int hingedTo = 0) {
     PartTraits p;
     p.name = name;
     p.shape = PartShape::Box;
@@ -33,7 +33,7 @@ constexpr PartTraits box(const char* name, Vec2 pos, Vec2 size, float mass, Vec2
 }
 
 constexpr PartTraits circle(const char* name, Vec2 pos, float diameter, float mass, Vec2 hinge, float lo,
-                          float hi, Color color, Color accent = {}) {
+                            float hi, Color color, Color accent = {}) {
     PartTraits p = box(name, pos, {diameter, diameter}, mass, hinge, lo, hi, color, accent);
     p.shape = PartShape::Circle;
     return p;
