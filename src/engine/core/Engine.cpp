@@ -225,7 +225,6 @@ void Engine::runStartedHook(void (Component::*hook)()) {
 
 void Engine::fixedStep() {
     time_.inFixedStep = true;
-    time_.fixedTime += time_.fixedDeltaTime;
     // Colliders added since the last step get their fixtures first, so the bodies have their mass.
     physics_->attachPending();
     runStartedHook(&Component::fixedUpdate);

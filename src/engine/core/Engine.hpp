@@ -95,9 +95,6 @@ public:
     Random& random() { return random_; }
     PhysicsWorld& physics() { return *physics_; }
 
-    /// Per-frame cost counters, for benchmarks and the summary line.
-    std::size_t liveComponentCount() const { return components_.size(); }
-
 private:
     friend class GameObject;
     friend class Component;

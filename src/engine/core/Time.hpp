@@ -22,7 +22,6 @@ struct TimeState {
     float deltaTime = 0.0f;
     float fixedDeltaTime = Time::kFixedDeltaTime;
     float time = 0.0f;
-    float fixedTime = 0.0f;
     float accumulator = 0.0f;
     long frameCount = 0;
     int targetFrameRate = 60;

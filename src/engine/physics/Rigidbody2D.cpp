@@ -27,7 +27,6 @@ b2Body* Rigidbody2D::ensureBody() {
     def.fixedRotation = freezeRotation_;
     def.linearDamping = linearDamping_;
     def.angularDamping = angularDamping_;
-    def.bullet = bullet_;
     def.linearVelocity = b2(initialVelocity_);
     def.angularVelocity = initialAngularVelocity_ * kDegToRad;
     def.enabled = false; // switched on when the component goes live
@@ -179,15 +178,6 @@ void Rigidbody2D::setLinearDamping(float d) {
 void Rigidbody2D::setAngularDamping(float d) {
     angularDamping_ = d;
     if (body_) body_->SetAngularDamping(d);
-}
-
-void Rigidbody2D::setBullet(bool on) {
-    bullet_ = on;
-    if (body_) body_->SetBullet(on);
-}
-
-bool Rigidbody2D::isAwake() const {
-    return body_ && body_->IsAwake();
 }
 
 } // namespace engine

@@ -49,9 +49,6 @@ public:
     void setAngularDamping(float d);
     float linearDamping() const { return linearDamping_; }
     float angularDamping() const { return angularDamping_; }
-    /// Continuous collision for fast bodies.
-    void setBullet(bool on);
-    bool isAwake() const;
 
     b2Body* body() const { return body_; }
     /// Makes the Box2D body now if it does not exist yet (colliders need it to attach).
@@ -74,7 +71,6 @@ private:
     float massOverride_ = -1.0f;
     float linearDamping_ = 0.0f;
     float angularDamping_ = 0.05f;
-    bool bullet_ = false;
     Vec2 initialVelocity_{};
     float initialAngularVelocity_ = 0.0f;
 };
