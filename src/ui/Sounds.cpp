@@ -6,11 +6,6 @@
 
 namespace game {
 
-namespace {
-constexpr int kClickSlot = 6;
-constexpr int kBuySlot = 7;
-} // namespace
-
 bool Sounds::muted() {
     return UserData::Instance && UserData::Instance->mute != 0;
 }
@@ -28,8 +23,8 @@ engine::AudioSource* Sounds::slot(const engine::GameObject* owner, int index) {
 }
 
 void Sounds::start() {
-    click = slot(&gameObject(), kClickSlot);
-    buy = slot(&gameObject(), kBuySlot);
+    click = slot(&gameObject(), SoundSlot::Click);
+    buy = slot(&gameObject(), SoundSlot::Purchase);
 }
 
 void Sounds::PlayOnce(engine::AudioSource* audio) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
+#include "ui/SoundSlot.hpp"
 
 namespace engine {
 class AudioSource;
@@ -9,12 +10,11 @@ class GameObject;
 
 namespace game {
 
-/// The game's sound effects. Most sources sit on the sound object tagged "SM", one per slot: 0 thrust loop,
-/// 1 boost, 2 rim, 3 coin, 4 run over, 5 hard impact, 6 click, 7 purchase, 8 light impact. Every operation is
-/// silent while the profile's mute switch is on; a sound already playing is left alone.
+/// The game's sound effects. Most sources sit on the sound object tagged "SM", one per `SoundSlot`. Every
+/// operation is silent while the profile's mute switch is on; a sound already playing is left alone.
 class Sounds : public engine::Component {
 public:
-    /// Slot 6 and 7 of the object carrying this component, taken when it starts.
+    /// The click and purchase slots of the object carrying this component, taken when it starts.
     inline static engine::Ref<engine::AudioSource> click;
     inline static engine::Ref<engine::AudioSource> buy;
 
@@ -30,6 +30,10 @@ public:
     /// The audio source in the given slot of an object, in the order they were added; null when there is
     /// none.
     static engine::AudioSource* slot(const engine::GameObject* owner, int index);
+    /// The named source of the sound object.
+    static engine::AudioSource* slot(const engine::GameObject* sounds, SoundSlot which) {
+        return slot(sounds, slotIndex(which));
+    }
     static bool muted();
 
 protected:

@@ -227,15 +227,16 @@ TEST_F(GameScene, SoundObjectHoldsTheNineSlotsInOrder) {
     ASSERT_NE(sm->getComponent<game::Sounds>(), nullptr);
     const char* names[] = {"thrust",  "boost", "rim",      "coin",    "runOver",
                            "hitHard", "click", "purchase", "hitLight"};
-    for (int i = 0; i < 9; ++i) {
+    static_assert(std::size(names) == game::kSoundSlotCount);
+    for (int i = 0; i < static_cast<int>(game::kSoundSlotCount); ++i) {
         engine::AudioSource* src = game::Sounds::slot(sm, i);
         ASSERT_NE(src, nullptr) << i;
         ASSERT_NE(src->clip, nullptr) << i;
         EXPECT_EQ(src->clip->name(), names[i]);
         EXPECT_GT(src->clip->length(), 0.01f) << names[i];
-        EXPECT_EQ(src->loop, i == 0) << names[i];
+        EXPECT_EQ(src->loop, i == game::slotIndex(game::SoundSlot::Thrust)) << names[i];
     }
-    EXPECT_EQ(game::Sounds::slot(sm, 9), nullptr);
+    EXPECT_EQ(game::Sounds::slot(sm, static_cast<int>(game::kSoundSlotCount)), nullptr);
     engine::GameObject& countdown = stage->hud.countdown->gameObject();
     ASSERT_NE(game::Sounds::slot(&countdown, 1), nullptr);
     EXPECT_EQ(game::Sounds::slot(&countdown, 0)->clip->name(), "countdownBeep");

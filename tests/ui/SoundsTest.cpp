@@ -5,6 +5,7 @@
 namespace {
 
 using game::Sounds;
+using game::SoundSlot;
 using testrig::HeroRig;
 
 constexpr int kClick = 1 << 6;
@@ -81,14 +82,14 @@ TEST(Sounds, SlotsCountOnlyTheObjectsOwnSources) {
     HeroRig rig;
     engine::GameObject* sm = rig.engine.findWithTag("SM");
     ASSERT_NE(sm, nullptr);
-    EXPECT_EQ(Sounds::slot(sm, 8), rig.slots[8]);
-    EXPECT_EQ(Sounds::slot(sm, 9), nullptr);
+    EXPECT_EQ(Sounds::slot(sm, SoundSlot::LightHit), rig.sound(SoundSlot::LightHit));
+    EXPECT_EQ(Sounds::slot(sm, static_cast<int>(game::kSoundSlotCount)), nullptr);
     EXPECT_EQ(Sounds::slot(sm, -1), nullptr);
     EXPECT_EQ(Sounds::slot(nullptr, 0), nullptr);
     Sounds::PlayOnce(nullptr); // a missing source is no fault
     EXPECT_EQ(rig.sounding(), 0);
-    EXPECT_EQ(Sounds::click.get(), rig.slots[6]);
-    EXPECT_EQ(Sounds::buy.get(), rig.slots[7]);
+    EXPECT_EQ(Sounds::click.get(), rig.sound(SoundSlot::Click));
+    EXPECT_EQ(Sounds::buy.get(), rig.sound(SoundSlot::Purchase));
 }
 
 } // namespace

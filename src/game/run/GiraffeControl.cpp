@@ -25,11 +25,6 @@ namespace game {
 
 namespace {
 
-constexpr int kThrustSlot = 0;
-constexpr int kRimSlot = 2;
-constexpr int kEndSlot = 4;
-constexpr int kBigHitSlot = 5;
-constexpr int kSmallHitSlot = 8;
 // Heights are measured from the bottom of the ramp, 5.5 units below the rig's origin.
 constexpr float kAltitudeOffset = 5.5f;
 // The start line sits 10.5 units right of the rig's origin.
@@ -124,7 +119,8 @@ bool GiraffeControl::onRamp() const {
 }
 
 void GiraffeControl::easeThrustVolume(float target) {
-    if (auto* loop = Sounds::slot(sounds.get(), kThrustSlot)) loop->volume += (target - loop->volume) * 0.1f;
+    if (auto* loop = Sounds::slot(sounds.get(), SoundSlot::Thrust))
+        loop->volume += (target - loop->volume) * 0.1f;
 }
 
 void GiraffeControl::update() {
@@ -147,7 +143,7 @@ void GiraffeControl::update() {
         show(arrows, true);
         show(fire, true);
         emit(smoke, 20.0f);
-        if (auto* loop = Sounds::slot(sounds.get(), kThrustSlot); loop && !loop->isPlaying())
+        if (auto* loop = Sounds::slot(sounds.get(), SoundSlot::Thrust); loop && !loop->isPlaying())
             Sounds::PlaySound(loop);
         easeThrustVolume(1.0f);
     } else {
@@ -265,17 +261,17 @@ void GiraffeControl::lateUpdate() {
     const float s = body->speed();
     const float d = std::fabs(oldVelocity - s);
     if (d > hitSoundVelocityBig && !boost) {
-        Sounds::PlayOnce(Sounds::slot(sounds.get(), kBigHitSlot));
+        Sounds::PlayOnce(Sounds::slot(sounds.get(), SoundSlot::HardHit));
     } else if (d > hitSoundVelocitySmall && !boost) {
-        Sounds::PlayOnce(Sounds::slot(sounds.get(), kSmallHitSlot));
+        Sounds::PlayOnce(Sounds::slot(sounds.get(), SoundSlot::LightHit));
     }
     oldVelocity = s;
 }
 
 void GiraffeControl::endJump() {
     if (statusText) statusText->setText("");
-    if (auto* loop = Sounds::slot(sounds.get(), kThrustSlot)) loop->stop();
-    Sounds::PlayOnce(Sounds::slot(sounds.get(), kEndSlot));
+    if (auto* loop = Sounds::slot(sounds.get(), SoundSlot::Thrust)) loop->stop();
+    Sounds::PlayOnce(Sounds::slot(sounds.get(), SoundSlot::RunOver));
     rampSpeed = tempRampSpeed;
     setPartsGravity(1.0f);
     emit(smoke, 0.0f);
@@ -346,7 +342,7 @@ void GiraffeControl::onTriggerExit2D(engine::Collider2D& other) {
 
 void GiraffeControl::rimThrough() {
     ScoreManager::rims += 1;
-    Pickups::playSlot(sounds.get(), kRimSlot, false);
+    Pickups::playSlot(sounds.get(), SoundSlot::Rim, false);
     if (const float* refill = byLevel(ScoreManager::bought5, ScoreManager::refill0, ScoreManager::refill1,
                                       ScoreManager::refill2);
         refill && bar)

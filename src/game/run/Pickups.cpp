@@ -12,16 +12,9 @@
 
 namespace game {
 
-namespace {
-
-constexpr int kBoostSlot = 1;
-constexpr int kCoinSlot = 3;
-
-} // namespace
-
 bool Pickups::collectCoin(engine::GameObject& coin, engine::GameObject* sounds) {
     if (!coin.alive()) return false;
-    playSlot(sounds, kCoinSlot, true);
+    playSlot(sounds, SoundSlot::Coin, true);
     ScoreManager::coins += ScoreManager::bought3 == 1 ? 2 : 1;
     coin.engine().destroy(coin);
     return true;
@@ -36,7 +29,7 @@ bool Pickups::collectBoost(engine::GameObject& pickup, GiraffeControl& gir, engi
     mainBody.addImpulseAtPoint(mainBody.transform().right() * gir.kickForce, at);
     pickup.engine().destroy(pickup);
     gir.boost = true;
-    playSlot(sounds, kBoostSlot, false);
+    playSlot(sounds, SoundSlot::Boost, false);
     return true;
 }
 
@@ -58,7 +51,7 @@ void Pickups::showStatus(engine::GameObject* status, engine::Text* statusText, s
     if (statusText) statusText->setText(std::move(message));
 }
 
-void Pickups::playSlot(engine::GameObject* sounds, int slot, bool randomPitch) {
+void Pickups::playSlot(engine::GameObject* sounds, SoundSlot slot, bool randomPitch) {
     if (!sounds) {
         engine::Engine* e = engine::Engine::currentOrNull();
         if (!e) return;

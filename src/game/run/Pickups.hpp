@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.hpp"
+#include "ui/SoundSlot.hpp"
 
 #include <string>
 
@@ -38,7 +39,7 @@ public:
 
     /// Plays a slot of the sound object (null: the one tagged "SM") once, layered, with a random pitch when
     /// asked.
-    static void playSlot(engine::GameObject* sounds, int slot, bool randomPitch);
+    static void playSlot(engine::GameObject* sounds, SoundSlot slot, bool randomPitch);
 };
 
 } // namespace game

@@ -129,26 +129,51 @@ Synth countdownGo() {
     return s;
 }
 
+/// How each slot of the sound object sounds and plays, in `game::SoundSlot` order.
+struct SlotSound {
+    game::SoundSlot slot;
+    Synth (*make)();
+    const char* name;
+    float volume;
+};
+
+Synth hitHard() {
+    return impact(0.35f, 140.0f, 38.0f, 300.0f, 51, 0.9f);
+}
+
+Synth hitLight() {
+    return impact(0.16f, 220.0f, 90.0f, 700.0f, 52, 0.45f);
+}
+
+using game::SoundSlot;
+
+constexpr SlotSound kSlotSounds[] = {
+    // The thrust rumble starts silent; the hero controller fades it in and out.
+    {SoundSlot::Thrust, thrustLoop, "thrust", 0.0f},   {SoundSlot::Boost, boostWhoosh, "boost", 0.8f},
+    {SoundSlot::Rim, rimChime, "rim", 0.8f},           {SoundSlot::Coin, coinDing, "coin", 0.7f},
+    {SoundSlot::RunOver, runOver, "runOver", 0.8f},    {SoundSlot::HardHit, hitHard, "hitHard", 0.9f},
+    {SoundSlot::Click, click, "click", 0.6f},          {SoundSlot::Purchase, purchase, "purchase", 0.8f},
+    {SoundSlot::LightHit, hitLight, "hitLight", 0.6f},
+};
+static_assert(std::size(kSlotSounds) == game::kSoundSlotCount,
+              "one sound for every slot of the sound object");
+
+constexpr bool inSlotOrder() {
+    for (std::size_t i = 0; i < std::size(kSlotSounds); ++i) {
+        if (game::slotIndex(kSlotSounds[i].slot) != static_cast<int>(i)) return false;
+    }
+    return true;
+}
+static_assert(inSlotOrder(), "the sound table follows the order of the slots");
+
 SoundBank make() {
     SoundBank b;
-    b.slots = {
-        thrustLoop().clip("thrust"),
-        boostWhoosh().clip("boost"),
-        rimChime().clip("rim"),
-        coinDing().clip("coin"),
-        runOver().clip("runOver"),
-        impact(0.35f, 140.0f, 38.0f, 300.0f, 51, 0.9f).clip("hitHard"),
-        click().clip("click"),
-        purchase().clip("purchase"),
-        impact(0.16f, 220.0f, 90.0f, 700.0f, 52, 0.45f).clip("hitLight"),
-    };
+    for (const SlotSound& s : kSlotSounds)
+        b.slots[static_cast<std::size_t>(game::slotIndex(s.slot))] = s.make().clip(s.name);
     b.countdownBeep = countdownBeep().clip("countdownBeep");
     b.countdownGo = countdownGo().clip("countdownGo");
     return b;
 }
-
-// Per-slot playback settings of the sound object.
-constexpr float kSlotVolume[9] = {0.0f, 0.8f, 0.8f, 0.7f, 0.8f, 0.9f, 0.6f, 0.8f, 0.6f};
 
 } // namespace
 
@@ -162,12 +187,11 @@ engine::GameObject& buildSoundObject(engine::GameObject& parent) {
     engine::GameObject& sm = parent.engine().createObject("Sounds", &parent);
     sm.setTag("SM");
     sm.addComponent<game::Sounds>();
-    for (std::size_t i = 0; i < bank.slots.size(); ++i) {
+    for (const SlotSound& s : kSlotSounds) {
         auto& src = sm.addComponent<engine::AudioSource>();
-        src.clip = bank.slots[i];
-        src.volume = kSlotVolume[i];
-        // The thrust rumble loops; the hero controller fades it in and out from silence.
-        src.loop = i == 0;
+        src.clip = bank.slots[static_cast<std::size_t>(game::slotIndex(s.slot))];
+        src.volume = s.volume;
+        src.loop = s.slot == SoundSlot::Thrust;
     }
     return sm;
 }

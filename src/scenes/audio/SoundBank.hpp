@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/SoundSlot.hpp"
+
 #include <array>
 #include <memory>
 
@@ -12,9 +14,8 @@ namespace scenes {
 
 /// The game's sound clips, synthesized once per process.
 struct SoundBank {
-    /// In the order of the sound object's sources: thrust loop, boost, rim, coin, run over, hard impact,
-    /// click, purchase, light impact.
-    std::array<std::shared_ptr<engine::AudioClip>, 9> slots;
+    /// One clip per source of the sound object, indexed by `game::SoundSlot`.
+    std::array<std::shared_ptr<engine::AudioClip>, game::kSoundSlotCount> slots;
     std::shared_ptr<engine::AudioClip> countdownBeep;
     std::shared_ptr<engine::AudioClip> countdownGo;
 

@@ -202,7 +202,7 @@ TEST(HeroFeedback, FireSmokeButtonAndLoopFollowThePress) {
     EXPECT_TRUE(rig.btnFire->activeSelf());
     EXPECT_EQ(rig.btnFireImage->color(), engine::Color::rgb(255, 255, 255, 50));
     EXPECT_FLOAT_EQ(rig.smoke->emissionRate(), 20.0f);
-    EXPECT_TRUE(rig.slots[0]->isPlaying());
+    EXPECT_TRUE(rig.sound(game::SoundSlot::Thrust)->isPlaying());
 
     rig.press(false);
     rig.frames(1);
@@ -303,7 +303,7 @@ TEST(HeroEnd, AtRestWithAnEmptyBarTheJumpEndsOnceAndHandsOver) {
     ASSERT_GT(rig.control->rampSpeed, GiraffeControlProbe::tempRampSpeed(*rig.control));
     rig.press(true);
     rig.frames(1);
-    ASSERT_TRUE(rig.slots[0]->isPlaying());
+    ASSERT_TRUE(rig.sound(game::SoundSlot::Thrust)->isPlaying());
     rig.press(false);
     rig.bar->setValue(0.0f);
     rig.body->setVelocity({0.0f, 0.0f});
@@ -317,7 +317,7 @@ TEST(HeroEnd, AtRestWithAnEmptyBarTheJumpEndsOnceAndHandsOver) {
     EXPECT_FLOAT_EQ(rig.control->rampSpeed, GiraffeControlProbe::tempRampSpeed(*rig.control));
     EXPECT_FLOAT_EQ(rig.partBody->gravityScale(), 1.0f);
     EXPECT_FLOAT_EQ(rig.smoke->emissionRate(), 0.0f);
-    EXPECT_FALSE(rig.slots[0]->isPlaying());
+    EXPECT_FALSE(rig.sound(game::SoundSlot::Thrust)->isPlaying());
     EXPECT_EQ(rig.sounding(), 1 << 4) << "only the end sound, once";
     EXPECT_EQ(ScoreManager::distance, 3);
     EXPECT_EQ(rig.profile->sumd, 3) << "the jump was booked into the profile";

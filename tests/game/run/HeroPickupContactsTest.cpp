@@ -117,7 +117,7 @@ TEST(HeroCoins, ACoinCountsOneOrTwoWithDoubleCoins) {
         f.steps(1);
         EXPECT_FALSE(coin);
         EXPECT_EQ(ScoreManager::coins, c.coins);
-        const float pitch = game::Sounds::slot(f.rig.engine.findWithTag("SM"), 3)->pitch;
+        const float pitch = game::Sounds::slot(f.rig.engine.findWithTag("SM"), game::SoundSlot::Coin)->pitch;
         EXPECT_NE(pitch, 1.0f) << "coin sound with a random pitch";
         EXPECT_NEAR(pitch, 1.0f, 0.02f);
     }

@@ -113,6 +113,9 @@ public:
     game::GiraffeControl* control = nullptr;
     StepCounter* steps = nullptr;
     std::vector<engine::AudioSource*> slots;
+    engine::AudioSource* sound(game::SoundSlot which) const {
+        return slots[static_cast<std::size_t>(game::slotIndex(which))];
+    }
     std::vector<engine::AudioSource*> countdownSources;
     engine::Slider* bar = nullptr;
     game::counter* countdown = nullptr;
@@ -133,9 +136,9 @@ private:
 
         engine::GameObject& sm = engine.createObject("sounds");
         sm.setTag("SM");
-        for (int i = 0; i < 9; ++i) {
+        for (std::size_t i = 0; i < game::kSoundSlotCount; ++i) {
             auto& source = sm.addComponent<engine::AudioSource>();
-            source.clip = tone(std::ldexp(1.0f, i) / 1024.0f);
+            source.clip = tone(std::ldexp(1.0f, static_cast<int>(i)) / 1024.0f);
             slots.push_back(&source);
         }
         sm.addComponent<game::Sounds>();

@@ -32,7 +32,7 @@ void magnetise(GameObject& coin) {
 }
 
 float coinPitch(const PickupField& f) {
-    return game::Sounds::slot(f.sounds, 3)->pitch;
+    return game::Sounds::slot(f.sounds, game::SoundSlot::Coin)->pitch;
 }
 
 TEST(CoinTemplate, CoinIsTaggedWithADisabledPullAndAWiderMagnetReach) {
