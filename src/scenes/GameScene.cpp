@@ -3,6 +3,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/Camera.hpp"
+#include "game/ObjectNames.hpp"
 #include "game/run/CameraFollow.hpp"
 #include "game/run/CollectWithOtherParts.hpp"
 #include "game/run/GiraffeControl.hpp"
@@ -32,7 +33,7 @@ constexpr float kCameraZ = -10.0f;
 
 engine::GameObject& buildCamera(engine::Engine& e) {
     engine::GameObject& cam = e.createObject("Main Camera");
-    cam.setTag("MainCamera");
+    cam.setTag(game::tags::kMainCamera);
     cam.transform().setPosition({layout::kHeroStartX + 3.0f, layout::kRampPoints[0].y, kCameraZ});
     cam.addComponent<engine::Camera>().orthographicSize = game::CameraFollow::kSlowSize;
     cam.addComponent<game::CameraFollow>().setEnabled(false);
@@ -63,7 +64,7 @@ void wireParts(engine::GameObject& rig, const RunHud& hud) {
 engine::GameObject& buildScoreManager(engine::GameObject& world, const RunHud& hud,
                                       const HeroBodies& heroes) {
     engine::GameObject& o = world.engine().createObject("ScoreManager", &world);
-    o.setTag("ScoreM");
+    o.setTag(game::tags::kScoreManager);
     auto& score = o.addComponent<game::ScoreManager>();
     score.distanceT = hud.distanceT;
     score.distanceT1 = hud.distanceT1;
@@ -102,7 +103,7 @@ void buildGameScene(engine::Engine& e) {
 
     engine::GameObject& world = e.createObject("World");
     buildLaunchSite(world);
-    engine::GameObject& groundRoot = e.createObject("ground", &world);
+    engine::GameObject& groundRoot = e.createObject(game::names::kGround, &world);
     // The world's shape and look follow the run's seed.
     auto terrainSeed = static_cast<std::uint64_t>(e.random().range(0, 1 << 30));
     auto artSeed = static_cast<std::uint64_t>(e.random().range(0, 1 << 30));

@@ -1,13 +1,14 @@
 #include "ui/VerticalParallax.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "game/ObjectNames.hpp"
 
 #include <algorithm>
 
 namespace game {
 
 void VerticalParallax::start() {
-    cameraObject = engine().findWithTag("MainCamera");
+    cameraObject = engine().findWithTag(tags::kMainCamera);
     yp = transform().position().y;
 }
 

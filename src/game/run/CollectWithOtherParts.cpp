@@ -4,6 +4,7 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/ObjectNames.hpp"
 #include "game/run/GiraffeControl.hpp"
 #include "game/run/Pickups.hpp"
 
@@ -15,7 +16,7 @@ void CollectWithOtherParts::start() {
 
 void CollectWithOtherParts::findParts() {
     if (status && status->childCount() > 1) statusText = status->child(1).getComponent<engine::Text>();
-    sounds = engine().findWithTag("SM");
+    sounds = engine().findWithTag(tags::kSounds);
     engine::GameObject* group = gameObject().parent();
     if (group && group->childCount() > 0) gir = group->child(0).getComponent<GiraffeControl>();
 }
@@ -23,9 +24,9 @@ void CollectWithOtherParts::findParts() {
 void CollectWithOtherParts::onTriggerEnter2D(engine::Collider2D& other) {
     engine::GameObject& touched = other.gameObject();
     if (!touched.alive()) return;
-    if (touched.compareTag("coin")) {
+    if (touched.compareTag(tags::kCoin)) {
         Pickups::collectCoin(touched, sounds.get());
-    } else if (touched.compareTag("boost")) {
+    } else if (touched.compareTag(tags::kBoost)) {
         if (!gir) findParts();
         GiraffeControl* controller = gir.get();
         if (!controller) return;

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/ObjectNames.hpp"
 #include "game/run/CameraFollow.hpp"
 #include "game/run/EndOfJump.hpp"
 #include "game/run/Pickups.hpp"
@@ -42,7 +43,7 @@ void emit(const engine::Ref<engine::GameObject>& smoke, float rate) {
 }
 
 bool isGround(const engine::GameObject& object) {
-    return object.name() == "ground" || object.name() == "hill";
+    return object.name() == names::kGround || object.name() == names::kHill;
 }
 
 /// Table entry for a powerup level; levels outside 0..2 select nothing.
@@ -72,7 +73,7 @@ bool GiraffeControl::released() {
 }
 
 void GiraffeControl::start() {
-    sounds = engine().findWithTag("SM");
+    sounds = engine().findWithTag(tags::kSounds);
     tempRampSpeed = rampSpeed;
     if (status && status->childCount() > 1) statusText = status->child(1).getComponent<engine::Text>();
     hitNull = false;
@@ -275,7 +276,7 @@ void GiraffeControl::endJump() {
     rampSpeed = tempRampSpeed;
     setPartsGravity(1.0f);
     emit(smoke, 0.0f);
-    if (engine::GameObject* cam = engine().findWithTag("MainCamera")) {
+    if (engine::GameObject* cam = engine().findWithTag(tags::kMainCamera)) {
         if (auto* follow = cam->getComponent<CameraFollow>()) follow->setEnabled(false);
     }
     setEnabled(false);
@@ -298,20 +299,20 @@ void GiraffeControl::onTriggerEnter2D(engine::Collider2D& other) {
         airborne = 0.0f;
         countAir = false;
     }
-    if (name == "magnetCol" && ScoreManager::bought0 == 1) Pickups::startPull(touched);
-    if (touched.compareTag("coin")) Pickups::collectCoin(touched, sounds.get());
-    if (touched.compareTag("backSiena") && body) body->addImpulse({kBackWallPush, 0.0f});
-    if (touched.compareTag("boost") && body &&
+    if (name == names::kMagnetReach && ScoreManager::bought0 == 1) Pickups::startPull(touched);
+    if (touched.compareTag(tags::kCoin)) Pickups::collectCoin(touched, sounds.get());
+    if (touched.compareTag(tags::kBackWall) && body) body->addImpulse({kBackWallPush, 0.0f});
+    if (touched.compareTag(tags::kBoost) && body &&
         Pickups::collectBoost(touched, *this, *body, transform().position().xy(), status.get(),
                               statusText.get(), sounds.get())) {
         // The kick is no hit: the next speed comparison starts from here.
         oldVelocity = body->speed();
     }
-    if (name == "colliderThroughLeft") {
+    if (name == names::kRimLeft) {
         rimLeft = true;
         if (!rimRight) toRight = true;
     }
-    if (name == "colliderThroughRight") {
+    if (name == names::kRimRight) {
         rimRight = true;
         if (!rimLeft) toRight = false;
     }
@@ -330,11 +331,11 @@ void GiraffeControl::onTriggerExit2D(engine::Collider2D& other) {
     if (isGround(touched)) countAir = true;
     // The body's solid collider touches a rim's triggers as well as its trigger does, so each side sends two
     // exits; only the first one leaves the side, or a rim would count twice.
-    if (name == "colliderThroughLeft" && rimLeft) {
+    if (name == names::kRimLeft && rimLeft) {
         rimLeft = false;
         if (!rimRight && !toRight) rimThrough();
     }
-    if (name == "colliderThroughRight" && rimRight) {
+    if (name == names::kRimRight && rimRight) {
         rimRight = false;
         if (!rimLeft && toRight) rimThrough();
     }

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/ObjectNames.hpp"
 #include "game/run/GiraffeControl.hpp"
 #include "game/run/ScoreManager.hpp"
 #include "game/run/trauka.hpp"
@@ -55,7 +56,7 @@ void Pickups::playSlot(engine::GameObject* sounds, SoundSlot slot, bool randomPi
     if (!sounds) {
         engine::Engine* e = engine::Engine::currentOrNull();
         if (!e) return;
-        sounds = e->findWithTag("SM");
+        sounds = e->findWithTag(tags::kSounds);
         if (!sounds) return;
     }
     engine::AudioSource* source = Sounds::slot(sounds, slot);

@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/ObjectNames.hpp"
 #include "game/run/CameraFollow.hpp"
 #include "game/run/GiraffeControl.hpp"
 #include "ui/Sounds.hpp"
@@ -36,7 +37,7 @@ void counter::beep(bool& played, float threshold) {
 }
 
 void counter::wakeHero() {
-    engine::GameObject* cam = engine().findWithTag("MainCamera");
+    engine::GameObject* cam = engine().findWithTag(tags::kMainCamera);
     const CameraFollow* follow = cam ? cam->getComponent<CameraFollow>() : nullptr;
     if (!follow || !follow->player) return;
     engine::GameObject& hero = follow->player->gameObject();

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/Synth.hpp"
 #include "engine/core/Engine.hpp"
+#include "game/ObjectNames.hpp"
 #include "ui/Sounds.hpp"
 
 namespace scenes {
@@ -185,7 +186,7 @@ const SoundBank& SoundBank::get() {
 engine::GameObject& buildSoundObject(engine::GameObject& parent) {
     const SoundBank& bank = SoundBank::get();
     engine::GameObject& sm = parent.engine().createObject("Sounds", &parent);
-    sm.setTag("SM");
+    sm.setTag(game::tags::kSounds);
     sm.addComponent<game::Sounds>();
     for (const SlotSound& s : kSlotSounds) {
         auto& src = sm.addComponent<engine::AudioSource>();

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "game/ObjectNames.hpp"
 #include "scenes/backgrounds/BackgroundArt.hpp"
 #include "scenes/backgrounds/BackgroundTables.hpp"
 #include "ui/CloudsOffsetChange.hpp"
@@ -58,7 +59,7 @@ void buildMenuBackdrop(engine::Engine& engine, const GameObject& camera) {
     const engine::Camera* cam = camera.getComponent<engine::Camera>();
     const float viewHeight = 2.0f * (cam ? cam->orthographicSize : 5.0f);
     GameObject& menu = engine.createObject("menuBackdrop");
-    menu.setTag("FonasMenu");
+    menu.setTag(game::tags::kMenuBackground);
     const engine::Vec3 at = camera.transform().position();
     menu.transform().setPosition({at.x, at.y, 0.0f});
     const engine::Sprite art = menuBackdropSprite();
@@ -84,7 +85,7 @@ GameObject& buildBackgrounds(engine::Engine& engine, GameObject& camera, const H
     if (auto* cam = camera.getComponent<engine::Camera>()) cam->backgroundColor = bd::kSkyHigh;
 
     GameObject& fonas = engine.createObject("fonas");
-    fonas.setTag("Fonas");
+    fonas.setTag(game::tags::kRunBackground);
     addScroll(buildLayer(engine, fonas, bd::kFarMountains, farMountainsSprite(), true), bd::kFarMountains,
               heroes);
     addScroll(buildLayer(engine, fonas, bd::kNearHills, nearHillsSprite(), true), bd::kNearHills, heroes);
@@ -104,7 +105,7 @@ GameObject& buildBackgrounds(engine::Engine& engine, GameObject& camera, const H
 }
 
 void startBackgrounds(engine::Engine& engine, GameObject& fonas, GameObject& camera) {
-    if (GameObject* menu = engine.findWithTag("FonasMenu")) menu->setActive(false);
+    if (GameObject* menu = engine.findWithTag(game::tags::kMenuBackground)) menu->setActive(false);
     fonas.setActive(true);
     if (auto* follow = camera.getComponent<game::FonasFollow>()) follow->setEnabled(true);
     enableAll<game::OffsetChange>(fonas);

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "game/ObjectNames.hpp"
 #include "game/run/AddBoost.hpp"
 #include "game/run/AddCoins.hpp"
 #include "game/run/AddCoinsLast.hpp"
@@ -35,13 +36,13 @@ void addTrigger(GameObject& object, float radius) {
 }
 
 void buildCoin(GameObject& set, Vec2 at) {
-    GameObject& coin = set.engine().createObject("coin", &set);
-    coin.setTag("coin");
+    GameObject& coin = set.engine().createObject(game::tags::kCoin, &set);
+    coin.setTag(game::tags::kCoin);
     coin.transform().setLocalPosition({at, 0.0f});
     addSprite(coin, coinSprite(), pk::kPickupOrder);
     addTrigger(coin, pk::kCoinTrigger);
     coin.addComponent<game::trauka>().setEnabled(false);
-    GameObject& reach = set.engine().createObject("magnetCol", &coin);
+    GameObject& reach = set.engine().createObject(game::names::kMagnetReach, &coin);
     addTrigger(reach, pk::kMagnetRadius);
 }
 
@@ -53,7 +54,7 @@ GameObject& buildCoinSet(engine::Engine& engine, const pk::CoinSet& shape) {
 
 GameObject& buildBoost(engine::Engine& engine) {
     GameObject& boost = engine.createObject(std::string(pk::kBoostPrefab));
-    boost.setTag("boost");
+    boost.setTag(game::tags::kBoost);
     addTrigger(boost, pk::kBoostTrigger);
     GameObject& art = engine.createObject("art", &boost);
     addSprite(art, boostSprite(), pk::kPickupOrder);
@@ -77,12 +78,12 @@ void addSideTrigger(GameObject& rim, const char* name, float x) {
 
 GameObject& buildRim(engine::Engine& engine) {
     GameObject& rim = engine.createObject(std::string(pk::kRingPrefab));
-    rim.setTag("ring");
+    rim.setTag(game::tags::kRim);
     addSprite(engine.createObject("rimBack", &rim), rimBackSprite(), pk::kRimBackOrder);
     addSprite(engine.createObject("rimFront", &rim), rimFrontSprite(), pk::kRimFrontOrder);
     const float half = pk::kRimTriggerSize.x * 0.5f;
-    addSideTrigger(rim, "colliderThroughLeft", -half);
-    addSideTrigger(rim, "colliderThroughRight", half);
+    addSideTrigger(rim, game::names::kRimLeft, -half);
+    addSideTrigger(rim, game::names::kRimRight, half);
     return rim;
 }
 
