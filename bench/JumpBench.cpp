@@ -2,12 +2,12 @@
 // streaming and the pickups, nothing drawn. The first benchmark reports simulated seconds per wall-clock
 // second; the second times stretches of frames early and late in a jump and in the jumps the bot starts after
 // it, to show a frame costs no more the further it flew or the longer it played.
+#include "driver/JumpSession.hpp"
+#include "driver/PilotEyes.hpp"
 #include "engine/core/Engine.hpp"
+#include "game/flow/RunStage.hpp"
 #include "game/run/ScoreManager.hpp"
 #include "scenes/GameScene.hpp"
-#include "scenes/run/JumpSession.hpp"
-#include "scenes/run/PilotEyes.hpp"
-#include "scenes/run/RunStage.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -19,10 +19,10 @@ void BM_WholeBotJump(benchmark::State& state) {
     long frames = 0;
     for (auto _ : state) {
         engine::Engine engine(7);
-        scenes::JumpPlan plan;
+        driver::JumpPlan plan;
         plan.hero = hero;
         plan.seed = 7;
-        scenes::JumpSummary s = scenes::playJump(engine, plan);
+        driver::JumpSummary s = driver::playJump(engine, plan);
         simulated += s.seconds;
         frames += s.frames;
         benchmark::DoNotOptimize(s.distance);
@@ -41,13 +41,12 @@ void BM_FramesAtSecond(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         engine::Engine engine(7);
-        scenes::launchOptions() = {true, 0, {}};
-        scenes::registerScenes(engine);
-        engine.input().setSource(scenes::makeAutoPilot(engine));
+        scenes::registerScenes(engine, {true, 0, {}});
+        engine.input().setSource(driver::makeAutoPilot(engine));
         engine.loadSceneNow(scenes::kGameScene);
-        while (engine.timeState().time < from) engine.frame(scenes::kHeadlessFrameTime);
+        while (engine.timeState().time < from) engine.frame(driver::kHeadlessFrameTime);
         state.ResumeTiming();
-        for (int i = 0; i < kFrames; ++i) engine.frame(scenes::kHeadlessFrameTime);
+        for (int i = 0; i < kFrames; ++i) engine.frame(driver::kHeadlessFrameTime);
         benchmark::DoNotOptimize(game::ScoreManager::distance);
         state.PauseTiming();
         state.counters["metres"] = game::ScoreManager::distance;

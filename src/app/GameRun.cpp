@@ -2,13 +2,13 @@
 
 #include "app/FrameClock.hpp"
 #include "app/Options.hpp"
+#include "driver/JumpSession.hpp"
+#include "driver/PilotEyes.hpp"
 #include "engine/audio/Mixer.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/render/Display.hpp"
 #include "engine/render/SdlInput.hpp"
 #include "scenes/GameScene.hpp"
-#include "scenes/run/JumpSession.hpp"
-#include "scenes/run/PilotEyes.hpp"
 
 #include <cstdio>
 #include <iostream>
@@ -46,7 +46,7 @@ int headlessJump(const Options& opt, bool progressLines) {
         display->attach(engine);
     }
     int status = 0;
-    scenes::JumpPlan plan;
+    driver::JumpPlan plan;
     plan.hero = opt.hero;
     plan.powerups = opt.powerups;
     plan.seed = opt.seed;
@@ -54,20 +54,19 @@ int headlessJump(const Options& opt, bool progressLines) {
     if (opt.frames >= 0) plan.maxFrames = opt.frames;
     plan.progressEvery = progressLines ? kProgressEvery : 0.0f;
     if (display) plan.stopAfter = [&](engine::Engine& e) { return screenshotDue(opt, *display, e, status); };
-    scenes::JumpSummary summary = scenes::playJump(engine, plan, progressLines ? &std::cerr : nullptr);
+    driver::JumpSummary summary = driver::playJump(engine, plan, progressLines ? &std::cerr : nullptr);
     std::cout << summary.toJson() << std::endl;
     return status;
 }
 
 int windowed(const Options& opt, engine::Display& display) {
     engine::Engine engine(opt.seed);
-    scenes::launchOptions() = {true, opt.hero, opt.powerups};
-    scenes::registerScenes(engine);
+    scenes::registerScenes(engine, {true, opt.hero, opt.powerups});
     display.attach(engine);
     // The bot plays through the window's own input, which still handles closing and focus.
     if (opt.autoplay)
         engine.input().setSource(
-            std::make_unique<engine::SdlInput>(engine, &display, scenes::makeAutoPilot(engine)));
+            std::make_unique<engine::SdlInput>(engine, &display, driver::makeAutoPilot(engine)));
     engine.loadSceneNow(scenes::kBootScene);
     FrameClock clock;
     int status = 0;

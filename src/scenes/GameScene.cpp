@@ -4,6 +4,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/Camera.hpp"
 #include "game/ObjectNames.hpp"
+#include "game/flow/RunStage.hpp"
 #include "game/run/CameraFollow.hpp"
 #include "game/run/CollectWithOtherParts.hpp"
 #include "game/run/GiraffeControl.hpp"
@@ -14,9 +15,9 @@
 #include "scenes/audio/SoundBank.hpp"
 #include "scenes/backgrounds/Backgrounds.hpp"
 #include "scenes/heroes/HeroRig.hpp"
+#include "scenes/hud/RunHud.hpp"
 #include "scenes/pickups/PickupPrefabs.hpp"
 #include "scenes/run/DirectStart.hpp"
-#include "scenes/run/RunStage.hpp"
 #include "scenes/world/GroundArt.hpp"
 #include "scenes/world/GroundStreamer.hpp"
 #include "scenes/world/LaunchSite.hpp"
@@ -52,11 +53,8 @@ void wireController(game::GiraffeControl& control, const RunHud& hud) {
 }
 
 /// Every body part collects pickups too and shows its status messages on the run's status panel.
-void wireParts(engine::GameObject& rig, const RunHud& hud) {
-    for (std::size_t i = 1; i < rig.childCount(); ++i) {
-        if (auto* collect = rig.child(i).getComponent<game::CollectWithOtherParts>())
-            collect->status = hud.status;
-    }
+void wireParts(const HeroRig& rig, const RunHud& hud) {
+    for (game::CollectWithOtherParts* collect : rig.parts) collect->status = hud.status;
 }
 
 /// The run state, tagged "ScoreM": the run record with its labels and every pickup spawner. It starts
@@ -79,18 +77,13 @@ engine::GameObject& buildScoreManager(engine::GameObject& world, const RunHud& h
 
 } // namespace
 
-LaunchOptions& launchOptions() {
-    static LaunchOptions options;
-    return options;
-}
-
-void registerScenes(engine::Engine& engine) {
+void registerScenes(engine::Engine& engine, const LaunchOptions& launch) {
     engine.registerScene(kBootScene, buildBootScene);
-    engine.registerScene(kGameScene, buildGameScene);
+    engine.registerScene(kGameScene, [launch](engine::Engine& e) { buildGameScene(e, launch); });
     engine.addFrameTask(platform::pumpServices);
 }
 
-void buildGameScene(engine::Engine& e) {
+void buildGameScene(engine::Engine& e, const LaunchOptions& launch) {
     // The profile first: everything after it may read it when it wakes. The reporter next, so that it is in
     // place before anything reports.
     e.createObject("UserData").addComponent<game::UserData>();
@@ -114,20 +107,21 @@ void buildGameScene(engine::Engine& e) {
     };
 
     RunHud hud = buildRunHud(sceneRoot);
-    auto& stage = world.addComponent<RunStage>();
-    stage.hud = hud;
+    auto& stage = world.addComponent<game::RunStage>();
     stage.follow = follow;
-    stage.ground = ground;
+    stage.ingame = hud.root;
+    stage.bar = hud.bar;
+    stage.countdown = hud.countdown;
+    stage.endManager = hud.endManager;
     HeroBodies heroes{};
-    for (int kind = 0; kind < kHeroCount; ++kind) {
-        engine::GameObject& rig = buildHeroRig(world, kind);
-        engine::GameObject& main = rig.child(0);
-        wireController(*main.getComponent<game::GiraffeControl>(), hud);
-        wireParts(rig, hud);
-        stage.rigs[kind] = rig;
-        stage.bodies[kind] = main.getComponent<engine::Rigidbody2D>();
-        heroes[static_cast<std::size_t>(kind)] = &main;
-        rig.setActive(false);
+    for (int kind = 0; kind < game::kHeroCount; ++kind) {
+        const HeroRig hero = buildHeroRig(world, kind);
+        wireController(*hero.control, hud);
+        wireParts(hero, hud);
+        stage.rigs[kind] = hero.rig;
+        stage.bodies[kind] = hero.body;
+        heroes[static_cast<std::size_t>(kind)] = hero.main;
+        hero.rig->setActive(false);
     }
     stage.scoreManager = buildScoreManager(world, hud, heroes);
     stage.fonas = buildBackgrounds(e, cam, heroes);
@@ -139,7 +133,6 @@ void buildGameScene(engine::Engine& e) {
         return follow ? follow->player.get() : nullptr;
     };
 
-    const LaunchOptions& launch = launchOptions();
     if (launch.directStart) {
         // Last, so that every other object has woken when it starts the jump.
         auto& start = e.createObject("DirectStart").addComponent<DirectStart>();

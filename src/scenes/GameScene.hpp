@@ -1,6 +1,8 @@
 #pragma once
 
-#include <array>
+#include "game/flow/SceneIndex.hpp"
+#include "game/tables/PowerupLevels.hpp"
+
 #include <optional>
 
 namespace engine {
@@ -9,12 +11,8 @@ class Engine;
 
 namespace scenes {
 
-constexpr int kBootScene = 0;
-constexpr int kGameScene = 1;
-
-/// Powerup slots 0..5: magnet, energy saving, bounce, double coins, stronger thrust, energy per rim.
-constexpr int kPowerupCount = 6;
-using Powerups = std::array<int, kPowerupCount>;
+using game::kBootScene;
+using game::kGameScene;
 
 /// How the game scene starts a jump while the menus do not exist yet.
 struct LaunchOptions {
@@ -24,18 +22,16 @@ struct LaunchOptions {
     /// Hero kind 0..3 for the jump; anything else keeps the profile's choice.
     int hero = -1;
     /// Powerup counts for the jump; without them the jump uses up the profile's, as the play button does.
-    std::optional<Powerups> powerups;
+    std::optional<game::Powerups> powerups;
 };
 
-/// Read whenever the game scene is built, so a restarted jump starts the same way.
-LaunchOptions& launchOptions();
-
 /// Registers the boot scene (0) and the game scene (1), and lets the platform services deliver their
-/// completions once a frame. Once per engine.
-void registerScenes(engine::Engine& engine);
+/// completions once a frame. Once per engine. The game scene starts every time with `launch`, so a
+/// restarted jump starts the same way.
+void registerScenes(engine::Engine& engine, const LaunchOptions& launch = {});
 
 /// Builds the game scene: profile, reporter, sounds, camera and backgrounds, the launch site, the endless
 /// ground, the four hero rigs, the run state with the pickup spawners and the in-run overlay.
-void buildGameScene(engine::Engine& engine);
+void buildGameScene(engine::Engine& engine, const LaunchOptions& launch);
 
 } // namespace scenes

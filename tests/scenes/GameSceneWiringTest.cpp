@@ -1,13 +1,16 @@
 // The game scene as the run start leaves it: spawners, backgrounds, reporter, powerups, rigs and flame wired
 // the way the components expect, and a whole bot jump reaching the profile, analytics and game services.
+#include "driver/JumpSession.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "game/flow/RunStage.hpp"
 #include "game/run/AddBoost.hpp"
 #include "game/run/AddCoins.hpp"
 #include "game/run/AddCoinsLast.hpp"
 #include "game/run/AddRing.hpp"
 #include "game/run/CameraFollow.hpp"
 #include "game/run/CollectWithOtherParts.hpp"
+#include "game/run/GiraffeControl.hpp"
 #include "game/run/ScoreManager.hpp"
 #include "platform/AnalyticsFake.hpp"
 #include "platform/ConsentSettings.hpp"
@@ -15,8 +18,6 @@
 #include "platform/StorageFake.hpp"
 #include "profile/UserData.hpp"
 #include "scenes/GameScene.hpp"
-#include "scenes/run/JumpSession.hpp"
-#include "scenes/run/RunStage.hpp"
 #include "services/AnalyticsLogs.hpp"
 #include "services/GameServiceIds.hpp"
 #include "support/ScopedServices.hpp"
@@ -47,25 +48,23 @@ class GameSceneWiring : public testing::Test {
 protected:
     GameSceneWiring() : scoped_({&storage, nullptr, &analytics, &gameServices, &consent}) {}
     ~GameSceneWiring() override {
-        scenes::launchOptions() = {};
         SM::bought0 = SM::bought1 = SM::bought2 = SM::bought3 = SM::bought4 = SM::bought5 = 0;
     }
 
     void build(scenes::LaunchOptions launch) {
-        scenes::launchOptions() = launch;
-        scenes::registerScenes(engine);
+        scenes::registerScenes(engine, launch);
         engine.loadSceneNow(scenes::kGameScene);
-        engine.frame(scenes::kHeadlessFrameTime);
-        stage = scenes::RunStage::find(engine);
+        engine.frame(driver::kHeadlessFrameTime);
+        stage = game::RunStage::find(engine);
         ASSERT_NE(stage, nullptr);
     }
 
     /// A profile on the fake disk that owns these powerups.
-    void saveProfileOwning(const scenes::Powerups& owned) {
+    void saveProfileOwning(const game::Powerups& owned) {
         engine::Engine setup;
         auto& profile = setup.createObject("UserData").addComponent<game::UserData>();
         setup.frame(0.02f);
-        for (int i = 0; i < scenes::kPowerupCount; ++i)
+        for (int i = 0; i < game::kPowerupCount; ++i)
             profile.setBought(i, owned[static_cast<std::size_t>(i)]);
         profile.Save();
     }
@@ -73,14 +72,14 @@ protected:
     /// What the fake disk holds, read by a profile of its own (no other profile may be live).
     struct Saved {
         int tgames = 0;
-        scenes::Powerups owned{};
+        game::Powerups owned{};
     };
     Saved savedProfile() {
         engine::Engine reader;
         auto& profile = reader.createObject("UserData").addComponent<game::UserData>();
         reader.frame(0.02f);
         Saved out{profile.tgames, {}};
-        for (int i = 0; i < scenes::kPowerupCount; ++i)
+        for (int i = 0; i < game::kPowerupCount; ++i)
             out.owned[static_cast<std::size_t>(i)] = profile.bought(i);
         return out;
     }
@@ -95,7 +94,7 @@ protected:
     platform::GameServicesFake gameServices;
     platform::ConsentSettings consent{false, false};
     engine::Engine engine{7};
-    scenes::RunStage* stage = nullptr;
+    game::RunStage* stage = nullptr;
 
 private:
     testsupport::ScopedServices scoped_;
@@ -145,13 +144,13 @@ TEST_F(GameSceneWiring, WithoutTheRunStartNothingSpawnsOrScrolls) {
 }
 
 TEST_F(GameSceneWiring, BoughtPowerupsGoIntoTheRunAndAreUsedUpUnlessTheRunBringsItsOwn) {
-    const scenes::Powerups owned{1, 0, 2, 1, 2, 1};
-    const scenes::Powerups asked{0, 3, 0, 0, 1, 9};
+    const game::Powerups owned{1, 0, 2, 1, 2, 1};
+    const game::Powerups asked{0, 3, 0, 0, 1, 9};
     struct Case {
         const char* what;
-        std::optional<scenes::Powerups> powerups;
-        scenes::Powerups run;
-        scenes::Powerups keptByProfile;
+        std::optional<game::Powerups> powerups;
+        game::Powerups run;
+        game::Powerups keptByProfile;
         float cameraSmoothing;
     };
     const Case cases[] = {
@@ -164,16 +163,15 @@ TEST_F(GameSceneWiring, BoughtPowerupsGoIntoTheRunAndAreUsedUpUnlessTheRunBrings
         saveProfileOwning(owned);
         {
             engine::Engine e{3};
-            scenes::launchOptions() = {true, 0, c.powerups};
-            scenes::registerScenes(e);
+            scenes::registerScenes(e, {true, 0, c.powerups});
             e.loadSceneNow(scenes::kGameScene);
-            e.frame(scenes::kHeadlessFrameTime);
-            for (int i = 0; i < scenes::kPowerupCount; ++i) {
+            e.frame(driver::kHeadlessFrameTime);
+            for (int i = 0; i < game::kPowerupCount; ++i) {
                 const auto slot = static_cast<std::size_t>(i);
                 EXPECT_EQ(runPowerup(i), c.run[slot]) << "run copy " << i;
                 EXPECT_EQ(game::UserData::Instance->bought(i), c.keptByProfile[slot]) << "profile " << i;
             }
-            scenes::RunStage* s = scenes::RunStage::find(e);
+            game::RunStage* s = game::RunStage::find(e);
             ASSERT_NE(s, nullptr);
             EXPECT_FLOAT_EQ(s->follow->lerpKoefX, c.cameraSmoothing) << "stronger thrust steadies the camera";
         }
@@ -185,13 +183,14 @@ TEST_F(GameSceneWiring, BoughtPowerupsGoIntoTheRunAndAreUsedUpUnlessTheRunBrings
 
 TEST_F(GameSceneWiring, EveryBodyPartCollectsAndTheFlameStepsThroughItsSheet) {
     build({true, 0, {}});
-    for (int kind = 0; kind < scenes::kHeroCount; ++kind) {
+    for (int kind = 0; kind < game::kHeroCount; ++kind) {
         SCOPED_TRACE(kind);
         engine::GameObject& rig = *stage->rigs[kind];
         for (std::size_t i = 1; i < rig.childCount(); ++i) {
             auto* collect = rig.child(i).getComponent<game::CollectWithOtherParts>();
             ASSERT_NE(collect, nullptr) << rig.child(i).name();
-            EXPECT_EQ(collect->status.get(), stage->hud.status.get());
+            EXPECT_EQ(collect->status.get(), rig.child(0).getComponent<game::GiraffeControl>()->status.get())
+                << "the parts show their messages where the hero controller does";
         }
         engine::GameObject& flame = rig.child(0).child(0);
         EXPECT_NE(flame.getComponent<game::fireAnimation>(), nullptr);
@@ -205,10 +204,10 @@ TEST_F(GameSceneWiring, EveryBodyPartCollectsAndTheFlameStepsThroughItsSheet) {
 }
 
 TEST_F(GameSceneWiring, ABotJumpReachesTheProfileAnalyticsAndGameServices) {
-    scenes::JumpPlan plan;
+    driver::JumpPlan plan;
     plan.hero = 2;
     plan.seed = 7;
-    const scenes::JumpSummary s = scenes::playJump(engine, plan);
+    const driver::JumpSummary s = driver::playJump(engine, plan);
     ASSERT_EQ(s.end, "rest");
     EXPECT_GT(s.coins, 0) << s.toJson();
     EXPECT_EQ(s.coins, SM::coins);
@@ -226,18 +225,18 @@ TEST_F(GameSceneWiring, ABotJumpReachesTheProfileAnalyticsAndGameServices) {
     ASSERT_NE(score, gameServices.calls.end());
     EXPECT_EQ(score->id, game::GameServiceIds::leaderboard_distance);
     EXPECT_EQ(score->score, s.distance);
-    engine.frame(scenes::kHeadlessFrameTime);
+    engine.frame(driver::kHeadlessFrameTime);
     EXPECT_EQ(gameServices.pendingCompletions(), 0u) << "the scene pumps the services every frame";
 }
 
 TEST_F(GameSceneWiring, AnotherJumpKeepsOneMenuBackgroundAndStartsTheSameWay) {
-    scenes::JumpPlan plan;
+    driver::JumpPlan plan;
     plan.hero = 3;
-    ASSERT_EQ(scenes::playJump(engine, plan).end, "rest");
-    engine::Ref<scenes::RunStage> over = scenes::RunStage::find(engine);
-    for (int i = 0; i < 240 && over; ++i) engine.frame(scenes::kHeadlessFrameTime);
+    ASSERT_EQ(driver::playJump(engine, plan).end, "rest");
+    engine::Ref<game::RunStage> over = game::RunStage::find(engine);
+    for (int i = 0; i < 240 && over; ++i) engine.frame(driver::kHeadlessFrameTime);
     ASSERT_FALSE(over) << "the bot asked for the next jump";
-    engine.frame(scenes::kHeadlessFrameTime);
+    engine.frame(driver::kHeadlessFrameTime);
     int menus = 0;
     for (const auto& o : engine.objects()) menus += o->alive() && o->compareTag("FonasMenu");
     EXPECT_EQ(menus, 1);

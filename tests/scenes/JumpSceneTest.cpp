@@ -1,3 +1,4 @@
+#include "driver/JumpSession.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Collider2D.hpp"
@@ -5,15 +6,14 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/ui/Slider.hpp"
+#include "game/flow/RunStage.hpp"
 #include "game/run/CameraFollow.hpp"
 #include "game/run/GiraffeControl.hpp"
 #include "game/run/counter.hpp"
+#include "game/tables/HeroTraits.hpp"
 #include "profile/UserData.hpp"
 #include "scenes/GameScene.hpp"
 #include "scenes/heroes/HeroRig.hpp"
-#include "scenes/heroes/HeroTraits.hpp"
-#include "scenes/run/JumpSession.hpp"
-#include "scenes/run/RunStage.hpp"
 #include "scenes/world/WorldLayout.hpp"
 #include "ui/Sounds.hpp"
 
@@ -24,15 +24,15 @@
 
 namespace {
 
-using scenes::JumpPlan;
-using scenes::JumpSummary;
+using driver::JumpPlan;
+using driver::JumpSummary;
 
 JumpSummary botJump(int hero, std::uint64_t seed) {
     engine::Engine engine(seed);
     JumpPlan plan;
     plan.hero = hero;
     plan.seed = seed;
-    return scenes::playJump(engine, plan);
+    return driver::playJump(engine, plan);
 }
 
 class BotJump : public testing::TestWithParam<int> {};
@@ -49,7 +49,7 @@ TEST_P(BotJump, EndsAtRestAndRepeatsExactly) {
     EXPECT_EQ(first.toJson(), again.toJson());
 }
 
-INSTANTIATE_TEST_SUITE_P(Heroes, BotJump, testing::Range(0, scenes::kHeroCount));
+INSTANTIATE_TEST_SUITE_P(Heroes, BotJump, testing::Range(0, game::kHeroCount));
 
 TEST(BotJumpSeeds, OtherGroundGivesAnotherJump) {
     // The seed shapes the hills, so two seeds should not fly exactly the same jump.
@@ -81,7 +81,7 @@ TEST(HeadlessJump, WithoutAPlayerTheJumpWaitsAndRunsOutOfFrames) {
     JumpPlan plan;
     plan.autoplay = false;
     plan.maxFrames = 900;
-    JumpSummary s = scenes::playJump(engine, plan);
+    JumpSummary s = driver::playJump(engine, plan);
     EXPECT_EQ(s.end, "frame-limit");
     EXPECT_EQ(s.frames, 900);
     // The ramp still launched the hero on its own.
@@ -92,77 +92,72 @@ TEST(PlayedJump, AnyKeyAfterTheEndStartsTheNextJump) {
     engine::Engine engine(7);
     JumpPlan plan;
     plan.hero = 2;
-    ASSERT_EQ(scenes::playJump(engine, plan).end, "rest");
-    engine::Ref<scenes::RunStage> over = scenes::RunStage::find(engine);
+    ASSERT_EQ(driver::playJump(engine, plan).end, "rest");
+    engine::Ref<game::RunStage> over = game::RunStage::find(engine);
     // The bot waits a little on the end panel, then presses Enter like a player would.
-    for (int i = 0; i < 240 && over; ++i) engine.frame(scenes::kHeadlessFrameTime);
+    for (int i = 0; i < 240 && over; ++i) engine.frame(driver::kHeadlessFrameTime);
     EXPECT_FALSE(over) << "the scene was rebuilt";
-    scenes::RunStage* next = scenes::RunStage::find(engine);
+    game::RunStage* next = game::RunStage::find(engine);
     ASSERT_NE(next, nullptr);
     EXPECT_FALSE(next->jumpOver());
-    EXPECT_TRUE(next->hud.countdown->enabled());
+    EXPECT_TRUE(next->countdown->enabled());
     EXPECT_EQ(next->hero(), next->bodies[2].get());
 }
 
 TEST(PlayedJump, HoldingSpaceAfterTheReleaseThrustsAndBurnsEnergy) {
     engine::Engine engine(3);
-    scenes::launchOptions() = {true, 1, {}};
-    scenes::registerScenes(engine);
+    scenes::registerScenes(engine, {true, 1, {}});
     auto input = std::make_unique<engine::ScriptedInput>();
     engine::ScriptedInput& keys = *input;
     engine.input().setSource(std::move(input));
     engine.loadSceneNow(scenes::kGameScene);
-    scenes::RunStage* stage = scenes::RunStage::find(engine);
+    game::RunStage* stage = game::RunStage::find(engine);
     ASSERT_NE(stage, nullptr);
     while (stage->hero()->transform().localPosition().x < scenes::layout::kReleaseX &&
            engine.timeState().time < 20.0f)
-        engine.frame(scenes::kHeadlessFrameTime);
+        engine.frame(driver::kHeadlessFrameTime);
     ASSERT_LT(engine.timeState().time, 20.0f) << "the ramp launched the hero";
     // No rim may refill the bar meanwhile.
     stage->scoreManager->setActive(false);
     for (engine::GameObject* rim : engine.findGameObjectsWithTag("ring")) engine.destroy(*rim);
-    const float before = stage->hud.bar->value();
+    const float before = stage->bar->value();
     keys.state().key(engine::Key::Space) = true;
-    for (int i = 0; i < 120; ++i) engine.frame(scenes::kHeadlessFrameTime);
-    EXPECT_LT(stage->hud.bar->value(), before - 5.0f);
+    for (int i = 0; i < 120; ++i) engine.frame(driver::kHeadlessFrameTime);
+    EXPECT_LT(stage->bar->value(), before - 5.0f);
     EXPECT_TRUE(stage->hero()->gameObject().child(0).activeSelf()) << "the flame burns";
-    scenes::launchOptions() = {};
 }
 
 /// The game scene as the direct start leaves it, one frame in.
 class GameScene : public testing::Test {
 protected:
     void build(int hero) {
-        scenes::launchOptions() = {true, hero, {}};
-        scenes::registerScenes(engine);
+        scenes::registerScenes(engine, {true, hero, {}});
         engine.loadSceneNow(scenes::kGameScene);
-        engine.frame(scenes::kHeadlessFrameTime);
-        stage = scenes::RunStage::find(engine);
+        engine.frame(driver::kHeadlessFrameTime);
+        stage = game::RunStage::find(engine);
         ASSERT_NE(stage, nullptr);
     }
-    void TearDown() override { scenes::launchOptions() = {}; }
-
     engine::Engine engine{4};
-    scenes::RunStage* stage = nullptr;
+    game::RunStage* stage = nullptr;
 };
 
 TEST_F(GameScene, DirectStartFliesTheAskedHeroAndCountsDown) {
     build(3);
-    for (int i = 0; i < scenes::kHeroCount; ++i) EXPECT_EQ(stage->rigs[i]->activeSelf(), i == 3) << i;
+    for (int i = 0; i < game::kHeroCount; ++i) EXPECT_EQ(stage->rigs[i]->activeSelf(), i == 3) << i;
     EXPECT_EQ(stage->hero(), stage->bodies[3].get());
     ASSERT_TRUE(game::UserData::Instance);
     EXPECT_EQ(game::UserData::Instance->chero, 0) << "flying a hero on request does not make it the choice";
     EXPECT_TRUE(stage->follow->enabled());
-    EXPECT_TRUE(stage->hud.root->activeInHierarchy());
-    EXPECT_TRUE(stage->hud.countdown->enabled());
-    EXPECT_GT(stage->hud.countdown->timer, 0.0f);
+    EXPECT_TRUE(stage->ingame->activeInHierarchy());
+    EXPECT_TRUE(stage->countdown->enabled());
+    EXPECT_GT(stage->countdown->timer, 0.0f);
     EXPECT_FALSE(stage->controller()->enabled()) << "the countdown wakes the hero 2.4 s in";
     EXPECT_FALSE(stage->jumpOver());
 }
 
 TEST_F(GameScene, EveryRigIsBuiltTheWayTheControllerExpects) {
     build(0);
-    for (int kind = 0; kind < scenes::kHeroCount; ++kind) {
+    for (int kind = 0; kind < game::kHeroCount; ++kind) {
         SCOPED_TRACE(kind);
         engine::GameObject& rig = *stage->rigs[kind];
         rig.setActive(true);
@@ -206,9 +201,9 @@ TEST_F(GameScene, EveryRigIsBuiltTheWayTheControllerExpects) {
 TEST_F(GameScene, TheRigsHandleDifferently) {
     build(0);
     std::vector<float> masses;
-    for (int kind = 0; kind < scenes::kHeroCount; ++kind) {
+    for (int kind = 0; kind < game::kHeroCount; ++kind) {
         float total = 0.0f;
-        const scenes::HeroTraits& h = scenes::heroSpec(kind);
+        const game::HeroTraits& h = game::heroTraits(kind);
         total += h.body.mass;
         for (const auto& p : h.parts) total += p.mass;
         masses.push_back(total);
@@ -216,7 +211,7 @@ TEST_F(GameScene, TheRigsHandleDifferently) {
     EXPECT_GT(masses[1], masses[0]) << "the rhino is the heaviest";
     EXPECT_GT(masses[1], masses[3]);
     EXPECT_LT(masses[2], masses[0]) << "the pug is the lightest";
-    EXPECT_GT(scenes::heroSpec(3).body.size.x, 4.0f * scenes::heroSpec(3).body.size.y)
+    EXPECT_GT(game::heroTraits(3).body.size.x, 4.0f * game::heroTraits(3).body.size.y)
         << "the croco is long and flat";
 }
 
@@ -237,7 +232,7 @@ TEST_F(GameScene, SoundObjectHoldsTheNineSlotsInOrder) {
         EXPECT_EQ(src->loop, i == game::slotIndex(game::SoundSlot::Thrust)) << names[i];
     }
     EXPECT_EQ(game::Sounds::slot(sm, static_cast<int>(game::kSoundSlotCount)), nullptr);
-    engine::GameObject& countdown = stage->hud.countdown->gameObject();
+    engine::GameObject& countdown = stage->countdown->gameObject();
     ASSERT_NE(game::Sounds::slot(&countdown, 1), nullptr);
     EXPECT_EQ(game::Sounds::slot(&countdown, 0)->clip->name(), "countdownBeep");
     EXPECT_EQ(game::Sounds::slot(&countdown, 1)->clip->name(), "countdownGo");

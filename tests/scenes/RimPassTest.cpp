@@ -3,11 +3,11 @@
 // step right at a side trigger's edge.
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "game/flow/RunStage.hpp"
 #include "game/run/ScoreManager.hpp"
+#include "game/tables/HeroTraits.hpp"
+#include "game/tables/PickupTables.hpp"
 #include "scenes/GameScene.hpp"
-#include "scenes/heroes/HeroTraits.hpp"
-#include "scenes/pickups/PickupTables.hpp"
-#include "scenes/run/RunStage.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -29,14 +29,11 @@ struct Pass {
 
 class RimPass : public testing::TestWithParam<Pass> {
 protected:
-    void TearDown() override { scenes::launchOptions() = {}; }
-
     /// The game scene with the hero past the first metre, then lifted into an empty sky.
-    scenes::RunStage& heroInTheSky(int hero) {
-        scenes::launchOptions() = {true, hero, {}};
-        scenes::registerScenes(engine);
+    game::RunStage& heroInTheSky(int hero) {
+        scenes::registerScenes(engine, {true, hero, {}});
         engine.loadSceneNow(scenes::kGameScene);
-        scenes::RunStage* stage = scenes::RunStage::find(engine);
+        game::RunStage* stage = game::RunStage::find(engine);
         EXPECT_NE(stage, nullptr);
         while (game::ScoreManager::distance < 2 && engine.timeState().time < 20.0f) engine.frame(kStep);
         EXPECT_GE(game::ScoreManager::distance, 2) << "the ramp launched the hero";
@@ -52,12 +49,12 @@ protected:
         return *stage;
     }
 
-    std::vector<engine::Rigidbody2D*> parts(scenes::RunStage& stage) {
+    std::vector<engine::Rigidbody2D*> parts(game::RunStage& stage) {
         return stage.hero()->gameObject().parent()->getComponentsInChildren<engine::Rigidbody2D>();
     }
 
     /// Holds the whole rig at a fixed velocity, nose as it is, one physics step a frame.
-    void fly(scenes::RunStage& stage, float direction, int steps) {
+    void fly(game::RunStage& stage, float direction, int steps) {
         for (int i = 0; i < steps; ++i) {
             for (engine::Rigidbody2D* rb : parts(stage)) {
                 rb->setVelocity({direction * kTopSpeed, 0.0f});
@@ -72,14 +69,14 @@ protected:
 
 TEST_P(RimPass, EveryRimFlownThroughAtTopSpeedCounts) {
     const Pass pass = GetParam();
-    scenes::RunStage& stage = heroInTheSky(pass.hero);
+    game::RunStage& stage = heroInTheSky(pass.hero);
     const engine::Vec2 at = stage.hero()->position();
     const float spacing = 20.0f;
     for (int i = 0; i < kRims; ++i) {
         // A quarter unit further off the step grid each time: the eight rims cover every phase of a 2-unit
         // step.
         const float ahead = 30.0f + static_cast<float>(i) * (spacing + 0.25f);
-        engine.instantiate(std::string(scenes::pickups::kRingPrefab),
+        engine.instantiate(std::string(game::pickups::kRingPrefab),
                            {at.x + pass.direction * ahead, at.y, 0.0f});
     }
     const int before = game::ScoreManager::rims;
@@ -90,14 +87,14 @@ TEST_P(RimPass, EveryRimFlownThroughAtTopSpeedCounts) {
 
 std::vector<Pass> allPasses() {
     std::vector<Pass> out;
-    for (int hero = 0; hero < scenes::kHeroCount; ++hero)
+    for (int hero = 0; hero < game::kHeroCount; ++hero)
         for (float direction : {1.0f, -1.0f}) out.push_back({hero, direction});
     return out;
 }
 
 INSTANTIATE_TEST_SUITE_P(HeroesBothWays, RimPass, testing::ValuesIn(allPasses()),
                          [](const testing::TestParamInfo<Pass>& info) {
-                             return std::string(scenes::heroSpec(info.param.hero).name) +
+                             return std::string(game::heroTraits(info.param.hero).name) +
                                     (info.param.direction > 0 ? "Rightwards" : "Leftwards");
                          });
 

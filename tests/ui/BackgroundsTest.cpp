@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "game/flow/RunStart.hpp"
 #include "profile/UserData.hpp"
 #include "scenes/backgrounds/BackgroundTables.hpp"
 #include "ui/CloudsOffsetChange.hpp"
@@ -241,7 +242,7 @@ TEST_F(BackgroundSceneTest, BuiltQuietThenStartedTheLayersScrollFollowAndRise) {
     for (int i = 0; i < 10; ++i) e.frame(kFrame);
     EXPECT_FLOAT_EQ(material(0).textureOffset.x, 0.6f) << "nothing scrolls before the run";
 
-    scenes::startBackgrounds(e, *fonas, *cam);
+    game::startBackgrounds(e, *fonas, *cam);
     EXPECT_EQ(e.findWithTag("FonasMenu"), nullptr);
     EXPECT_TRUE(fonas->activeInHierarchy());
     body->setVelocity({40.0f, 0.0f});
@@ -263,7 +264,7 @@ TEST_F(BackgroundSceneTest, BuiltQuietThenStartedTheLayersScrollFollowAndRise) {
 }
 
 TEST_F(BackgroundSceneTest, SkyFillsTheViewAtEveryHeightAndCarriesOnIntoTheCameraBackground) {
-    scenes::startBackgrounds(e, *fonas, *cam);
+    game::startBackgrounds(e, *fonas, *cam);
     const std::size_t sky = 3;
     for (float y : {-1.0f, 0.0f, 30.0f, 200.0f, 600.0f}) {
         cam->transform().setPosition({0.0f, y, -10.0f});

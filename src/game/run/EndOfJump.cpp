@@ -1,6 +1,7 @@
 #include "game/run/EndOfJump.hpp"
 
 #include "game/run/ScoreManager.hpp"
+#include "game/tables/AchievementThresholds.hpp"
 #include "profile/UserData.hpp"
 #include "services/AnalyticsLogs.hpp"
 #include "services/GameServiceIds.hpp"
@@ -9,7 +10,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <string_view>
 
 namespace game {
 
@@ -20,39 +20,35 @@ using Ids = GameServiceIds;
 
 constexpr double kComplete = 100.0;
 
-struct Achievement {
-    bool (*reached)();
-    std::string_view id;
-};
+// Counts are ints far below 2^24, so they compare exactly as floats.
+float measured(RunMeasure m) {
+    switch (m) {
+    case RunMeasure::Distance:
+        return static_cast<float>(SM::distance);
+    case RunMeasure::Altitude:
+        return SM::altitude;
+    case RunMeasure::Coins:
+        return static_cast<float>(SM::coins);
+    case RunMeasure::Boosts:
+        return static_cast<float>(SM::boosts);
+    case RunMeasure::Rims:
+        return static_cast<float>(SM::rims);
+    case RunMeasure::Backflips:
+        return static_cast<float>(SM::backflips);
+    case RunMeasure::Frontflips:
+        return static_cast<float>(SM::frontflips);
+    case RunMeasure::Hits:
+        return static_cast<float>(SM::hits);
+    case RunMeasure::LongestAir:
+        return SM::longestair;
+    }
+    return 0.0f;
+}
 
-// In the order they are reported; each test reads the run record of the jump just ended.
-constexpr Achievement kAchievements[] = {
-    {[] { return SM::distance < 0; }, Ids::achievement_wrong_direction},
-    {[] { return SM::distance >= 500; }, Ids::achievement_500_meters_mark},
-    {[] { return SM::distance >= 1000; }, Ids::achievement_1000_meters_mark},
-    {[] { return SM::distance >= 2000; }, Ids::achievement_2000_meters_mark},
-    {[] { return SM::distance >= 3000; }, Ids::achievement_3000_meters_mark},
-    {[] { return SM::altitude >= 100.0f; }, Ids::achievement_100_meters_height},
-    {[] { return SM::altitude >= 200.0f; }, Ids::achievement_200_meters_height},
-    {[] { return SM::altitude >= 300.0f; }, Ids::achievement_300_meters_height},
-    {[] { return SM::coins >= 250; }, Ids::achievement_250_coins},
-    {[] { return SM::coins >= 500; }, Ids::achievement_500_coins},
-    {[] { return SM::coins >= 1000; }, Ids::achievement_1000_coins},
-    {[] { return SM::boosts >= 3; }, Ids::achievement_3_boosts},
-    {[] { return SM::boosts >= 7; }, Ids::achievement_7_boosts},
-    {[] { return SM::rims >= 3; }, Ids::achievement_3_rims},
-    {[] { return SM::rims >= 7; }, Ids::achievement_7_rims},
-    {[] { return SM::backflips >= 15; }, Ids::achievement_15_backflips},
-    {[] { return SM::backflips >= 30; }, Ids::achievement_30_backflips},
-    {[] { return SM::frontflips >= 15; }, Ids::achievement_15_frontflips},
-    {[] { return SM::frontflips >= 30; }, Ids::achievement_30_frontflips},
-    {[] { return SM::hits >= 20; }, Ids::achievement_20_hits},
-    {[] { return SM::hits >= 30; }, Ids::achievement_30_hits},
-    {[] { return SM::hits >= 50; }, Ids::achievement_50_hits},
-    {[] { return SM::longestair >= 30.0f; }, Ids::achievement_30_seconds_airtime},
-    {[] { return SM::longestair >= 45.0f; }, Ids::achievement_45_seconds_airtime},
-    {[] { return SM::longestair >= 60.0f; }, Ids::achievement_60_seconds_airtime},
-};
+bool reached(const AchievementThreshold& a) {
+    const float value = measured(a.measure);
+    return a.below ? value < a.threshold : value >= a.threshold;
+}
 
 // Lifetime totals stop at the largest int rather than wrapping round to negative.
 void addTo(int& total, int amount) {
@@ -80,8 +76,8 @@ void fileTwoPlayerJump() {
 }
 
 void reportAchievements() {
-    for (const Achievement& a : kAchievements)
-        if (a.reached()) AnalyticsLogs::unlockAchievement(a.id, kComplete);
+    for (const AchievementThreshold& a : kAchievementThresholds)
+        if (reached(a)) AnalyticsLogs::unlockAchievement(a.id, kComplete);
 }
 
 void addToProfile() {

@@ -55,6 +55,9 @@ public:
     /// `pressing`.
     static bool released();
 
+    /// The ramp phase lasts while the rotation of the group's child 1 is frozen.
+    bool onRamp() const;
+
     /// After the first metre: landing, the coin magnet, coins, the back wall's push, boosts and rim entries.
     void onTriggerEnter2D(engine::Collider2D& other) override;
     /// A press on the ground jumps once; landing or letting go arms the next jump.
@@ -77,8 +80,6 @@ private:
     float energy() const;
     /// The rig's body parts: every child of the group from index 1 up.
     template <class F> void forEachPart(F&& f);
-    /// The ramp phase lasts while the rotation of the group's child 1 is frozen.
-    bool onRamp() const;
     void unfreezeParts();
     void setPartsGravity(float scale);
     void easeThrustVolume(float target);

@@ -1,6 +1,7 @@
 #include "game/run/ScoreManager.hpp"
 
 #include "engine/ui/Text.hpp"
+#include "game/tables/PowerupEffects.hpp"
 
 #include <string>
 
@@ -26,15 +27,16 @@ void ScoreManager::restart() {
     longestair = 0.0f;
     altitude = 0.0f;
     currentAltitude = 0.0f;
-    sumustinis0 = 0.1f;
-    sumustinis1 = 0.085f;
-    sumustinis2 = 0.07f;
-    pipiras0 = 1.0f;
-    pipiras1 = 1.2f;
-    pipiras2 = 1.3f;
-    refill0 = 7.0f;
-    refill1 = 11.0f;
-    refill2 = 20.0f;
+    using E = PowerupEffects;
+    sumustinis0 = E::kEnergyPerStep[0];
+    sumustinis1 = E::kEnergyPerStep[1];
+    sumustinis2 = E::kEnergyPerStep[2];
+    pipiras0 = E::kThrust[0];
+    pipiras1 = E::kThrust[1];
+    pipiras2 = E::kThrust[2];
+    refill0 = E::kRimRefill[0];
+    refill1 = E::kRimRefill[1];
+    refill2 = E::kRimRefill[2];
 }
 
 void ScoreManager::awake() {

@@ -5,9 +5,11 @@
 
 namespace game {
 
-/// Powerup slots 0..5: coin magnet, energy saving, bounce on landing, double coins, stronger thrust, energy per
-/// rim. A run's count for a slot is its level.
+/// Powerup slots 0..5: coin magnet, energy saving, bounce on landing, double coins, stronger thrust, energy
+/// per rim. A run's count for a slot is its level.
 inline constexpr int kPowerupCount = 6;
+/// One count per slot.
+using Powerups = std::array<int, kPowerupCount>;
 
 /// The highest level each slot's effect knows. A count above it would select no thrust or energy table at all
 /// (no thrust, no energy spent, a jump that never ends), so counts from outside are brought into 0..max.

@@ -75,10 +75,6 @@ void buildMenuBackdrop(engine::Engine& engine, const GameObject& camera) {
     menu.addComponent<game::DontDestroyFonas>();
 }
 
-template <class T> void enableAll(GameObject& root) {
-    for (T* c : root.getComponentsInChildren<T>()) c->setEnabled(true);
-}
-
 } // namespace
 
 GameObject& buildBackgrounds(engine::Engine& engine, GameObject& camera, const HeroBodies& heroes) {
@@ -102,15 +98,6 @@ GameObject& buildBackgrounds(engine::Engine& engine, GameObject& camera, const H
 
     buildMenuBackdrop(engine, camera);
     return fonas;
-}
-
-void startBackgrounds(engine::Engine& engine, GameObject& fonas, GameObject& camera) {
-    if (GameObject* menu = engine.findWithTag(game::tags::kMenuBackground)) menu->setActive(false);
-    fonas.setActive(true);
-    if (auto* follow = camera.getComponent<game::FonasFollow>()) follow->setEnabled(true);
-    enableAll<game::OffsetChange>(fonas);
-    enableAll<game::VerticalParallax>(fonas);
-    enableAll<game::CloudsOffsetChange>(fonas);
 }
 
 } // namespace scenes

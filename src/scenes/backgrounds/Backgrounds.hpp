@@ -22,9 +22,4 @@ namespace scenes {
 engine::GameObject& buildBackgrounds(engine::Engine& engine, engine::GameObject& camera,
                                      const HeroBodies& heroes);
 
-/// What the run start does to the backgrounds, for a run started without it: hides the menu background,
-/// shows `fonas`, switches on the camera's `FonasFollow`, then every `OffsetChange`, `VerticalParallax` and
-/// `CloudsOffsetChange` on `fonas` and its active descendants.
-void startBackgrounds(engine::Engine& engine, engine::GameObject& fonas, engine::GameObject& camera);
-
 } // namespace scenes

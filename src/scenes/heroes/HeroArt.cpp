@@ -3,10 +3,10 @@
 #include "engine/core/Engine.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "game/tables/HeroTraits.hpp"
 #include "scenes/art/ArtLayers.hpp"
 #include "scenes/art/SpriteCanvas.hpp"
 #include "scenes/heroes/HeroLooks.hpp"
-#include "scenes/heroes/HeroTraits.hpp"
 #include "ui/fireAnimation.hpp"
 #include "ui/scaleFire.hpp"
 
@@ -25,7 +25,7 @@ void addSprite(engine::GameObject& o, const engine::Sprite& sprite, int order) {
     r.sortingOrder = order;
 }
 
-int partOrder(const PartTraits& p) {
+int partOrder(const game::PartTraits& p) {
     std::string n = p.name;
     if (n == "head" || n == "snout") return layers::kHeroHead;
     if (n == "neck") return layers::kHeroBody - 1;
@@ -81,15 +81,15 @@ engine::Sprite arrowsSprite() {
 
 } // namespace
 
-void paintBody(engine::GameObject& body, const HeroTraits& hero) {
+void paintBody(engine::GameObject& body, const game::HeroTraits& hero) {
     addSprite(body, partSprite(hero, hero.body), layers::kHeroBody);
 }
 
-void paintPart(engine::GameObject& part, const HeroTraits& hero, const PartTraits& traits) {
+void paintPart(engine::GameObject& part, const game::HeroTraits& hero, const game::PartTraits& traits) {
     addSprite(part, partSprite(hero, traits), partOrder(traits));
 }
 
-void buildThrustEffects(engine::GameObject& body, const HeroTraits& hero) {
+void buildThrustEffects(engine::GameObject& body, const game::HeroTraits& hero) {
     engine::Engine& e = body.engine();
     engine::GameObject& fire = e.createObject("fire", &body);
     fire.transform().setLocalPosition({hero.firePoint, 0.0f});

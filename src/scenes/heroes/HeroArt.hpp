@@ -4,17 +4,19 @@ namespace engine {
 class GameObject;
 }
 
-namespace scenes {
-
+namespace game {
 struct HeroTraits;
 struct PartTraits;
+} // namespace game
+
+namespace scenes {
 
 /// The main body's sprite.
-void paintBody(engine::GameObject& body, const HeroTraits& hero);
+void paintBody(engine::GameObject& body, const game::HeroTraits& hero);
 /// A body part's sprite.
-void paintPart(engine::GameObject& part, const HeroTraits& hero, const PartTraits& traits);
+void paintPart(engine::GameObject& part, const game::HeroTraits& hero, const game::PartTraits& traits);
 /// The main body's children in the controller's order: 0 the flame (a four-frame sheet that `fireAnimation`
 /// steps through and `scaleFire` sizes), 1 the smoke, 2 the direction arrows.
-void buildThrustEffects(engine::GameObject& body, const HeroTraits& hero);
+void buildThrustEffects(engine::GameObject& body, const game::HeroTraits& hero);
 
 } // namespace scenes

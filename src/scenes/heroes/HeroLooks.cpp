@@ -1,8 +1,8 @@
 #include "scenes/heroes/HeroLooks.hpp"
 
+#include "game/tables/HeroTraits.hpp"
 #include "scenes/art/ArtLayers.hpp"
 #include "scenes/art/SpriteCanvas.hpp"
-#include "scenes/heroes/HeroTraits.hpp"
 
 #include <algorithm>
 #include <string>
@@ -21,13 +21,13 @@ const Color kWhite = Color::rgb(255, 255, 255);
 
 struct Look {
     SpriteCanvas& c;
-    const PartTraits& p;
+    const game::PartTraits& p;
     Vec2 half() const { return p.size * 0.5f; }
     Color fill() const { return p.color; }
     Color dark() const { return shade(p.color, 0.55f); }
 };
 
-std::vector<Vec2> outlineOf(const PartTraits& p) {
+std::vector<Vec2> outlineOf(const game::PartTraits& p) {
     std::vector<Vec2> pts;
     for (int i = 0; i < p.pointCount; ++i) pts.push_back(p.points[static_cast<std::size_t>(i)]);
     return pts;
@@ -35,25 +35,25 @@ std::vector<Vec2> outlineOf(const PartTraits& p) {
 
 /// The part's silhouette: filled, with a darker rim and a soft highlight along the top.
 void silhouette(Look& l) {
-    const PartTraits& p = l.p;
+    const game::PartTraits& p = l.p;
     Vec2 h = l.half();
     switch (p.shape) {
-    case PartShape::Circle:
+    case game::PartShape::Circle:
         l.c.circle({}, h.x, l.dark());
         l.c.circle({}, h.x - kOutline, l.fill());
         l.c.ellipse({-h.x * 0.15f, h.x * 0.4f}, {h.x * 0.5f, h.x * 0.25f}, shade(l.fill(), 1.18f));
         return;
-    case PartShape::Polygon:
+    case game::PartShape::Polygon:
         // A head's outline is only its collider's hull (over the horn); the art draws the head itself.
         if (std::string(p.name) == "head") break;
         l.c.polygon(outlineOf(p), l.fill());
         l.c.polygonOutline(outlineOf(p), kOutline * 2.0f, l.dark());
         return;
-    case PartShape::Box:
+    case game::PartShape::Box:
         break;
     }
     float r = std::min(h.x, h.y) * 0.8f;
-    if (p.shape == PartShape::Polygon) r = std::min(h.x, h.y) * 0.5f;
+    if (p.shape == game::PartShape::Polygon) r = std::min(h.x, h.y) * 0.5f;
     l.c.rect({}, p.size, r, l.dark());
     l.c.rect({}, p.size - Vec2{kOutline * 2, kOutline * 2}, std::max(0.0f, r - kOutline), l.fill());
     if (p.size.y > 0.2f && p.size.x > 0.2f) {
@@ -189,7 +189,7 @@ void croco(Look& l) {
 }
 
 /// How far the art of a part reaches beyond its collider (horns, ears, ossicones).
-Vec2 overhang(const HeroTraits& hero, const PartTraits& p) {
+Vec2 overhang(const game::HeroTraits& hero, const game::PartTraits& p) {
     std::string n = p.name;
     if (n == "head" && std::string(hero.name) != "pug") return {0.15f, 0.45f};
     if (n == "head") return {0.1f, 0.12f};
@@ -199,7 +199,7 @@ Vec2 overhang(const HeroTraits& hero, const PartTraits& p) {
 
 } // namespace
 
-engine::Sprite partSprite(const HeroTraits& hero, const PartTraits& p) {
+engine::Sprite partSprite(const game::HeroTraits& hero, const game::PartTraits& p) {
     std::string name = std::string("hero.") + hero.name + "." + p.name;
     return SpriteCanvas::cached(name, [&] {
         Vec2 h = p.size * 0.5f;

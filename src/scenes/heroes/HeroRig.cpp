@@ -7,8 +7,8 @@
 #include "game/run/CollectWithOtherParts.hpp"
 #include "game/run/GiraffeControl.hpp"
 #include "game/run/Setup.hpp"
+#include "game/tables/HeroTraits.hpp"
 #include "scenes/heroes/HeroArt.hpp"
-#include "scenes/heroes/HeroTraits.hpp"
 #include "scenes/world/WorldLayout.hpp"
 
 #include <string_view>
@@ -20,14 +20,14 @@ using engine::Vec2;
 
 namespace {
 
-engine::Collider2D& addShape(engine::GameObject& o, const PartTraits& p, float grow) {
+engine::Collider2D& addShape(engine::GameObject& o, const game::PartTraits& p, float grow) {
     switch (p.shape) {
-    case PartShape::Circle: {
+    case game::PartShape::Circle: {
         auto& c = o.addComponent<engine::CircleCollider2D>();
         c.radius = p.size.x * 0.5f + grow;
         return c;
     }
-    case PartShape::Polygon: {
+    case game::PartShape::Polygon: {
         auto& c = o.addComponent<engine::PolygonCollider2D>();
         for (int i = 0; i < p.pointCount; ++i) {
             Vec2 v = p.points[static_cast<std::size_t>(i)];
@@ -36,7 +36,7 @@ engine::Collider2D& addShape(engine::GameObject& o, const PartTraits& p, float g
         }
         return c;
     }
-    case PartShape::Box:
+    case game::PartShape::Box:
         break;
     }
     auto& c = o.addComponent<engine::BoxCollider2D>();
@@ -44,8 +44,8 @@ engine::Collider2D& addShape(engine::GameObject& o, const PartTraits& p, float g
     return c;
 }
 
-engine::Rigidbody2D& addBody(engine::GameObject& o, const PartTraits& p, const HeroTraits& h, int group,
-                             float linearDamping, float angularDamping) {
+engine::Rigidbody2D& addBody(engine::GameObject& o, const game::PartTraits& p, const game::HeroTraits& h,
+                             int group, float linearDamping, float angularDamping) {
     auto& rb = o.addComponent<engine::Rigidbody2D>();
     engine::Collider2D& solid = addShape(o, p, 0.0f);
     solid.group = static_cast<std::int16_t>(group);
@@ -63,11 +63,11 @@ int heroCollisionGroup(int kind) {
     return -(kind + 1);
 }
 
-engine::GameObject& buildHeroRig(engine::GameObject& parent, int kind) {
-    const HeroTraits& h = heroSpec(kind);
+HeroRig buildHeroRig(engine::GameObject& parent, int kind) {
+    const game::HeroTraits& h = game::heroTraits(kind);
     engine::Engine& e = parent.engine();
     int group = heroCollisionGroup(kind);
-    Vec2 start{layout::kHeroStartX, layout::kRampPoints[0].y + rigDepth(h) + layout::kHeroStartLift};
+    Vec2 start{layout::kHeroStartX, layout::kRampPoints[0].y + game::rigDepth(h) + layout::kHeroStartLift};
 
     engine::GameObject& rig = e.createObject(h.name, &parent);
     rig.transform().setLocalPosition(layout::kRigOrigin);
@@ -80,12 +80,14 @@ engine::GameObject& buildHeroRig(engine::GameObject& parent, int kind) {
     trigger.setTrigger(true);
     trigger.group = static_cast<std::int16_t>(group);
     trigger.density = 0.0f;
-    main.addComponent<game::GiraffeControl>().setEnabled(false);
+    auto& control = main.addComponent<game::GiraffeControl>();
+    control.setEnabled(false);
+    HeroRig built{&rig, &main, &mainBody, &control, {}};
     paintBody(main, h);
     buildThrustEffects(main, h);
 
     std::vector<engine::Rigidbody2D*> bodies{&mainBody};
-    for (const PartTraits& p : h.parts) {
+    for (const game::PartTraits& p : h.parts) {
         engine::GameObject& part = e.createObject(p.name, &rig);
         part.transform().setLocalPosition({start + p.position, 0.0f});
         part.transform().setLocalRotation(p.rotation);
@@ -102,10 +104,10 @@ engine::GameObject& buildHeroRig(engine::GameObject& parent, int kind) {
         joint.upperAngle = p.upperAngle;
         paintPart(part, h, p);
         // The scene points it at the status panel.
-        part.addComponent<game::CollectWithOtherParts>();
+        built.parts.push_back(&part.addComponent<game::CollectWithOtherParts>());
         bodies.push_back(&rb);
     }
-    return rig;
+    return built;
 }
 
 } // namespace scenes

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/flow/JumpAgain.hpp"
 #include "game/run/CorrectBar.hpp"
 #include "game/run/InGameVars.hpp"
 #include "game/run/UpdateMeter.hpp"
@@ -14,7 +15,6 @@
 #include "scenes/audio/SoundBank.hpp"
 #include "scenes/hud/HudArt.hpp"
 #include "scenes/hud/UiBuild.hpp"
-#include "scenes/run/JumpAgain.hpp"
 #include "ui/blinktap.hpp"
 #include "ui/blinktapText.hpp"
 #include "ui/textAppear.hpp"
@@ -121,7 +121,7 @@ void buildEndPanel(engine::GameObject& hud, RunHud& out) {
     engine::GameObject& again = ui::node(panel, "again", {0.5f, 0.0f}, {0.0f, 20.0f}, {600.0f, 46.0f});
     ui::label(again, "PRESS ANY KEY OR TAP TO JUMP AGAIN", 26).setColor(palette::kEnergyFull);
     again.addComponent<game::blinktapText>();
-    panel.addComponent<JumpAgain>().results = lines;
+    panel.addComponent<game::JumpAgain>().results = lines;
     panel.setActive(false);
     out.endManager = panel;
 }

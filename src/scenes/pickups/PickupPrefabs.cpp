@@ -10,8 +10,9 @@
 #include "game/run/AddCoinsLast.hpp"
 #include "game/run/AddRing.hpp"
 #include "game/run/trauka.hpp"
+#include "game/tables/PickupTables.hpp"
+#include "scenes/art/ArtLayers.hpp"
 #include "scenes/pickups/PickupArt.hpp"
-#include "scenes/pickups/PickupTables.hpp"
 
 #include <string>
 
@@ -19,9 +20,16 @@ namespace scenes {
 
 using engine::GameObject;
 using engine::Vec2;
-namespace pk = pickups;
+namespace pk = game::pickups;
 
 namespace {
+
+// Drawing order: pickups sit with the world's other pickups; the rim's halves wrap around the hero's layers.
+constexpr int kPickupOrder = layers::kPickups;
+constexpr int kRimBackOrder = layers::kPickups;
+constexpr int kRimFrontOrder = layers::kHeroHead + 1;
+static_assert(kRimBackOrder < layers::kHeroBack && kRimFrontOrder > layers::kHeroHead &&
+              kRimFrontOrder < layers::kArrows);
 
 void addSprite(GameObject& object, const engine::Sprite& sprite, int order) {
     auto& r = object.addComponent<engine::SpriteRenderer>();
@@ -39,7 +47,7 @@ void buildCoin(GameObject& set, Vec2 at) {
     GameObject& coin = set.engine().createObject(game::tags::kCoin, &set);
     coin.setTag(game::tags::kCoin);
     coin.transform().setLocalPosition({at, 0.0f});
-    addSprite(coin, coinSprite(), pk::kPickupOrder);
+    addSprite(coin, coinSprite(), kPickupOrder);
     addTrigger(coin, pk::kCoinTrigger);
     coin.addComponent<game::trauka>().setEnabled(false);
     GameObject& reach = set.engine().createObject(game::names::kMagnetReach, &coin);
@@ -57,7 +65,7 @@ GameObject& buildBoost(engine::Engine& engine) {
     boost.setTag(game::tags::kBoost);
     addTrigger(boost, pk::kBoostTrigger);
     GameObject& art = engine.createObject("art", &boost);
-    addSprite(art, boostSprite(), pk::kPickupOrder);
+    addSprite(art, boostSprite(), kPickupOrder);
     auto& pulse = art.addComponent<engine::Animator>();
     const Vec2 rest{1.0f, 1.0f};
     const Vec2 big{pk::kBoostPulse, pk::kBoostPulse};
@@ -79,8 +87,8 @@ void addSideTrigger(GameObject& rim, const char* name, float x) {
 GameObject& buildRim(engine::Engine& engine) {
     GameObject& rim = engine.createObject(std::string(pk::kRingPrefab));
     rim.setTag(game::tags::kRim);
-    addSprite(engine.createObject("rimBack", &rim), rimBackSprite(), pk::kRimBackOrder);
-    addSprite(engine.createObject("rimFront", &rim), rimFrontSprite(), pk::kRimFrontOrder);
+    addSprite(engine.createObject("rimBack", &rim), rimBackSprite(), kRimBackOrder);
+    addSprite(engine.createObject("rimFront", &rim), rimFrontSprite(), kRimFrontOrder);
     const float half = pk::kRimTriggerSize.x * 0.5f;
     addSideTrigger(rim, game::names::kRimLeft, -half);
     addSideTrigger(rim, game::names::kRimRight, half);

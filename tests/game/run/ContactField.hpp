@@ -2,8 +2,8 @@
 
 #include "HeroRig.hpp"
 #include "engine/physics/Collider2D.hpp"
+#include "game/tables/PickupTables.hpp"
 #include "scenes/pickups/PickupPrefabs.hpp"
-#include "scenes/pickups/PickupTables.hpp"
 #include "ui/textAppear.hpp"
 
 #include <functional>
@@ -88,7 +88,7 @@ public:
     /// up to its middle and back out. Keeps what sounded in the frame a rim was counted.
     void flyThroughRim(bool rightwards, bool backOut) {
         const float dir = rightwards ? 1.0f : -1.0f;
-        const float clear = 3.0f + scenes::pickups::kRimTriggerSize.x;
+        const float clear = 3.0f + game::pickups::kRimTriggerSize.x;
         const float rimX = hero().x + clear * dir;
         rig.engine.instantiate("RingRim", {rimX, hero().y, 0.0f});
         rig.body->setVelocity({5.0f * dir, 0.0f});

@@ -1,8 +1,8 @@
-#include "scenes/run/AutoPilot.hpp"
+#include "driver/AutoPilot.hpp"
 
 #include "scenes/world/WorldLayout.hpp"
 
-namespace scenes {
+namespace driver {
 
 bool AutoPilot::wantsPress(const PilotView& v) {
     if (!v.controllerOn || !v.inputOpen || v.energy <= 0.0f) {
@@ -10,7 +10,7 @@ bool AutoPilot::wantsPress(const PilotView& v) {
         return false;
     }
     // Pressing on the ramp would end the ramp push early: wait for the release.
-    if (v.partsFrozen && v.x <= layout::kReleaseX) return false;
+    if (v.partsFrozen && v.x <= scenes::layout::kReleaseX) return false;
     if (v.clearance < kGroundClearance || v.speed < kStuckSpeed) {
         bool press = tapPhase_ < kTapHold;
         tapPhase_ = (tapPhase_ + 1) % (kTapHold + kTapRest);
@@ -27,4 +27,4 @@ void AutoPilot::poll(engine::InputState& next) {
     next.key(engine::Key::Enter) = overFrames_ == kRestartDelay;
 }
 
-} // namespace scenes
+} // namespace driver

@@ -1,27 +1,35 @@
-#include "scenes/run/RunStage.hpp"
+#include "game/flow/RunStage.hpp"
 
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "game/run/CameraFollow.hpp"
 #include "game/run/GiraffeControl.hpp"
 
-namespace scenes {
+namespace game {
 
 engine::Rigidbody2D* RunStage::hero() const {
     return follow ? follow->player.get() : nullptr;
 }
 
-game::GiraffeControl* RunStage::controller() const {
+int RunStage::heroKind() const {
+    const engine::Rigidbody2D* body = hero();
+    for (int i = 0; i < kHeroCount; ++i) {
+        if (body && bodies[i].get() == body) return i;
+    }
+    return 0;
+}
+
+GiraffeControl* RunStage::controller() const {
     engine::Rigidbody2D* body = hero();
-    return body ? body->getComponent<game::GiraffeControl>() : nullptr;
+    return body ? body->getComponent<GiraffeControl>() : nullptr;
 }
 
 bool RunStage::jumpOver() const {
-    return hud.endManager && hud.endManager->activeSelf();
+    return endManager && endManager->activeSelf();
 }
 
 RunStage* RunStage::find(engine::Engine& engine) {
     return engine.findObjectOfType<RunStage>(true);
 }
 
-} // namespace scenes
+} // namespace game

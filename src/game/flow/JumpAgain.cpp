@@ -1,15 +1,15 @@
-#include "scenes/run/JumpAgain.hpp"
+#include "game/flow/JumpAgain.hpp"
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Input.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/flow/SceneIndex.hpp"
 #include "game/run/ScoreManager.hpp"
-#include "scenes/GameScene.hpp"
 
 #include <cstdio>
 
-namespace scenes {
+namespace game {
 
 namespace {
 
@@ -30,7 +30,6 @@ bool anyPress() {
 } // namespace
 
 std::string JumpAgain::summaryText() {
-    using game::ScoreManager;
     char buf[256];
     std::snprintf(
         buf, sizeof buf,
@@ -51,4 +50,4 @@ void JumpAgain::update() {
     engine().loadScene(kGameScene);
 }
 
-} // namespace scenes
+} // namespace game

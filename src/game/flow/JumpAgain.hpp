@@ -8,7 +8,7 @@ namespace engine {
 class Text;
 }
 
-namespace scenes {
+namespace game {
 
 /// On the end panel that the hero controller shows when the jump is over: lists the jump's results and, after
 /// a moment (so the press that was still held does not count), starts a new jump on any key, click or touch.
@@ -29,4 +29,4 @@ private:
     float shownAt_ = 0.0f;
 };
 
-} // namespace scenes
+} // namespace game

@@ -1,11 +1,11 @@
-#include "scenes/run/AutoPilot.hpp"
+#include "driver/AutoPilot.hpp"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using scenes::AutoPilot;
-using scenes::PilotView;
+using driver::AutoPilot;
+using driver::PilotView;
 
 PilotView flying(engine::Vec2 nose) {
     PilotView v;

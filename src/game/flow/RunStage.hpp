@@ -1,41 +1,44 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
-#include "scenes/heroes/HeroTraits.hpp"
-#include "scenes/hud/RunHud.hpp"
+#include "game/tables/HeroTraits.hpp"
 
 #include <array>
 
 namespace engine {
 class Rigidbody2D;
-}
+class Slider;
+} // namespace engine
 
 namespace game {
+
 class CameraFollow;
 class GiraffeControl;
-} // namespace game
+class counter;
 
-namespace scenes {
-
-class GroundStreamer;
-
-/// On the run's world root: where the scene put the pieces of a jump, for the direct start, the bot and the
+/// On the run's world root: where the scene put the pieces of a jump, for the run start, the bot and the
 /// headless runner.
 class RunStage : public engine::Component {
 public:
+    /// One rig and its main body per hero kind 0..3.
     std::array<engine::Ref<engine::GameObject>, kHeroCount> rigs;
     std::array<engine::Ref<engine::Rigidbody2D>, kHeroCount> bodies;
-    engine::Ref<game::CameraFollow> follow;
-    engine::Ref<GroundStreamer> ground;
+    engine::Ref<CameraFollow> follow;
     /// The run-state object tagged "ScoreM": the run record and the spawners; first active at the run start.
     engine::Ref<engine::GameObject> scoreManager;
     /// The in-run background root, tagged "Fonas".
     engine::Ref<engine::GameObject> fonas;
-    RunHud hud;
+    /// The in-run HUD, its energy bar and countdown, and the end panel the controller shows.
+    engine::Ref<engine::GameObject> ingame;
+    engine::Ref<engine::Slider> bar;
+    engine::Ref<counter> countdown;
+    engine::Ref<engine::GameObject> endManager;
 
     /// The main body of the hero being flown (the one the camera follows), or null.
     engine::Rigidbody2D* hero() const;
-    game::GiraffeControl* controller() const;
+    /// The kind of the hero being flown (0 when none is).
+    int heroKind() const;
+    GiraffeControl* controller() const;
     /// The hero controller has run and declared the jump over.
     bool jumpOver() const;
 
@@ -43,4 +46,4 @@ public:
     static RunStage* find(engine::Engine& engine);
 };
 
-} // namespace scenes
+} // namespace game

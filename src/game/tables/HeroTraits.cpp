@@ -1,9 +1,9 @@
-#include "scenes/heroes/HeroTraits.hpp"
+#include "game/tables/HeroTraits.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-namespace scenes {
+namespace game {
 
 using engine::Color;
 using engine::Vec2;
@@ -184,7 +184,7 @@ float partBottom(const PartTraits& p) {
 
 } // namespace
 
-const HeroTraits& heroSpec(int kind) {
+const HeroTraits& heroTraits(int kind) {
     return kHeroes[(kind >= 0 && kind < kHeroCount) ? kind : 0];
 }
 
@@ -194,4 +194,4 @@ float rigDepth(const HeroTraits& traits) {
     return -lowest;
 }
 
-} // namespace scenes
+} // namespace game

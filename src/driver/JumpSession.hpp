@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/GameScene.hpp"
+#include "game/tables/PowerupLevels.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -12,7 +12,7 @@ namespace engine {
 class Engine;
 }
 
-namespace scenes {
+namespace driver {
 
 /// How a headless jump went.
 struct JumpSummary {
@@ -41,7 +41,7 @@ struct JumpPlan {
     /// Hero kind 0..3, or anything else for the profile's choice.
     int hero = -1;
     /// Powerup counts for the jump; none: the profile's, used up as the play button does.
-    std::optional<Powerups> powerups;
+    std::optional<game::Powerups> powerups;
     /// Reported in the summary; the engine was made with it.
     std::uint64_t seed = 1;
     bool autoplay = true;
@@ -61,4 +61,4 @@ constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
 /// over or the frame limit is reached. Progress lines, when asked for, go to `progress`.
 JumpSummary playJump(engine::Engine& engine, const JumpPlan& plan, std::ostream* progress = nullptr);
 
-} // namespace scenes
+} // namespace driver

@@ -5,7 +5,12 @@
 #include <array>
 #include <span>
 
-namespace scenes {
+namespace game {
+
+// The four heroes' rigs and handling: every part's shape, mass, hinge and joint limits, the bodies' damping,
+// friction and bounce, the contact trigger's margin and where the thrust effects sit. Lengths are world
+// units in the main body's frame, angles degrees, masses Box2D kilograms, colours the art's base colours.
+// The hero rig builder (scenes/heroes) makes the bodies and the art from them; the bot reads `rigDepth`.
 
 enum class PartShape { Box, Circle, Polygon };
 
@@ -54,9 +59,9 @@ struct HeroTraits {
 constexpr int kHeroCount = 4;
 
 /// The four heroes: 0 giraffe, 1 rhino, 2 pug, 3 croco. Out-of-range kinds give the giraffe.
-const HeroTraits& heroSpec(int kind);
+const HeroTraits& heroTraits(int kind);
 
 /// Lowest point of the rig below the main body's centre (positive), as built.
 float rigDepth(const HeroTraits& traits);
 
-} // namespace scenes
+} // namespace game

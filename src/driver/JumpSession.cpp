@@ -1,19 +1,19 @@
-#include "scenes/run/JumpSession.hpp"
+#include "driver/JumpSession.hpp"
 
+#include "driver/PilotEyes.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/ui/Slider.hpp"
+#include "game/flow/RunStage.hpp"
 #include "game/run/ScoreManager.hpp"
 #include "scenes/GameScene.hpp"
-#include "scenes/run/PilotEyes.hpp"
-#include "scenes/run/RunStage.hpp"
 
 #include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
-namespace scenes {
+namespace driver {
 
 namespace {
 
@@ -21,14 +21,7 @@ double hundredths(double v) {
     return std::round(v * 100.0) / 100.0;
 }
 
-int heroFlown(const RunStage& stage) {
-    for (int i = 0; i < kHeroCount; ++i) {
-        if (stage.bodies[i] && stage.bodies[i].get() == stage.hero()) return i;
-    }
-    return 0;
-}
-
-void reportProgress(std::ostream& out, const RunStage& stage, double seconds) {
+void reportProgress(std::ostream& out, const game::RunStage& stage, double seconds) {
     const engine::Rigidbody2D* body = stage.hero();
     if (!body) return;
     engine::Vec2 nose = body->transform().right();
@@ -37,7 +30,7 @@ void reportProgress(std::ostream& out, const RunStage& stage, double seconds) {
                   "t=%.0fs distance=%dm height=%.1fm speed=%.1f heading=%.0f energy=%.0f\n", seconds,
                   game::ScoreManager::distance, static_cast<double>(game::ScoreManager::currentAltitude),
                   static_cast<double>(body->speed()), std::atan2(nose.y, nose.x) * 57.29578,
-                  static_cast<double>(stage.hud.bar ? stage.hud.bar->value() : 0.0f));
+                  static_cast<double>(stage.bar ? stage.bar->value() : 0.0f));
     out << line << std::flush;
 }
 
@@ -63,17 +56,13 @@ std::string JumpSummary::toJson() const {
 }
 
 JumpSummary playJump(engine::Engine& engine, const JumpPlan& plan, std::ostream* progress) {
-    LaunchOptions& launch = launchOptions();
-    launch.directStart = true;
-    launch.hero = plan.hero;
-    launch.powerups = plan.powerups;
-    registerScenes(engine);
+    scenes::registerScenes(engine, {true, plan.hero, plan.powerups});
     if (plan.autoplay) engine.input().setSource(makeAutoPilot(engine));
-    engine.loadSceneNow(kGameScene);
+    engine.loadSceneNow(scenes::kGameScene);
 
     JumpSummary s;
     s.seed = plan.seed;
-    engine::Ref<RunStage> stage = RunStage::find(engine);
+    engine::Ref<game::RunStage> stage = game::RunStage::find(engine);
     double nextReport = plan.progressEvery;
     bool stopped = false;
     while (stage && !stage->jumpOver() && s.frames < plan.maxFrames && !engine.quitRequested() && !stopped) {
@@ -96,7 +85,7 @@ JumpSummary playJump(engine::Engine& engine, const JumpPlan& plan, std::ostream*
     } else {
         s.end = engine.quitRequested() ? "quit" : "frame-limit";
     }
-    if (stage) s.hero = heroFlown(*stage);
+    if (stage) s.hero = stage->heroKind();
     using game::ScoreManager;
     s.distance = ScoreManager::distance;
     s.coins = ScoreManager::coins;
@@ -110,4 +99,4 @@ JumpSummary playJump(engine::Engine& engine, const JumpPlan& plan, std::ostream*
     return s;
 }
 
-} // namespace scenes
+} // namespace driver

@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-namespace scenes {
+namespace driver {
 
 /// What the bot sees of the jump each frame.
 struct PilotView {
@@ -54,4 +54,4 @@ private:
     int overFrames_ = 0;
 };
 
-} // namespace scenes
+} // namespace driver

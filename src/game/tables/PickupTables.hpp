@@ -1,19 +1,20 @@
 #pragma once
 
 #include "engine/core/Math.hpp"
-#include "scenes/art/ArtLayers.hpp"
 
 #include <span>
 #include <string_view>
 
-namespace scenes::pickups {
+namespace game::pickups {
 
-// Every number of the pickups lives here: the spawners' scene values, the coin set shapes, the templates'
-// sizes and drawing order. World units: 10 make a metre; the ground lies near y -3.6. The hero leaves the
-// ramp's lip near (8, 10) and climbs at about a tenth to a fifth of its speed (up to 100 units a second)
-// for a thousand units or more; the heavy heroes top out near 120 to 150 up, the pug far higher, and the
-// croco hops along in arcs of 30 to 100. Boosts and rims sit low, where every climb passes and the low
-// fliers' arcs run, so most jumps meet some of each; coins fill the sky above them.
+// Every gameplay number of the pickups lives here, read by the pickup templates and spawners that the game
+// scene builds (scenes/pickups) and by the tests that place pickups: the spawners' scene values, the coin set
+// shapes and the templates' sizes. How they look (colours, drawing order) sits with their art. World units:
+// 10 make a metre; the ground lies near y -3.6. The hero leaves the ramp's lip near (8, 10) and climbs at
+// about a tenth to a fifth of its speed (up to 100 units a second) for a thousand units or more; the heavy
+// heroes top out near 120 to 150 up, the pug far higher, and the croco hops along in arcs of 30 to 100.
+// Boosts and rims sit low, where every climb passes and the low fliers' arcs run, so most jumps meet some of
+// each; coins fill the sky above them.
 
 // Template (prefab) names.
 constexpr std::string_view kBoostPrefab = "BoostPickup";
@@ -96,24 +97,4 @@ constexpr float kRimTube = 0.28f;
 /// hero moves in a physics step, each side always sees it alone.
 constexpr engine::Vec2 kRimTriggerSize{2.5f, 8.0f};
 
-// Drawing order: pickups sit with the world's other pickups; the rim's halves wrap around the hero's layers.
-constexpr int kPickupOrder = layers::kPickups;
-constexpr int kRimBackOrder = layers::kPickups;
-constexpr int kRimFrontOrder = layers::kHeroHead + 1;
-static_assert(kRimBackOrder < layers::kHeroBack && kRimFrontOrder > layers::kHeroHead &&
-              kRimFrontOrder < layers::kArrows);
-
-// Colours: gold coins, electric-blue boosts, hot-pink rims, so each reads apart at a glance.
-constexpr engine::Color kCoinFace = engine::Color::rgb(255, 204, 50);
-constexpr engine::Color kCoinEdge = engine::Color::rgb(214, 142, 24);
-constexpr engine::Color kCoinMark = engine::Color::rgb(236, 168, 30);
-constexpr engine::Color kBoostFace = engine::Color::rgb(40, 176, 255);
-constexpr engine::Color kBoostEdge = engine::Color::rgb(18, 92, 190);
-constexpr engine::Color kBoostGlow = engine::Color::rgb(120, 220, 255, 90);
-constexpr engine::Color kRim = engine::Color::rgb(238, 64, 140);
-constexpr engine::Color kRimLight = engine::Color::rgb(255, 170, 210);
-constexpr engine::Color kShine = engine::Color::rgb(255, 255, 255, 190);
-/// The back half of the hoop is in shadow.
-constexpr float kRimBackShade = 0.68f;
-
-} // namespace scenes::pickups
+} // namespace game::pickups

@@ -1,0 +1,50 @@
+#include "driver/PilotEyes.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/ui/Slider.hpp"
+#include "game/flow/RunStage.hpp"
+#include "game/run/GiraffeControl.hpp"
+#include "game/run/counter.hpp"
+#include "scenes/world/GroundStreamer.hpp"
+
+namespace driver {
+
+std::optional<PilotView> lookAt(const game::RunStage& stage, const scenes::GroundStreamer* ground) {
+    engine::Rigidbody2D* body = stage.hero();
+    if (!body) return std::nullopt;
+    PilotView v;
+    const game::GiraffeControl* control = stage.controller();
+    v.controllerOn = control && control->enabled();
+    v.inputOpen = !stage.countdown || stage.countdown->timer <= 0.0f;
+    v.partsFrozen = control && control->onRamp();
+    v.jumpOver = stage.jumpOver();
+    const engine::Transform& t = body->transform();
+    v.x = t.localPosition().x;
+    v.nose = t.right();
+    v.energy = stage.bar ? stage.bar->value() : 0.0f;
+    engine::Vec3 p = t.position();
+    float surface = ground ? ground->terrain().surfaceHeight(p.x) : p.y;
+    v.clearance = p.y - surface - game::rigDepth(game::heroTraits(stage.heroKind()));
+    v.speed = body->speed();
+    return v;
+}
+
+std::unique_ptr<AutoPilot> makeAutoPilot(engine::Engine& engine) {
+    // Looked up again only when the scene has been rebuilt.
+    struct Watch {
+        engine::Ref<game::RunStage> stage;
+        engine::Ref<scenes::GroundStreamer> ground;
+    };
+    auto watch = std::make_shared<Watch>();
+    return std::make_unique<AutoPilot>([&engine, watch]() -> std::optional<PilotView> {
+        if (!watch->stage) {
+            watch->stage = game::RunStage::find(engine);
+            watch->ground = engine.findObjectOfType<scenes::GroundStreamer>(true);
+        }
+        if (!watch->stage) return std::nullopt;
+        return lookAt(*watch->stage, watch->ground.get());
+    });
+}
+
+} // namespace driver
