@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -145,7 +146,7 @@ TEST_F(GameSceneWiring, WithoutTheRunStartNothingSpawnsOrScrolls) {
 }
 
 TEST_F(GameSceneWiring, BoughtPowerupsGoIntoTheRunAndAreUsedUpUnlessTheRunBringsItsOwn) {
-    const scenes::Powerups owned{1, 0, 2, 1, 2, 1};
+    const scenes::Powerups owned{1, 0, 1, 1, 2, 1};
     const scenes::Powerups asked{0, 3, 0, 0, 1, 9};
     struct Case {
         const char* what;
@@ -181,6 +182,20 @@ TEST_F(GameSceneWiring, BoughtPowerupsGoIntoTheRunAndAreUsedUpUnlessTheRunBrings
         EXPECT_EQ(saved.tgames, 1) << "the game is counted and saved at the start";
         EXPECT_EQ(saved.owned, c.keptByProfile);
     }
+}
+
+TEST_F(GameSceneWiring, TheGamesCountStopsAtTheLargestInt) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    {
+        engine::Engine setup;
+        auto& profile = setup.createObject("UserData").addComponent<game::UserData>();
+        setup.frame(0.02f);
+        profile.tgames = kMax;
+        profile.Save();
+    }
+    build({true, 0, {}});
+    ASSERT_TRUE(game::UserData::Instance);
+    EXPECT_EQ(game::UserData::Instance->tgames, kMax);
 }
 
 TEST_F(GameSceneWiring, EveryBodyPartCollectsAndTheFlameStepsThroughItsSheet) {

@@ -35,7 +35,7 @@ void DirectStart::startRunRecord() {
         }
     }
     if (!profile) return;
-    profile->tgames += 1;
+    profile->addGame();
     profile->Save();
 }
 
