@@ -42,15 +42,19 @@ std::string withoutTrailingSeparators(std::string s) {
     return s;
 }
 
-bool allOf(std::string_view text, int (*test)(int)) {
-    return std::ranges::all_of(text, [test](char c) { return test(static_cast<unsigned char>(c)) != 0; });
+bool isLetterOrDigit(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+}
+
+bool isDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
 }
 
 bool isTemporaryName(std::string_view name) {
     if (name.size() <= kTempTag.size() + kTempRandom) return false;
     const std::size_t tag = name.size() - kTempRandom - kTempTag.size();
     return name.substr(tag, kTempTag.size()) == kTempTag &&
-           allOf(name.substr(tag + kTempTag.size()), std::isalnum);
+           std::ranges::all_of(name.substr(tag + kTempTag.size()), isLetterOrDigit);
 }
 
 // A copy `moveAside` made of one file: its stamp and the number that broke a tie within the second.
@@ -68,7 +72,8 @@ std::optional<AsideCopy> asideCopy(const fs::path& entry, std::string_view prefi
     AsideCopy copy{std::string(rest.substr(0, kStampLength)), 1, entry};
     rest.remove_prefix(kStampLength);
     if (!rest.empty()) {
-        if (rest.size() < 2 || rest.size() > 10 || rest[0] != '-' || !allOf(rest.substr(1), std::isdigit))
+        if (rest.size() < 2 || rest.size() > 10 || rest[0] != '-' ||
+            !std::ranges::all_of(rest.substr(1), isDigit))
             return std::nullopt;
         copy.tie = std::stoul(std::string(rest.substr(1)));
     }

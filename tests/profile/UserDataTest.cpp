@@ -155,16 +155,17 @@ TEST_F(UserDataTest, SaveThatCannotKeepTheDamagedFileAsideWritesNothing) {
     EXPECT_EQ(storage.files, (std::map<std::string, std::string>{{kPath, "junk"}}));
 }
 
+template <class T> struct MendCase {
+    const char* name;
+    T UserData::*field;
+    T stored;
+    T loaded;
+};
+
 TEST_F(UserDataTest, LoadMendsValuesThatNoRunWrites) {
     constexpr int kMax = std::numeric_limits<int>::max();
     constexpr int kMin = std::numeric_limits<int>::min();
-    struct IntCase {
-        const char* name;
-        int UserData::*field;
-        int stored;
-        int loaded;
-    };
-    const IntCase ints[] = {
+    const MendCase<int> ints[] = {
         {"bought0", &UserData::bought0, 3, 1},
         {"bought1", &UserData::bought1, 3, 2},
         {"bought1", &UserData::bought1, 2, 2},
@@ -183,13 +184,7 @@ TEST_F(UserDataTest, LoadMendsValuesThatNoRunWrites) {
         {"hero0 as stored", &UserData::hero0, 0, 0},
     };
     const float inf = std::numeric_limits<float>::infinity();
-    struct FloatCase {
-        const char* name;
-        float UserData::*field;
-        float stored;
-        float loaded;
-    };
-    const FloatCase floats[] = {
+    const MendCase<float> floats[] = {
         {"ralt", &UserData::ralt, std::numeric_limits<float>::quiet_NaN(), 0.0f},
         {"ralt", &UserData::ralt, inf, 0.0f},
         {"ralt", &UserData::ralt, -inf, 0.0f},
@@ -209,9 +204,8 @@ TEST_F(UserDataTest, LoadMendsValuesThatNoRunWrites) {
         EXPECT_EQ(loaded.loadFailure(), "");
         return loaded.*field;
     };
-    for (const IntCase& c : ints)
-        EXPECT_EQ(roundTrip(c.field, c.stored), c.loaded) << c.name << " " << c.stored;
-    for (const FloatCase& c : floats)
+    for (const auto& c : ints) EXPECT_EQ(roundTrip(c.field, c.stored), c.loaded) << c.name << " " << c.stored;
+    for (const auto& c : floats)
         EXPECT_EQ(roundTrip(c.field, c.stored), c.loaded) << c.name << " " << c.stored;
 }
 
