@@ -117,12 +117,13 @@ int run(int argc, char** argv) {
         return 2;
     }
     // Every platform service is in place before any scene loads, and outlives every engine.
+    // Printing and the sandbox keep nothing, so they work beside a running game.
+    const bool keepsNothing = opt.printProfile || opt.printServices || opt.sandbox;
     std::optional<DesktopServices> desktop;
     try {
         desktop.emplace(opt.dataDir.empty() ? platform::StorageDesktop::defaultFolder()
                                             : std::filesystem::path(opt.dataDir),
-                        consentState,
-                        opt.printProfile || opt.printServices ? FolderUse::Look : FolderUse::Play);
+                        consentState, keepsNothing ? FolderUse::Look : FolderUse::Play);
     } catch (const platform::FolderBusy& e) {
         std::fprintf(stderr, "rampflight: %s\n", e.what());
         return 1;

@@ -17,7 +17,8 @@ enum class FolderUse {
     /// Plays and saves: holds the folder's lock for life (throws `platform::FolderBusy` when another process
     /// does) and clears away what interrupted saves left.
     Play,
-    /// Only looks (printing the profile or the services): no lock, so it works beside a running game.
+    /// Keeps nothing (printing the profile or the services, the sandbox): no lock, so it works beside a
+    /// running game.
     Look,
 };
 
