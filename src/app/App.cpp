@@ -117,18 +117,25 @@ int run(int argc, char** argv) {
         return 2;
     }
     // Every platform service is in place before any scene loads, and outlives every engine.
-    DesktopServices desktop(opt.dataDir.empty() ? platform::StorageDesktop::defaultFolder()
-                                                : std::filesystem::path(opt.dataDir),
-                            consentState);
-    if (opt.printProfile) {
-        game::printProfileJson(std::cout);
-        return 0;
+    // Printing and the sandbox keep nothing, so they work beside a running game.
+    const bool keepsNothing = opt.printProfile || opt.printServices || opt.sandbox;
+    std::optional<DesktopServices> desktop;
+    try {
+        desktop.emplace(opt.dataDir.empty() ? platform::StorageDesktop::defaultFolder()
+                                            : std::filesystem::path(opt.dataDir),
+                        consentState, keepsNothing ? FolderUse::Look : FolderUse::Play);
+    } catch (const platform::FolderBusy& e) {
+        std::fprintf(stderr, "rampflight: %s\n", e.what());
+        return 1;
     }
+    if (opt.printProfile) return game::printProfileJson(std::cout, std::cerr) ? 0 : 1;
     if (opt.printServices) {
-        std::cout << game::ServicesReport::toJson(desktop.gameServices().record()) << std::endl;
+        std::cout << game::ServicesReport::toJson(desktop->gameServices().record()) << std::endl;
         return 0;
     }
-    return opt.sandbox ? runSandbox(opt) : runGame(opt);
+    const int status = opt.sandbox ? runSandbox(opt) : runGame(opt);
+    // What could not be saved was told when it happened; the exit status tells a script.
+    return status == 0 && desktop->storage().writesFailed() ? 1 : status;
 }
 
 } // namespace app

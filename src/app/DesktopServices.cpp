@@ -4,9 +4,22 @@
 
 namespace app {
 
-DesktopServices::DesktopServices(const std::filesystem::path& dataFolder, platform::ConsentSettings consent)
-    : storage_(dataFolder), prefs_(storage_), analytics_(storage_), gameServices_(storage_),
-      consent_(std::move(consent)) {
+namespace {
+
+std::optional<platform::FolderLock> takeFolder(platform::StorageDesktop& storage, FolderUse use) {
+    if (use == FolderUse::Look) return std::nullopt;
+    std::optional<platform::FolderLock> lock(std::in_place, storage.dataPath());
+    // With the folder held, a temporary file there can only be left over from a save that was cut short.
+    if (lock->held()) storage.sweepTemporaries();
+    return lock;
+}
+
+} // namespace
+
+DesktopServices::DesktopServices(const std::filesystem::path& dataFolder, platform::ConsentSettings consent,
+                                 FolderUse use)
+    : storage_(dataFolder), lock_(takeFolder(storage_, use)), prefs_(storage_), analytics_(storage_),
+      gameServices_(storage_), consent_(std::move(consent)) {
     platform::Services& s = platform::services();
     s.storage = &storage_;
     s.prefs = &prefs_;

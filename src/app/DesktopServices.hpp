@@ -2,19 +2,32 @@
 
 #include "platform/AnalyticsDesktop.hpp"
 #include "platform/ConsentSettings.hpp"
+#include "platform/FolderLock.hpp"
 #include "platform/GameServicesDesktop.hpp"
 #include "platform/Prefs.hpp"
 #include "platform/StorageDesktop.hpp"
 
 #include <filesystem>
+#include <optional>
 
 namespace app {
+
+/// How the process uses the data folder.
+enum class FolderUse {
+    /// Plays and saves: holds the folder's lock for life (throws `platform::FolderBusy` when another process
+    /// does) and clears away what interrupted saves left.
+    Play,
+    /// Keeps nothing (printing the profile or the services, the sandbox): no lock, so it works beside a
+    /// running game.
+    Look,
+};
 
 /// The desktop implementations of the platform services, registered in `platform::services()` for as long as
 /// this object lives. Make it before any engine and keep it until the last one is gone.
 class DesktopServices {
 public:
-    DesktopServices(const std::filesystem::path& dataFolder, platform::ConsentSettings consent);
+    DesktopServices(const std::filesystem::path& dataFolder, platform::ConsentSettings consent,
+                    FolderUse use);
     ~DesktopServices();
     DesktopServices(const DesktopServices&) = delete;
     DesktopServices& operator=(const DesktopServices&) = delete;
@@ -24,6 +37,8 @@ public:
 
 private:
     platform::StorageDesktop storage_;
+    // Taken before the other services read their files.
+    std::optional<platform::FolderLock> lock_;
     platform::Prefs prefs_;
     platform::AnalyticsDesktop analytics_;
     platform::GameServicesDesktop gameServices_;

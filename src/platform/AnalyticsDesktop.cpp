@@ -1,10 +1,11 @@
 #include "platform/AnalyticsDesktop.hpp"
 
+#include "platform/PosixFile.hpp"
 #include "platform/Storage.hpp"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -15,6 +16,20 @@ namespace {
 // letting the writer throw.
 std::string oneLine(const nlohmann::json& event) {
     return event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// Where the last whole line of the first `size` bytes ends: just past its newline, or 0.
+off_t lastLineEnd(int fd, off_t size) {
+    char buf[4096];
+    for (off_t end = size; end > 0;) {
+        const off_t start = end > static_cast<off_t>(sizeof buf) ? end - static_cast<off_t>(sizeof buf) : 0;
+        const ssize_t n = ::pread(fd, buf, static_cast<std::size_t>(end - start), start);
+        if (n <= 0) return 0;
+        for (ssize_t i = n; i > 0; --i)
+            if (buf[i - 1] == '\n') return start + i;
+        end = start;
+    }
+    return 0;
 }
 
 } // namespace
@@ -43,12 +58,25 @@ void AnalyticsDesktop::errorEvent(ErrorSeverity severity, std::string_view messa
 }
 
 void AnalyticsDesktop::append(const std::string& line) {
-    const int fd = ::open(logPath().c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return;
-    const std::string whole = line + '\n';
-    while (::write(fd, whole.data(), whole.size()) < 0 && errno == EINTR) {
+    // O_NONBLOCK: a FIFO in the file's place must not stop the game.
+    UniqueFd fd(::open(logPath().c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644));
+    if (fd.get() < 0) return;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    // A line cut short earlier (the disk filled up, the process died midway) would run into this one.
+    off_t whole = st.st_size;
+    if (whole > 0) {
+        char last = 0;
+        if (::pread(fd.get(), &last, 1, whole - 1) != 1) return;
+        if (last != '\n') {
+            whole = lastLineEnd(fd.get(), whole);
+            if (::ftruncate(fd.get(), whole) != 0) return;
+        }
     }
-    ::close(fd);
+    if (writeFully(fd.get(), line + '\n') != 0) {
+        // Take back the part that went out; should that fail too, the next append cuts it off first.
+        if (::ftruncate(fd.get(), whole) != 0) return;
+    }
 }
 
 } // namespace platform

@@ -13,8 +13,9 @@ class Storage;
 /// "analytics.jsonl" in the data folder:
 ///   {"time":"2026-12-23T09:37:00.125Z","kind":"design","name":"Button:Quit","value":1.0}
 ///   {"time":"...","kind":"error","severity":"info","message":"..."}
-/// Each line goes out in one append, so a crash never leaves half a line after a whole one. A line that
-/// cannot be written is dropped; the game never hears of it.
+/// The file only ever holds whole lines: a line that cannot be written in full (a full disk) is taken back
+/// and dropped, and a partial line left by a process that died midway is cut off before the next one goes
+/// out. The game never hears of a dropped line.
 class AnalyticsDesktop : public Analytics {
 public:
     static constexpr const char* kFileName = "analytics.jsonl";

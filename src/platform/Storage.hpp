@@ -10,7 +10,16 @@ namespace platform {
 /// A file operation that could not be carried out; the message names the file and the reason.
 class StorageError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    /// "`what` `path`: `reason`", as in "cannot write /d/ZOPH.dat: No space left on device".
+    StorageError(const std::string& what, const std::string& path, const std::string& reason)
+        : std::runtime_error(what + " " + path + ": " + reason), reason_(reason) {}
+    explicit StorageError(const std::string& message) : std::runtime_error(message), reason_(message) {}
+
+    /// Why, without the file: the same for every file a full disk refuses.
+    const std::string& reason() const { return reason_; }
+
+private:
+    std::string reason_;
 };
 
 /// Files in the app's persistent data folder. Every operation either does all it says or throws

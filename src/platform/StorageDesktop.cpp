@@ -1,11 +1,17 @@
 #include "platform/StorageDesktop.hpp"
 
+#include "platform/PosixFile.hpp"
+
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <iostream>
+#include <optional>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,38 +21,63 @@ namespace platform {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr const char* kAppFolder = "rampflight";
 // Enough for any real clash of names made within the same second.
 constexpr int kMaxAsideAttempts = 1000;
+// A temporary file is the target's name, this tag and mkostemp's six random letters.
+constexpr std::string_view kTempTag = ".tmp-";
+constexpr std::size_t kTempRandom = 6;
+constexpr std::string_view kAsideTag = ".bad-";
+// "20261224T205500Z"
+constexpr std::size_t kStampLength = 16;
 
 [[noreturn]] void fail(const std::string& what, const std::string& path, int err) {
-    throw StorageError(what + " " + path + ": " + std::strerror(err));
+    throw StorageError(what, path, std::strerror(err));
 }
-
-// Closes the descriptor on every way out.
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    /// Closes now and reports the result, since a failed close can mean lost data.
-    int close() {
-        int rc = ::close(fd_);
-        fd_ = -1;
-        return rc;
-    }
-
-private:
-    int fd_;
-};
 
 std::string withoutTrailingSeparators(std::string s) {
     while (!s.empty() && s.back() == '/') s.pop_back();
     return s;
+}
+
+bool isLetterOrDigit(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+}
+
+bool isDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+bool isTemporaryName(std::string_view name) {
+    if (name.size() <= kTempTag.size() + kTempRandom) return false;
+    const std::size_t tag = name.size() - kTempRandom - kTempTag.size();
+    return name.substr(tag, kTempTag.size()) == kTempTag &&
+           std::ranges::all_of(name.substr(tag + kTempTag.size()), isLetterOrDigit);
+}
+
+// A copy `moveAside` made of one file: its stamp and the number that broke a tie within the second.
+struct AsideCopy {
+    std::string stamp;
+    unsigned long tie = 1;
+    fs::path path;
+};
+
+std::optional<AsideCopy> asideCopy(const fs::path& entry, std::string_view prefix) {
+    const std::string name = entry.filename().string();
+    if (!name.starts_with(prefix)) return std::nullopt;
+    std::string_view rest = std::string_view(name).substr(prefix.size());
+    if (rest.size() < kStampLength) return std::nullopt;
+    AsideCopy copy{std::string(rest.substr(0, kStampLength)), 1, entry};
+    rest.remove_prefix(kStampLength);
+    if (!rest.empty()) {
+        if (rest.size() < 2 || rest.size() > 10 || rest[0] != '-' ||
+            !std::ranges::all_of(rest.substr(1), isDigit))
+            return std::nullopt;
+        copy.tie = std::stoul(std::string(rest.substr(1)));
+    }
+    return copy;
 }
 
 std::string utcStamp() {
@@ -58,17 +89,6 @@ std::string utcStamp() {
     return buf;
 }
 
-void writeAll(int fd, std::string_view bytes, const std::string& path) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            fail("cannot write", path, errno);
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-}
-
 // Makes a finished rename durable. Some file systems cannot sync a folder; the file itself is already safe
 // and in place by then, so that is not reported as a failure.
 void syncFolder(const std::string& folder) {
@@ -78,49 +98,14 @@ void syncFolder(const std::string& folder) {
     ::close(fd);
 }
 
-} // namespace
-
-StorageDesktop::StorageDesktop(std::filesystem::path folder)
-    : path_(withoutTrailingSeparators(folder.string())) {}
-
-std::filesystem::path StorageDesktop::defaultFolder(const EnvLookup& env) {
-    const char* xdg = env("XDG_DATA_HOME");
-    // A relative XDG_DATA_HOME is invalid and must be ignored.
-    if (xdg && xdg[0] == '/') return std::filesystem::path(xdg) / kAppFolder;
-    const char* home = env("HOME");
-    if (home && home[0] != '\0') return std::filesystem::path(home) / ".local" / "share" / kAppFolder;
-    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && pw->pw_dir[0] != '\0')
-        return std::filesystem::path(pw->pw_dir) / ".local" / "share" / kAppFolder;
-    return std::filesystem::current_path() / kAppFolder;
-}
-
-std::filesystem::path StorageDesktop::defaultFolder() {
-    return defaultFolder([](const char* name) -> const char* { return std::getenv(name); });
-}
-
-std::string StorageDesktop::dataPath() {
-    if (!folderReady_ && !path_.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(path_, ec);
-        // A folder that cannot be made shows up as an error of the first write.
-        folderReady_ = !ec;
-    }
-    return path_;
-}
-
-bool StorageDesktop::exists(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0) return true;
-    if (errno == ENOENT || errno == ENOTDIR) return false;
-    fail("cannot look up", path, errno);
-}
-
-std::string StorageDesktop::readFile(const std::string& path) {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+std::string readWhole(const std::string& path) {
+    // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes. It changes nothing for the
+    // regular files that are read below.
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) fail("cannot open", path, errno);
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) fail("cannot look up", path, errno);
-    if (!S_ISREG(st.st_mode)) throw StorageError("not a regular file: " + path);
+    if (!S_ISREG(st.st_mode)) throw StorageError("cannot read", path, "not a regular file");
     std::string out;
     char buf[8192];
     for (;;) {
@@ -130,27 +115,27 @@ std::string StorageDesktop::readFile(const std::string& path) {
             fail("cannot read", path, errno);
         }
         if (n == 0) break;
-        if (out.size() + static_cast<std::size_t>(n) > kMaxFileBytes)
-            throw StorageError("file too large: " + path);
+        if (out.size() + static_cast<std::size_t>(n) > Storage::kMaxFileBytes)
+            throw StorageError("cannot read", path, "file too large");
         out.append(buf, static_cast<std::size_t>(n));
     }
     return out;
 }
 
-void StorageDesktop::writeFile(const std::string& path, std::string_view bytes) {
-    const std::string folder = std::filesystem::path(path).parent_path().string();
+void replaceWhole(const std::string& path, std::string_view bytes) {
+    const std::string folder = fs::path(path).parent_path().string();
     if (!folder.empty()) {
         std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
+        fs::create_directories(folder, ec);
     }
-    std::string temp = path + ".tmp-XXXXXX";
+    std::string temp = path + std::string(kTempTag) + std::string(kTempRandom, 'X');
     std::vector<char> name(temp.begin(), temp.end());
     name.push_back('\0');
-    Fd fd(::mkostemp(name.data(), O_CLOEXEC));
+    UniqueFd fd(::mkostemp(name.data(), O_CLOEXEC));
     if (fd.get() < 0) fail("cannot create", temp, errno);
     temp = name.data();
     try {
-        writeAll(fd.get(), bytes, temp);
+        if (const int err = writeFully(fd.get(), bytes)) fail("cannot write", temp, err);
         if (::fsync(fd.get()) != 0) fail("cannot sync", temp, errno);
         if (fd.close() != 0) fail("cannot close", temp, errno);
         if (::rename(temp.c_str(), path.c_str()) != 0) fail("cannot replace", path, errno);
@@ -161,16 +146,130 @@ void StorageDesktop::writeFile(const std::string& path, std::string_view bytes) 
     syncFolder(folder);
 }
 
-std::string StorageDesktop::moveAside(const std::string& path) {
-    const std::string base = path + ".bad-" + utcStamp();
+bool existsAt(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) return true;
+    if (errno == ENOENT || errno == ENOTDIR) return false;
+    fail("cannot look up", path, errno);
+}
+
+std::string renameAside(const std::string& path) {
+    const std::string base = path + std::string(kAsideTag) + utcStamp();
     for (int i = 1; i <= kMaxAsideAttempts; ++i) {
         std::string target = i == 1 ? base : base + "-" + std::to_string(i);
-        if (exists(target)) continue;
+        if (existsAt(target)) continue;
         if (::rename(path.c_str(), target.c_str()) != 0) fail("cannot move aside", path, errno);
-        syncFolder(std::filesystem::path(path).parent_path().string());
+        syncFolder(fs::path(path).parent_path().string());
         return target;
     }
-    throw StorageError("no free name to move aside " + path);
+    throw StorageError("cannot move aside", path, "no free name");
+}
+
+} // namespace
+
+StorageDesktop::StorageDesktop(fs::path folder, std::ostream& notices)
+    : path_(withoutTrailingSeparators(folder.string())), notices_(notices) {}
+
+StorageDesktop::StorageDesktop(fs::path folder) : StorageDesktop(std::move(folder), std::cerr) {}
+
+fs::path StorageDesktop::defaultFolder(const EnvLookup& env) {
+    const char* xdg = env("XDG_DATA_HOME");
+    // A relative XDG_DATA_HOME is invalid and must be ignored.
+    if (xdg && xdg[0] == '/') return fs::path(xdg) / kAppFolder;
+    const char* home = env("HOME");
+    if (home && home[0] != '\0') return fs::path(home) / ".local" / "share" / kAppFolder;
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && pw->pw_dir[0] != '\0')
+        return fs::path(pw->pw_dir) / ".local" / "share" / kAppFolder;
+    return fs::current_path() / kAppFolder;
+}
+
+fs::path StorageDesktop::defaultFolder() {
+    return defaultFolder([](const char* name) -> const char* { return std::getenv(name); });
+}
+
+std::string StorageDesktop::dataPath() {
+    if (!folderReady_ && !path_.empty()) {
+        std::error_code ec;
+        fs::create_directories(path_, ec);
+        // A folder that cannot be made shows up as an error of the first write.
+        folderReady_ = !ec;
+    }
+    return path_;
+}
+
+bool StorageDesktop::exists(const std::string& path) {
+    try {
+        return existsAt(path);
+    } catch (const StorageError& e) {
+        tell("read", path, e);
+        throw;
+    }
+}
+
+std::string StorageDesktop::readFile(const std::string& path) {
+    try {
+        return readWhole(path);
+    } catch (const StorageError& e) {
+        tell("read", path, e);
+        throw;
+    }
+}
+
+void StorageDesktop::writeFile(const std::string& path, std::string_view bytes) {
+    try {
+        replaceWhole(path, bytes);
+    } catch (const StorageError& e) {
+        writesFailed_ = true;
+        tell("save", path, e);
+        throw;
+    }
+}
+
+std::string StorageDesktop::moveAside(const std::string& path) {
+    std::string target;
+    try {
+        target = renameAside(path);
+    } catch (const StorageError& e) {
+        writesFailed_ = true;
+        tell("set aside", path, e);
+        throw;
+    }
+    notices_ << "rampflight: " << path << " could not be read; it is kept as " << target << std::endl;
+    pruneAside(path);
+    return target;
+}
+
+void StorageDesktop::tell(const char* doing, const std::string& path, const StorageError& error) {
+    // Once per kind: a full disk refuses every save, and one line says it.
+    if (!told_.insert(std::string(doing) + ": " + error.reason()).second) return;
+    notices_ << "rampflight: cannot " << doing << " " << path << ": " << error.reason()
+             << (std::string_view(doing) == "read" ? "; the game goes on without it"
+                                                   : "; the game goes on, but this is not kept")
+             << std::endl;
+}
+
+void StorageDesktop::pruneAside(const std::string& path) {
+    const fs::path file(path);
+    const std::string prefix = file.filename().string() + std::string(kAsideTag);
+    std::vector<AsideCopy> copies;
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), ec))
+        if (auto copy = asideCopy(entry.path(), prefix)) copies.push_back(std::move(*copy));
+    if (copies.size() <= kKeptAside) return;
+    std::ranges::sort(copies, [](const AsideCopy& a, const AsideCopy& b) {
+        return a.stamp != b.stamp ? a.stamp > b.stamp : a.tie > b.tie;
+    });
+    for (std::size_t i = kKeptAside; i < copies.size(); ++i) fs::remove(copies[i].path, ec);
+}
+
+void StorageDesktop::sweepTemporaries() {
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dataPath(), ec)) {
+        std::error_code kind;
+        if (entry.is_regular_file(kind) && !entry.is_symlink(kind) &&
+            isTemporaryName(entry.path().filename().string()))
+            fs::remove(entry.path(), kind);
+    }
 }
 
 } // namespace platform

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
+#include <set>
 
 namespace platform {
 
@@ -11,11 +13,21 @@ namespace platform {
 /// caller names (`--data-dir`, tests in a temporary folder).
 ///
 /// Writes go to a temporary file in the same folder, which is flushed to disk and then renamed over the
-/// target, and the folder itself is synced so that the rename survives a power cut.
+/// target, and the folder itself is synced so that the rename survives a power cut. Reads never block: a
+/// path that is not a regular file (a FIFO, a device) is refused before anything waits on it.
+///
+/// Failures still throw `StorageError` to the caller, who carries on; besides that each kind of failure
+/// (reading or saving, and why) is told once on the notice stream with the file's path, so a full disk or a
+/// read-only folder is not lost in silence, and `writesFailed` remembers that something was not kept.
 class StorageDesktop : public Storage {
 public:
     using EnvLookup = std::function<const char*(const char*)>;
 
+    /// Copies of one damaged file that `moveAside` keeps; older ones are removed.
+    static constexpr std::size_t kKeptAside = 3;
+
+    /// `notices` (stderr in the game) must outlive this.
+    explicit StorageDesktop(std::filesystem::path folder, std::ostream& notices);
     explicit StorageDesktop(std::filesystem::path folder);
 
     /// The folder the game uses when none is given, from the environment (`EnvLookup` stands in for getenv).
@@ -28,9 +40,22 @@ public:
     void writeFile(const std::string& path, std::string_view bytes) override;
     std::string moveAside(const std::string& path) override;
 
+    /// Whether a write or a move aside has failed since this was made: data the game meant to keep is lost.
+    bool writesFailed() const { return writesFailed_; }
+
+    /// Removes the temporary files that interrupted writes left in the data folder ("<name>.tmp-XXXXXX").
+    /// Only for the process that holds the folder's lock: another one's temporary file may be in use.
+    void sweepTemporaries();
+
 private:
+    void tell(const char* doing, const std::string& path, const StorageError& error);
+    void pruneAside(const std::string& path);
+
     std::string path_;
+    std::ostream& notices_;
+    std::set<std::string> told_;
     bool folderReady_ = false;
+    bool writesFailed_ = false;
 };
 
 } // namespace platform

@@ -19,9 +19,14 @@ using OrderedJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std
 
 } // namespace
 
-void printProfileJson(std::ostream& out) {
+bool printProfileJson(std::ostream& out, std::ostream& err) {
     UserData profile;
     profile.Load();
+    if (!profile.loadFailure().empty()) {
+        err << "rampflight: the saved profile is damaged or unreadable, so nothing is printed: "
+            << profile.loadFailure() << '\n';
+        return false;
+    }
     OrderedJson json = OrderedJson::object();
     for (const auto& f : UserData::fields()) {
         if (f.asInt)
@@ -30,6 +35,7 @@ void printProfileJson(std::ostream& out) {
             json[f.name] = profile.*f.asFloat;
     }
     out << json.dump() << '\n';
+    return true;
 }
 
 } // namespace game

@@ -1,10 +1,14 @@
 #include "profile/UserData.hpp"
 
+#include "game/tables/PowerupLevels.hpp"
 #include "platform/Services.hpp"
 #include "platform/Storage.hpp"
 #include "profile/GameData.hpp"
 #include "profile/SaveFile.hpp"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <string>
 
 namespace game {
@@ -15,6 +19,9 @@ constexpr int UserData::*kHeroes[] = {&UserData::hero0, &UserData::hero1, &UserD
 constexpr int UserData::*kBought[] = {&UserData::bought0, &UserData::bought1, &UserData::bought2,
                                       &UserData::bought3, &UserData::bought4, &UserData::bought5};
 constexpr int UserData::*kChallenges[] = {&UserData::ch1, &UserData::ch2, &UserData::ch3};
+constexpr int UserData::*kCountRecords[] = {&UserData::rlongest, &UserData::rcoins, &UserData::rfront,
+                                            &UserData::rback, &UserData::rhits};
+constexpr float UserData::*kMeasureRecords[] = {&UserData::ralt, &UserData::rair};
 
 template <std::size_t N> int UserData::*member(int UserData::*const (&family)[N], int index) {
     return index >= 0 && static_cast<std::size_t>(index) < N ? family[index] : nullptr;
@@ -83,6 +90,7 @@ void UserData::onApplicationPause(bool) {
 }
 
 void UserData::Load() {
+    loadFailure_.clear();
     try {
         platform::Storage* storage = platform::services().storage;
         if (!storage) throw platform::StorageError("no data folder");
@@ -98,7 +106,9 @@ void UserData::Load() {
         if (!data) throw platform::StorageError(error);
         keepFileAside_ = false;
         assign(*data);
+        mendLoaded();
     } catch (const std::exception& e) {
+        loadFailure_ = e.what();
         PlatformSafeMessage(std::string("Failed to Load: ") + e.what());
     }
 }
@@ -119,6 +129,18 @@ void UserData::Save() {
 }
 
 void UserData::PlatformSafeMessage(std::string_view) {}
+
+void UserData::addGame() {
+    if (tgames < INT_MAX) ++tgames;
+}
+
+void UserData::mendLoaded() {
+    // Records start at 0 and only grow.
+    for (int UserData::*record : kCountRecords) this->*record = std::max(this->*record, 0);
+    for (float UserData::*record : kMeasureRecords)
+        if (!std::isfinite(this->*record) || this->*record < 0.0f) this->*record = 0.0f;
+    for (int slot = 0; slot < kPowerupCount; ++slot) setBought(slot, clampPowerupLevel(slot, bought(slot)));
+}
 
 GameData UserData::toGameData() const {
     GameData data;

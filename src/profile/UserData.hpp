@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -75,13 +76,21 @@ public:
     /// Ad-free marker: greater than 0 switches ads off. Only a save file sets it.
     int ads = 0;
 
-    /// Replaces the fields with the save file's record, if one can be read; else changes nothing.
+    /// Replaces the fields with the save file's record, if one can be read; else changes nothing. Values that
+    /// no run writes are mended on the way in, so that play can go on: a record that is not a number,
+    /// infinite or negative reads as 0 (nothing could ever beat it), and a powerup count as the nearest level
+    /// the run acts on.
     void Load();
+    /// Why the last `Load` read nothing from a file that is there; empty when it read one or found none.
+    const std::string& loadFailure() const { return loadFailure_; }
     /// Writes all fields to the save file. On failure the previous file stays as it was.
     void Save();
     /// Where `Load` and `Save` hand their failure text. It shows and logs nothing, by design: the game
     /// carries on with the profile in memory.
     static void PlatformSafeMessage(std::string_view message);
+
+    /// Counts one more game; at the largest int it stays there, like the other totals.
+    void addGame();
 
     // The "hero" (0 to 3), "bought" (0 to 5) and "ch" (1 to 3) families by number, as the named fields.
     // An index outside the family reads as 0 and is not written.
@@ -103,10 +112,12 @@ protected:
 private:
     GameData toGameData() const;
     void assign(const GameData& data);
+    void mendLoaded();
 
     // Set when a save file exists but could not be loaded: the next save first moves that file aside so
     // that the player's data can still be recovered.
     bool keepFileAside_ = false;
+    std::string loadFailure_;
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "platform/AnalyticsDesktop.hpp"
 
 #include "platform/StorageDesktop.hpp"
+#include "support/FileSizeLimit.hpp"
 #include "support/TempFolder.hpp"
 
 #include <fstream>
@@ -97,6 +98,27 @@ TEST(AnalyticsDesktop, AnUnwritableFolderDropsEventsQuietly) {
     analytics.initialize();
     analytics.designEvent("Button:Quit", 1.0f);
     EXPECT_FALSE(std::filesystem::exists(analytics.logPath()));
+}
+
+TEST(AnalyticsDesktop, OnlyWholeLinesStayWhenTheDiskFillsOrAWriterDiesMidway) {
+    testsupport::TempFolder dir;
+    platform::StorageDesktop storage(dir.path());
+    AnalyticsDesktop analytics(storage, fixedClock());
+    analytics.initialize();
+    const std::string path = analytics.logPath();
+    analytics.designEvent("Button:Go:Single", 1.0f);
+    {
+        // Room for a piece of the next line only.
+        testsupport::FileSizeLimit full(std::filesystem::file_size(path) + 20);
+        analytics.designEvent("Button:Go:Trial", 1.0f);
+    }
+    analytics.designEvent("Button:Back", 1.0f);
+    std::ofstream(path, std::ios::app) << R"({"time":"2026-12-23T09:3)";
+    analytics.designEvent("Button:Quit", 1.0f);
+
+    std::vector<std::string> names;
+    for (const auto& line : readLines(path)) names.push_back(line["name"]);
+    EXPECT_EQ(names, (std::vector<std::string>{"Button:Go:Single", "Button:Back", "Button:Quit"}));
 }
 
 } // namespace

@@ -1,13 +1,18 @@
 #include "platform/StorageDesktop.hpp"
 
+#include "support/FileSizeLimit.hpp"
 #include "support/TempFolder.hpp"
 
-#include <csignal>
+#include <chrono>
+#include <fcntl.h>
 #include <fstream>
+#include <future>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <map>
-#include <sys/resource.h>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -71,26 +76,6 @@ TEST(StorageDesktop, WritesReplaceWholeFilesAndLeaveNothingElse) {
     EXPECT_EQ(listing(dir.path()), std::vector<std::string>{"file.bin"});
 }
 
-// Makes every write past `bytes` in a file fail with "file too large", as a full disk would midway.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
-
 TEST(StorageDesktop, WriteThatFailsMidwayLeavesTheOldFile) {
     testsupport::TempFolder dir;
     StorageDesktop storage(dir.path());
@@ -98,7 +83,7 @@ TEST(StorageDesktop, WriteThatFailsMidwayLeavesTheOldFile) {
     const std::string old(622, 'o');
     storage.writeFile(path, old);
     {
-        FileSizeLimit limit(100);
+        testsupport::FileSizeLimit limit(100);
         EXPECT_THROW(storage.writeFile(path, std::string(622, 'n')), StorageError);
     }
     EXPECT_EQ(slurp(path), old);
@@ -136,6 +121,90 @@ TEST(StorageDesktop, MoveAsideKeepsTheBytesAndNeverOverwrites) {
     EXPECT_EQ(slurp(b), "two");
     EXPECT_FALSE(storage.exists(path));
     EXPECT_THROW(storage.moveAside(path), StorageError);
+}
+
+TEST(StorageDesktop, AFifoInPlaceOfAFileIsRefusedWithoutWaiting) {
+    testsupport::TempFolder dir;
+    std::ostringstream notices;
+    StorageDesktop storage(dir.path(), notices);
+    const std::string path = storage.dataPath() + "/ZOPH.dat";
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    auto read = std::async(std::launch::async, [&] { return storage.readFile(path); });
+    if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        // Let the stuck read go so that the test can end.
+        ::close(::open(path.c_str(), O_WRONLY | O_NONBLOCK));
+        FAIL() << "reading a FIFO waits for a writer";
+    }
+    EXPECT_THROW(read.get(), StorageError);
+    EXPECT_TRUE(storage.exists(path));
+    EXPECT_EQ(notices.str(),
+              "rampflight: cannot read " + path + ": not a regular file; the game goes on without it\n");
+}
+
+TEST(StorageDesktop, FailuresAreToldOncePerKindWithThePathAndWrittenOffAsLost) {
+    testsupport::TempFolder dir;
+    const fs::path notAFolder = dir.path() / "data";
+    std::ofstream(notAFolder) << "a file where the folder should be";
+    std::ostringstream notices;
+    StorageDesktop storage(notAFolder, notices);
+    EXPECT_FALSE(storage.writesFailed());
+    const std::string base = storage.dataPath();
+    for (const char* name : {"/ZOPH.dat", "/ZOPH.dat", "/prefs.json"})
+        EXPECT_THROW(storage.writeFile(base + name, "x"), StorageError);
+    EXPECT_TRUE(storage.writesFailed());
+    EXPECT_EQ(notices.str(), "rampflight: cannot save " + base +
+                                 "/ZOPH.dat: Not a directory; the game goes on, but this is not kept\n");
+
+    StorageDesktop fine(dir.path(), notices);
+    fine.writeFile(fine.dataPath() + "/ZOPH.dat", "x");
+    EXPECT_FALSE(fine.writesFailed());
+}
+
+TEST(StorageDesktop, SweepTakesOnlyTemporariesOfInterruptedWrites) {
+    testsupport::TempFolder dir;
+    StorageDesktop storage(dir.path());
+    const fs::path base = storage.dataPath();
+    struct Case {
+        const char* name;
+        bool swept;
+    };
+    const Case files[] = {
+        {"ZOPH.dat.tmp-Ab12Cd", true},
+        {"prefs.json.tmp-zzzzzz", true},
+        {"ZOPH.dat", false},
+        {"ZOPH.dat.tmp-Ab12C", false},
+        {"ZOPH.dat.tmp-Ab12Cd7", false},
+        {"ZOPH.dat.tmp-Ab-2Cd", false},
+        {".tmp-Ab12Cd", false},
+        {"notes.txt", false},
+    };
+    for (const Case& c : files) std::ofstream(base / c.name) << "x";
+    fs::create_directory(base / "folder.tmp-Ab12Cd");
+    storage.sweepTemporaries();
+    for (const Case& c : files) EXPECT_EQ(fs::exists(base / c.name), !c.swept) << c.name;
+    EXPECT_TRUE(fs::exists(base / "folder.tmp-Ab12Cd")) << "only files are ours";
+}
+
+TEST(StorageDesktop, MoveAsideKeepsOnlyTheNewestCopies) {
+    testsupport::TempFolder dir;
+    std::ostringstream notices;
+    StorageDesktop storage(dir.path(), notices);
+    const std::string path = storage.dataPath() + "/ZOPH.dat";
+    // Older copies, the ties of one second numbered 2 and 10 so that a plain sort of the names would fail.
+    const std::string older[] = {".bad-20200101T000000Z", ".bad-20200101T000000Z-2",
+                                 ".bad-20200101T000000Z-10", ".bad-20210101T000000Z"};
+    for (const std::string& suffix : older) std::ofstream(path + suffix) << "old";
+    std::ofstream(storage.dataPath() + "/prefs.json.bad-20200101T000000Z") << "another file's copy";
+    storage.writeFile(path, "newest");
+    const std::string newest = storage.moveAside(path);
+
+    EXPECT_EQ(slurp(newest), "newest");
+    EXPECT_EQ(
+        listing(dir.path()),
+        (std::vector<std::string>{"ZOPH.dat.bad-20200101T000000Z-10", "ZOPH.dat.bad-20210101T000000Z",
+                                  fs::path(newest).filename().string(), "prefs.json.bad-20200101T000000Z"}));
+    EXPECT_EQ(StorageDesktop::kKeptAside, 3u);
+    EXPECT_EQ(notices.str(), "rampflight: " + path + " could not be read; it is kept as " + newest + "\n");
 }
 
 } // namespace

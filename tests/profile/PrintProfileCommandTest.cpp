@@ -1,24 +1,24 @@
+#include "platform/FolderLock.hpp"
 #include "platform/StorageDesktop.hpp"
 #include "profile/UserData.hpp"
+#include "support/RampflightCommand.hpp"
 #include "support/ScopedServices.hpp"
 #include "support/TempFolder.hpp"
 
-#include <cstdio>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 namespace {
 
+testsupport::CommandResult printProfile(const std::filesystem::path& dataDir) {
+    return testsupport::runRampflight("--print-profile --data-dir '" + dataDir.string() + "'");
+}
+
 std::string runPrintProfile(const std::filesystem::path& dataDir) {
-    const std::string command =
-        std::string(RAMPFLIGHT_BINARY) + " --print-profile --data-dir '" + dataDir.string() + "'";
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buf[4096];
-        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
-        EXPECT_EQ(::pclose(pipe), 0);
-    }
-    return out;
+    const testsupport::CommandResult run = printProfile(dataDir);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    return run.out;
 }
 
 TEST(PrintProfileCommand, PrintsTheSavedProfileOfTheGivenDataFolder) {
@@ -41,6 +41,31 @@ TEST(PrintProfileCommand, PrintsTheSavedProfileOfTheGivenDataFolder) {
     const auto fresh = nlohmann::json::parse(runPrintProfile(dir.path() / "fresh"));
     EXPECT_EQ(fresh["cash"], 0);
     EXPECT_EQ(fresh["ch3"], 2);
+}
+
+TEST(PrintProfileCommand, WorksWhileAGameHoldsTheFolder) {
+    testsupport::TempFolder dir;
+    platform::StorageDesktop storage(dir.path());
+    testsupport::ScopedServices services{{.storage = &storage}};
+    game::UserData saved;
+    saved.cash = 77;
+    saved.Save();
+    platform::FolderLock game(dir.path().string());
+    ASSERT_TRUE(game.held());
+
+    EXPECT_EQ(nlohmann::json::parse(runPrintProfile(dir.path()))["cash"], 77);
+    const testsupport::CommandResult report =
+        testsupport::runRampflight("--print-services --data-dir '" + dir.path().string() + "'");
+    EXPECT_EQ(report.exitCode, 0) << report.err;
+}
+
+TEST(PrintProfileCommand, ADamagedFileIsReportedNotPrintedAsDefaults) {
+    testsupport::TempFolder dir;
+    std::ofstream(dir.path() / "ZOPH.dat") << "not a save file";
+    const testsupport::CommandResult run = printProfile(dir.path());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("damaged"), std::string::npos) << run.err;
 }
 
 } // namespace

@@ -12,10 +12,23 @@
 
 namespace {
 
+struct Printed {
+    bool ok;
+    std::string out;
+    std::string err;
+};
+
+Printed print() {
+    std::ostringstream out, err;
+    const bool ok = game::printProfileJson(out, err);
+    return {ok, out.str(), err.str()};
+}
+
 std::string printed() {
-    std::ostringstream out;
-    game::printProfileJson(out);
-    return out.str();
+    const Printed p = print();
+    EXPECT_TRUE(p.ok) << p.err;
+    EXPECT_EQ(p.err, "");
+    return p.out;
 }
 
 TEST(ProfileJson, PrintsTheFortyFieldsInOrderDefaultsWhenThereIsNoFile) {
@@ -48,7 +61,10 @@ TEST(ProfileJson, PrintsWhatALoadGivesAndLeavesADamagedFileAlone) {
         << "floats print as typed: " << text;
 
     storage.files["/data/ZOPH.dat"] = "damaged";
-    EXPECT_NE(printed().find("\"cash\":0,"), std::string::npos);
+    const Printed damaged = print();
+    EXPECT_FALSE(damaged.ok);
+    EXPECT_EQ(damaged.out, "") << "defaults are not passed off as the player's";
+    EXPECT_NE(damaged.err.find("damaged"), std::string::npos) << damaged.err;
     EXPECT_EQ(storage.files.size(), 1u);
     EXPECT_EQ(storage.files["/data/ZOPH.dat"], "damaged");
 }

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <limits>
 
 namespace {
 
@@ -152,6 +153,68 @@ TEST_F(UserDataTest, SaveThatCannotKeepTheDamagedFileAsideWritesNothing) {
     storage.failWrites = true; // moving aside fails too
     p.Save();
     EXPECT_EQ(storage.files, (std::map<std::string, std::string>{{kPath, "junk"}}));
+}
+
+template <class T> struct MendCase {
+    const char* name;
+    T UserData::*field;
+    T stored;
+    T loaded;
+};
+
+TEST_F(UserDataTest, LoadMendsValuesThatNoRunWrites) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const MendCase<int> ints[] = {
+        {"bought0", &UserData::bought0, 3, 1},
+        {"bought1", &UserData::bought1, 3, 2},
+        {"bought1", &UserData::bought1, 2, 2},
+        {"bought2", &UserData::bought2, -1, 0},
+        {"bought3", &UserData::bought3, kMax, 1},
+        {"bought4", &UserData::bought4, 9, 2},
+        {"bought5", &UserData::bought5, kMin, 0},
+        {"bought5", &UserData::bought5, 1, 1},
+        {"rlongest", &UserData::rlongest, -5, 0},
+        {"rlongest", &UserData::rlongest, 250, 250},
+        {"rcoins", &UserData::rcoins, -1, 0},
+        {"rfront", &UserData::rfront, -1, 0},
+        {"rback", &UserData::rback, -1, 0},
+        {"rhits", &UserData::rhits, kMin, 0},
+        {"cash is no record", &UserData::cash, -40, -40},
+        {"hero0 as stored", &UserData::hero0, 0, 0},
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const MendCase<float> floats[] = {
+        {"ralt", &UserData::ralt, std::numeric_limits<float>::quiet_NaN(), 0.0f},
+        {"ralt", &UserData::ralt, inf, 0.0f},
+        {"ralt", &UserData::ralt, -inf, 0.0f},
+        {"ralt", &UserData::ralt, -1.5f, 0.0f},
+        {"ralt", &UserData::ralt, 12.25f, 12.25f},
+        {"rair", &UserData::rair, -std::numeric_limits<float>::signaling_NaN(), 0.0f},
+        {"rair", &UserData::rair, inf, 0.0f},
+        {"rair", &UserData::rair, -0.01f, 0.0f},
+        {"rair", &UserData::rair, 3.5f, 3.5f},
+    };
+    auto roundTrip = [&](auto field, auto stored) {
+        UserData saved;
+        saved.*field = stored;
+        saved.Save();
+        UserData loaded;
+        loaded.Load();
+        EXPECT_EQ(loaded.loadFailure(), "");
+        return loaded.*field;
+    };
+    for (const auto& c : ints) EXPECT_EQ(roundTrip(c.field, c.stored), c.loaded) << c.name << " " << c.stored;
+    for (const auto& c : floats)
+        EXPECT_EQ(roundTrip(c.field, c.stored), c.loaded) << c.name << " " << c.stored;
+}
+
+TEST_F(UserDataTest, GamesCountStopsAtTheLargestInt) {
+    UserData p;
+    p.tgames = std::numeric_limits<int>::max() - 1;
+    p.addGame();
+    p.addGame();
+    EXPECT_EQ(p.tgames, std::numeric_limits<int>::max());
 }
 
 TEST_F(UserDataTest, FamiliesByIndexReachTheNamedFields) {

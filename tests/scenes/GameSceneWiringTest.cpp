@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -144,7 +145,7 @@ TEST_F(GameSceneWiring, WithoutTheRunStartNothingSpawnsOrScrolls) {
 }
 
 TEST_F(GameSceneWiring, BoughtPowerupsGoIntoTheRunAndAreUsedUpUnlessTheRunBringsItsOwn) {
-    const game::Powerups owned{1, 0, 2, 1, 2, 1};
+    const game::Powerups owned{1, 0, 1, 1, 2, 1};
     const game::Powerups asked{0, 3, 0, 0, 1, 9};
     struct Case {
         const char* what;
@@ -179,6 +180,20 @@ TEST_F(GameSceneWiring, BoughtPowerupsGoIntoTheRunAndAreUsedUpUnlessTheRunBrings
         EXPECT_EQ(saved.tgames, 1) << "the game is counted and saved at the start";
         EXPECT_EQ(saved.owned, c.keptByProfile);
     }
+}
+
+TEST_F(GameSceneWiring, TheGamesCountStopsAtTheLargestInt) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    {
+        engine::Engine setup;
+        auto& profile = setup.createObject("UserData").addComponent<game::UserData>();
+        setup.frame(0.02f);
+        profile.tgames = kMax;
+        profile.Save();
+    }
+    build({true, 0, {}});
+    ASSERT_TRUE(game::UserData::Instance);
+    EXPECT_EQ(game::UserData::Instance->tgames, kMax);
 }
 
 TEST_F(GameSceneWiring, EveryBodyPartCollectsAndTheFlameStepsThroughItsSheet) {

@@ -76,7 +76,7 @@ void countSingleRun(const std::optional<Powerups>& given) {
     UserData* profile = UserData::Instance.get();
     movePowerups(profile, given);
     if (!profile) return;
-    profile->tgames += 1;
+    profile->addGame();
     profile->Save();
 }
 

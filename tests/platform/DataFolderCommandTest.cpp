@@ -1,0 +1,58 @@
+// The data folder as the real executable meets it: held by another game, or no folder at all.
+#include "platform/FolderLock.hpp"
+#include "support/RampflightCommand.hpp"
+#include "support/TempFolder.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+testsupport::CommandResult botJump(const fs::path& dataDir) {
+    return testsupport::runRampflight("--headless --run --autoplay --data-dir '" + dataDir.string() + "'");
+}
+
+TEST(DataFolderCommand, OneGamePerFolderAndTheHolderClearsLeftoverTemporaries) {
+    testsupport::TempFolder dir;
+    const fs::path leftover = dir.path() / "ZOPH.dat.tmp-Ab12Cd";
+    std::ofstream(leftover) << "cut short";
+    std::optional<platform::FolderLock> other(std::in_place, dir.path().string());
+    ASSERT_TRUE(other->held());
+
+    const testsupport::CommandResult refused = botJump(dir.path());
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.out, "") << "no jump is played";
+    EXPECT_NE(refused.err.find("another rampflight is using the data folder " + dir.path().string()),
+              std::string::npos)
+        << refused.err;
+    EXPECT_FALSE(fs::exists(dir.path() / "ZOPH.dat"));
+    EXPECT_TRUE(fs::exists(leftover)) << "it may belong to the game that holds the folder";
+
+    other.reset();
+    const testsupport::CommandResult played = botJump(dir.path());
+    EXPECT_EQ(played.exitCode, 0) << played.err;
+    EXPECT_TRUE(fs::exists(dir.path() / "ZOPH.dat"));
+    EXPECT_FALSE(fs::exists(leftover));
+}
+
+TEST(DataFolderCommand, ResultsThatCannotBeSavedAreToldOnceAndFailTheRun) {
+    testsupport::TempFolder dir;
+    const fs::path notAFolder = dir.path() / "data";
+    std::ofstream(notAFolder) << "a file where the folder should be";
+
+    const testsupport::CommandResult run = botJump(notAFolder);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find("\"end\":\"rest\""), std::string::npos) << "the jump is played all the same";
+    EXPECT_NE(run.err.find("cannot save " + notAFolder.string() + "/ZOPH.dat: Not a directory"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << "one line however many saves fail:\n"
+                                                                   << run.err;
+}
+
+} // namespace
