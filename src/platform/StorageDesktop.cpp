@@ -1,10 +1,11 @@
 #include "platform/StorageDesktop.hpp"
 
+#include "platform/UtcTime.hpp"
+
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -47,15 +48,6 @@ private:
 std::string withoutTrailingSeparators(std::string s) {
     while (!s.empty() && s.back() == '/') s.pop_back();
     return s;
-}
-
-std::string utcStamp() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &utc);
-    return buf;
 }
 
 void writeAll(int fd, std::string_view bytes, const std::string& path) {
@@ -162,7 +154,7 @@ void StorageDesktop::writeFile(const std::string& path, std::string_view bytes) 
 }
 
 std::string StorageDesktop::moveAside(const std::string& path) {
-    const std::string base = path + ".bad-" + utcStamp();
+    const std::string base = path + ".bad-" + utcFileStamp(std::chrono::system_clock::now());
     for (int i = 1; i <= kMaxAsideAttempts; ++i) {
         std::string target = i == 1 ? base : base + "-" + std::to_string(i);
         if (exists(target)) continue;

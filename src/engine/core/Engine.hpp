@@ -31,8 +31,8 @@ public:
 /// physics step, trigger notifications); `update`; resumed step sequences; frame tasks; `lateUpdate`; render;
 /// end of frame (destroyed objects freed, a requested scene load carried out).
 ///
-/// The most recently constructed engine is the current one that the static helpers (`Time`, `Input`,
-/// `Random::global`) read.
+/// The newest engine still alive is the current one that the static helpers (`Time`, `Input`,
+/// `Random::global`) read; engines may be destroyed in any order.
 class Engine {
 public:
     using SceneBuilder = std::function<void(Engine&)>;
@@ -50,7 +50,6 @@ public:
     GameObject& createObject(std::string name, GameObject* parent = nullptr);
     /// The object and its subtree count as gone at once and are freed at the end of the frame.
     void destroy(GameObject& object);
-    void destroy(Component& component);
     /// Keeps a root object (and its subtree) alive across scene loads.
     void dontDestroyOnLoad(GameObject& object);
 
@@ -93,6 +92,9 @@ public:
     Input& input() { return input_; }
     const Input& input() const { return input_; }
     Random& random() { return random_; }
+    /// A seed for a component's own generator (particles), so it never shifts `random()`: the n-th call on
+    /// engines made with the same seed gives the same value, whatever else the process runs.
+    std::uint64_t nextStreamSeed();
     PhysicsWorld& physics() { return *physics_; }
 
 private:
@@ -129,17 +131,17 @@ private:
     std::vector<Component*> components_;
     std::vector<GameObject*> pendingAwake_;
     std::vector<GameObject*> destroyedObjects_;
-    std::vector<Component*> destroyedComponents_;
     std::vector<SequenceEntry> sequences_;
     std::vector<std::function<void()>> frameTasks_;
     std::map<int, SceneBuilder> scenes_;
     std::map<std::string, PrefabBuilder, std::less<>> prefabs_;
     int batchDepth_ = 0;
     std::uint64_t nextSerial_ = 1;
+    std::uint64_t seed_;
+    std::uint64_t streamsMade_ = 0;
     int activeScene_ = -1;
     int pendingScene_ = -1;
     bool quitRequested_ = false;
-    Engine* previous_ = nullptr;
 };
 
 template <class T> T* Engine::findObjectOfType(bool includeInactive) const {
