@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsWorld.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdio>
 #include <stdexcept>
 
@@ -155,6 +156,16 @@ void Engine::loadScene(int index) {
 }
 
 void Engine::loadSceneNow(int index) {
+    // Freeing objects while the frame walks them would leave it with dangling pointers.
+    assert(!inFrame_ && "engine: loadSceneNow inside a frame; use loadScene");
+    if (inFrame_) {
+        loadScene(index);
+        return;
+    }
+    buildScene(index);
+}
+
+void Engine::buildScene(int index) {
     auto it = scenes_.find(index);
     if (it == scenes_.end()) throw std::out_of_range("engine: no scene " + std::to_string(index));
     for (auto& o : objects_) {
@@ -187,6 +198,11 @@ GameObject& Engine::instantiate(std::string_view prefab, Vec3 position, GameObje
 }
 
 void Engine::frame(float dt) {
+    struct InFrame {
+        bool& flag;
+        explicit InFrame(bool& f) : flag(f) { flag = true; }
+        ~InFrame() { flag = false; }
+    } inFrame(inFrame_);
     time_.deltaTime = std::clamp(dt, 0.0f, Time::kMaxDeltaTime);
     time_.time += time_.deltaTime;
     input_.snapshot();
@@ -281,7 +297,7 @@ void Engine::endOfFrame() {
     if (pendingScene_ >= 0) {
         int scene = pendingScene_;
         pendingScene_ = -1;
-        loadSceneNow(scene);
+        buildScene(scene);
     }
 }
 
