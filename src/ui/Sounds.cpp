@@ -28,8 +28,8 @@ engine::AudioSource* Sounds::slot(const engine::GameObject* owner, int index) {
 }
 
 void Sounds::start() {
-    click = slot(&gameObject(), kClickSlot);
-    buy = slot(&gameObject(), kBuySlot);
+    click.take(slot(&gameObject(), kClickSlot));
+    buy.take(slot(&gameObject(), kBuySlot));
 }
 
 void Sounds::PlayOnce(engine::AudioSource* audio) {

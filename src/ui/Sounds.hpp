@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
+#include "engine/core/CurrentInstance.hpp"
 
 namespace engine {
 class AudioSource;
@@ -15,8 +16,8 @@ namespace game {
 class Sounds : public engine::Component {
 public:
     /// Slot 6 and 7 of the object carrying this component, taken when it starts.
-    inline static engine::Ref<engine::AudioSource> click;
-    inline static engine::Ref<engine::AudioSource> buy;
+    inline static engine::CurrentInstance<engine::AudioSource> click;
+    inline static engine::CurrentInstance<engine::AudioSource> buy;
 
     static void PlayClick();
     static void PlayBuy();

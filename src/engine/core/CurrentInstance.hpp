@@ -18,8 +18,8 @@ public:
         if (!ref_) ref_ = candidate;
         return ref_.get() == &candidate;
     }
-    /// Takes the slot whoever held it.
-    void take(T& candidate) { ref_ = candidate; }
+    /// Takes the slot whoever held it; null empties it.
+    void take(T* candidate) { ref_ = candidate; }
     /// Frees the slot if `holder` has it.
     void release(const T& holder) {
         if (ref_.get() == &holder) ref_.reset();

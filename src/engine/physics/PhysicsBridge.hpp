@@ -42,8 +42,8 @@ inline b2Vec2 toB2(Vec2 v) {
     return {v.x, v.y};
 }
 
-/// Owns the b2World, creates bodies for the components, and turns Box2D's contact reports into trigger hooks.
-/// Game callbacks only ever run outside `b2World::Step`, so they may change the world freely.
+/// Owns the b2World, creates bodies for the components, and turns Box2D's contact reports into trigger hooks,
+/// only ever outside `b2World::Step`.
 struct PhysicsWorld::Impl : private b2ContactListener {
     explicit Impl(Engine& engine);
     ~Impl() override;
@@ -53,8 +53,7 @@ struct PhysicsWorld::Impl : private b2ContactListener {
     void destroyBody(b2Body* body, GameObject& owner);
     void addDynamic(Rigidbody2D& rb);
     void removeDynamic(Rigidbody2D& rb);
-    /// Colliders and joints take their Box2D form at the next step, so fields set right after `addComponent`
-    /// still count.
+    /// Colliders and joints wait for the next step (see Component.hpp).
     void queueAttach(Collider2D& c);
     void queueAttach(HingeJoint2D& j);
     void cancelAttach(Collider2D& c);

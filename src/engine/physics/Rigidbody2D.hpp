@@ -12,11 +12,11 @@ class Collider2D;
 class HingeJoint2D;
 class PhysicsWorld;
 
-/// A dynamic (or kinematic) Box2D body on this object. Its pose is written back to the transform after every
-/// physics step; setting the transform teleports it. Angles are degrees, counter-clockwise.
-/// Settings made before the body exists are kept and applied when it is made. Pushes (forces and impulses)
-/// given before its colliders give it mass wait for them (see `Component`); a body that is not active and
-/// enabled ignores pushes.
+/// A dynamic (or kinematic) physics body on this object; the transform follows it and teleports it as
+/// Component.hpp says. Angles are degrees, counter-clockwise. Settings made before the body exists are kept
+/// and applied when it is made.
+/// @warning Pushes (forces and impulses) given before its colliders join wait for them; a body that is not
+///   active and enabled ignores pushes.
 class Rigidbody2D : public Component {
 public:
     ~Rigidbody2D() override;

@@ -56,16 +56,12 @@ EventSystem* EventSystem::current() {
     if (EventSystem* es = gCurrent.get(); es && es->isActiveAndEnabled()) return es;
     Engine* engine = Engine::currentOrNull();
     EventSystem* found = engine ? engine->findObjectOfType<EventSystem>() : nullptr;
-    if (found) {
-        gCurrent.take(*found);
-    } else {
-        gCurrent.reset();
-    }
+    gCurrent.take(found);
     return found;
 }
 
 void EventSystem::onEnable() {
-    gCurrent.take(*this);
+    gCurrent.take(this);
 }
 
 void EventSystem::onDisable() {

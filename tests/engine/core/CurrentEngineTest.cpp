@@ -70,11 +70,13 @@ TEST(CurrentInstanceSlot, ClaimKeepsTheFirstTakeTheNewestAndBothReadNullOnceDest
     EXPECT_TRUE(first.claim(ha));
     EXPECT_FALSE(first.claim(hb));
     EXPECT_EQ(first.get(), &ha);
-    newest.take(ha);
-    newest.take(hb);
+    newest.take(&ha);
+    newest.take(&hb);
     EXPECT_EQ(newest.get(), &hb);
     newest.release(ha); // not the holder: nothing changes
     EXPECT_EQ(newest.get(), &hb);
+    newest.take(nullptr);
+    EXPECT_FALSE(newest);
 
     e.destroy(a);
     EXPECT_FALSE(first) << "null at once, before the end of the frame frees it";
