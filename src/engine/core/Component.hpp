@@ -31,9 +31,9 @@ class Collider2D;
 ///
 /// Destroy
 /// - `Engine::destroy(object)`: the object and its subtree count as gone at once: lookups, `alive()` and
-/// every
-///   `Ref` to them read as null, they get no more hooks, their colliders stop touching (with exits) and their
-///   joints let go. `onDisable` and `onDestroy` run, and the memory is freed, at the end of the frame.
+///   every `Ref` to them read as null, they get no more hooks, their colliders stop touching (with exits)
+///   and their joints let go. `onDisable` and `onDestroy` run, and the memory is freed, at the end of the
+///   frame.
 /// - Nothing is ever freed inside a physics callback, so a trigger hook may destroy either object.
 /// - A scene load destroys every root object not kept by `dontDestroyOnLoad`, the same way.
 /// - Step sequences (`startSequence`) are resumed after `update` and stop when their component is destroyed.
@@ -60,9 +60,8 @@ class Collider2D;
 /// @warning Colliders and joints take their physics form at the next step, so fields set right after
 ///   `addComponent` still count; until then a new collider touches nothing and a new body has no mass.
 /// @warning Forces and impulses given before a body has its colliders (the frame it is made or activated)
-/// wait and act
-///   at the next step, in order; they are not seen in `velocity()` before then. A body that is not active
-///   and enabled ignores them.
+///   wait and act at the next step, in order; they are not seen in `velocity()` before then. A body that is
+///   not active and enabled ignores them.
 /// @warning `Engine::loadSceneNow` is for start-up and tests: inside a frame it asserts in debug builds and
 ///   falls back to `loadScene` (at the end of the frame) in release builds.
 

@@ -14,7 +14,7 @@ class Rigidbody2D;
 /// Base of the colliders. A collider attaches to the nearest body on its object or a parent; with none it
 /// gets a static body of its own on its object. `enabled` adds and removes its fixtures (ending contacts with
 /// exits). Shape data is cleaned before it reaches Box2D, whose asserts stay on in release builds.
-/// @warning A collider takes its physics form at the next step (see `Component`).
+/// @warning A collider takes its physics form at the next step (see Component.hpp).
 class Collider2D : public Component {
 public:
     ~Collider2D() override;

@@ -12,7 +12,7 @@ class Rigidbody2D;
 /// A revolute joint between the body on this object and `connectedBody`, at `anchor` (a point in this
 /// object's space), with optional angle limits in degrees relative to the pose at creation. Connected parts
 /// do not collide with each other.
-/// @warning A joint takes its physics form at the next step (see `Component`).
+/// @warning A joint takes its physics form at the next step (see Component.hpp).
 class HingeJoint2D : public Component {
 public:
     ~HingeJoint2D() override;

@@ -11,7 +11,7 @@ class Engine;
 class GameObject;
 
 /// The engine's physics: owns the Box2D world behind the physics components, counts contacts per collider
-/// pair and sends the trigger hooks (see `Component` for the rules). Game code only tunes the world here; the
+/// pair and sends the trigger hooks (rules in Component.hpp). Game code only tunes the world here; the
 /// components do the rest.
 class PhysicsWorld {
 public:
