@@ -50,10 +50,10 @@ class Collider2D;
 ///
 /// Physics timing
 /// - One frame: input snapshot; zero or more fixed steps of `Time::kFixedDeltaTime` (0.02 s), each being
-///   `fixedUpdate` of every component, one physics step, transform write-back, trigger hooks; `update`;
-///   resumed step sequences; frame tasks; `lateUpdate`; render; end of frame (destroyed objects freed, a
-///   requested scene load carried out). `deltaTime` is capped at `Time::kMaxDeltaTime` and the number of
-///   fixed steps with it.
+///   `fixedUpdate` of every active, enabled component, one physics step, transform write-back, trigger hooks;
+///   `update`; resumed step sequences; frame tasks; `lateUpdate`; render; end of frame (destroyed objects
+///   freed, a requested scene load carried out). `deltaTime` is capped at `Time::kMaxDeltaTime` and the
+///   number of fixed steps with it.
 /// - Bodies write their pose to the transform after every step; setting a transform teleports its bodies.
 /// - Physics callbacks only run outside the Box2D step, so they may change the world freely.
 ///

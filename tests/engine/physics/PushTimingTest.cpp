@@ -1,7 +1,13 @@
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Collider2D.hpp"
+#include "engine/physics/HingeJoint2D.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+
+// Game code includes only these: none of them may bring Box2D in.
+#ifdef B2_MATH_H
+#error "a public physics header includes Box2D"
+#endif
 
 #include <functional>
 #include <gtest/gtest.h>
