@@ -106,7 +106,7 @@ struct Counter : engine::Component {
 
 void BM_EngineFixedStep(benchmark::State& state) {
     engine::Engine engine;
-    engine.physics().world().SetAllowSleeping(false);
+    engine.physics().setAllowSleeping(false);
     engine.batch([&] {
         auto& chain = engine.createObject("ground").addComponent<engine::EdgeCollider2D>();
         for (int i = 0; i < kGroundVertices; ++i) {

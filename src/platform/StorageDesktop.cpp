@@ -1,6 +1,7 @@
 #include "platform/StorageDesktop.hpp"
 
 #include "platform/PosixFile.hpp"
+#include "platform/UtcTime.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -8,7 +9,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
 #include <iostream>
 #include <optional>
@@ -80,15 +80,6 @@ std::optional<AsideCopy> asideCopy(const fs::path& entry, std::string_view prefi
     return copy;
 }
 
-std::string utcStamp() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &utc);
-    return buf;
-}
-
 // Makes a finished rename durable. Some file systems cannot sync a folder; the file itself is already safe
 // and in place by then, so that is not reported as a failure.
 void syncFolder(const std::string& folder) {
@@ -154,7 +145,7 @@ bool existsAt(const std::string& path) {
 }
 
 std::string renameAside(const std::string& path) {
-    const std::string base = path + std::string(kAsideTag) + utcStamp();
+    const std::string base = path + std::string(kAsideTag) + utcFileStamp(std::chrono::system_clock::now());
     for (int i = 1; i <= kMaxAsideAttempts; ++i) {
         std::string target = i == 1 ? base : base + "-" + std::to_string(i);
         if (existsAt(target)) continue;

@@ -80,9 +80,7 @@ const std::array<FieldSlot<UserData>, UserData::kFieldCount>& UserData::fields()
 }
 
 void UserData::awake() {
-    if (Instance) return;
-    Instance = this;
-    Load();
+    if (Instance.claim(*this)) Load();
 }
 
 void UserData::onApplicationPause(bool) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
-#include "engine/core/Ref.hpp"
+#include "engine/core/CurrentInstance.hpp"
 #include "profile/FieldSlot.hpp"
 
 #include <array>
@@ -23,7 +23,7 @@ public:
     static constexpr std::size_t kFieldCount = 40;
 
     /// The live profile, or none.
-    inline static engine::Ref<UserData> Instance;
+    inline static engine::CurrentInstance<UserData> Instance;
 
     /// Selected hero kind, 0 to 3.
     int chero = 0;

@@ -8,7 +8,7 @@
 namespace game {
 
 void AnalyticsLogs::awake() {
-    Instance = this;
+    Instance.take(this);
 }
 
 // Consent given later only takes effect when a new reporter is created and starts.

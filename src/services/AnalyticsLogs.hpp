@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
+#include "engine/core/CurrentInstance.hpp"
 
 #include <string>
 #include <string_view>
@@ -15,7 +16,7 @@ class AnalyticsLogs : public engine::Component {
 public:
     /// The live reporter; the most recently created one wins. Null until the scene holding one is built, so
     /// callers check it before use.
-    inline static engine::Ref<AnalyticsLogs> Instance;
+    inline static engine::CurrentInstance<AnalyticsLogs> Instance;
 
     /// "Button:" + name, value 1.
     void LogButtonClick(std::string_view buttonName);

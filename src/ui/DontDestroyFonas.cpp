@@ -5,14 +5,12 @@
 namespace game {
 
 void DontDestroyFonas::awake() {
-    DontDestroyFonas* survivor = instance.get();
-    if (!survivor) {
-        instance = this;
+    if (instance.claim(*this)) {
         engine().dontDestroyOnLoad(gameObject());
         return;
     }
-    if (&survivor->gameObject() == &gameObject()) return;
-    survivor->gameObject().setActive(true);
+    if (&instance->gameObject() == &gameObject()) return;
+    instance->gameObject().setActive(true);
     engine().destroy(gameObject());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
+#include "engine/core/CurrentInstance.hpp"
 
 namespace game {
 
@@ -12,7 +13,7 @@ protected:
 
 private:
     /// The surviving copy.
-    inline static engine::Ref<DontDestroyFonas> instance;
+    inline static engine::CurrentInstance<DontDestroyFonas> instance;
 };
 
 } // namespace game

@@ -23,8 +23,8 @@ engine::AudioSource* Sounds::slot(const engine::GameObject* owner, int index) {
 }
 
 void Sounds::start() {
-    click = slot(&gameObject(), SoundSlot::Click);
-    buy = slot(&gameObject(), SoundSlot::Purchase);
+    click.take(slot(&gameObject(), SoundSlot::Click));
+    buy.take(slot(&gameObject(), SoundSlot::Purchase));
 }
 
 void Sounds::PlayOnce(engine::AudioSource* audio) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.hpp"
 #include "ui/SoundSlot.hpp"
+#include "engine/core/CurrentInstance.hpp"
 
 namespace engine {
 class AudioSource;
@@ -15,8 +16,8 @@ namespace game {
 class Sounds : public engine::Component {
 public:
     /// The click and purchase slots of the object carrying this component, taken when it starts.
-    inline static engine::Ref<engine::AudioSource> click;
-    inline static engine::Ref<engine::AudioSource> buy;
+    inline static engine::CurrentInstance<engine::AudioSource> click;
+    inline static engine::CurrentInstance<engine::AudioSource> buy;
 
     static void PlayClick();
     static void PlayBuy();

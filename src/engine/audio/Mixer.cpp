@@ -1,6 +1,7 @@
 #include "engine/audio/Mixer.hpp"
 
 #include "engine/audio/AudioDevice.hpp"
+#include "engine/core/CurrentInstance.hpp"
 #include "engine/core/Engine.hpp"
 
 #include <algorithm>
@@ -10,9 +11,9 @@
 namespace engine {
 
 namespace {
-// Live mixers made by create*, newest last; any may go first.
-std::vector<Mixer*>& live() {
-    static std::vector<Mixer*> mixers;
+// Live mixers made by create*; any may go first.
+LiveInstances<Mixer>& live() {
+    static LiveInstances<Mixer> mixers;
     return mixers;
 }
 std::uint64_t g_serials = 0;
@@ -89,12 +90,12 @@ Mixer::Mixer(int sampleRate)
 
 Mixer::~Mixer() {
     device_.reset(); // no callback runs past this point
-    std::erase(live(), this);
+    live().remove(*this);
 }
 
 std::unique_ptr<Mixer> Mixer::createNull(int sampleRate) {
     std::unique_ptr<Mixer> m(new Mixer(sampleRate));
-    live().push_back(m.get());
+    live().add(*m);
     return m;
 }
 
@@ -110,7 +111,7 @@ std::unique_ptr<Mixer> Mixer::createDevice() {
 }
 
 Mixer* Mixer::current() {
-    return live().empty() ? nullptr : live().back();
+    return live().newest();
 }
 
 Mixer& Mixer::active() {

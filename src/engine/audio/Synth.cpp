@@ -1,5 +1,7 @@
 #include "engine/audio/Synth.hpp"
 
+#include "engine/core/Random.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -28,17 +30,10 @@ float wave(Synth::Wave w, double phase) {
     return 0.0f;
 }
 
-/// splitmix64: small, seedable and the same everywhere.
-struct NoiseSource {
-    std::uint64_t state;
-    float next() {
-        std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        z ^= z >> 31;
-        return float(double(z >> 11) / double(1ull << 53)) * 2.0f - 1.0f;
-    }
-};
+/// Uniform in [-1, 1), from the top 53 bits of the next splitmix64 value.
+float noiseSample(std::uint64_t& state) {
+    return float(double(splitmix64(state) >> 11) / double(1ull << 53)) * 2.0f - 1.0f;
+}
 
 float onePoleFactor(float hz, int rate) {
     return 1.0f - std::exp(-2.0f * std::numbers::pi_v<float> * std::max(hz, 0.0f) / float(rate));
@@ -72,10 +67,10 @@ Synth Synth::sweep(Wave w, float fromHz, float toHz, float seconds, int sampleRa
 
 Synth Synth::noise(Noise colour, float seconds, std::uint64_t seed, int sampleRate) {
     Synth s = silence(seconds, sampleRate);
-    NoiseSource rng{seed};
+    std::uint64_t state = seed;
     float brown = 0.0f;
     for (float& x : s.samples_) {
-        float white = rng.next();
+        float white = noiseSample(state);
         if (colour == Noise::White) {
             x = white;
             continue;

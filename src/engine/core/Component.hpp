@@ -11,14 +11,61 @@ class Transform;
 class Engine;
 class Collider2D;
 
-/// Base of every behaviour. The engine drives components through its own non-virtual steps and calls the
-/// empty virtual hooks below; an override never needs to call the base.
+/// @file
+/// The engine contract: how and when the engine calls components. Every other header points here.
 ///
-/// Order: `awake` when the object is first active (after its whole scene or prefab exists), `onEnable` each
-/// time the component becomes active and enabled, `start` once right before its first `fixedUpdate` or
-/// `update`, then the per-frame hooks while active and enabled, `onDisable` when it stops being so, and
-/// `onDestroy` at the end of the frame in which it was destroyed. Trigger hooks reach every component of an
-/// active object, enabled or not.
+/// Lifecycle
+/// - The engine drives components through its own non-virtual steps and calls the empty virtual hooks below;
+///   an override never needs to call the base.
+/// - `awake` runs once, when the component's object is first active in the hierarchy. An object created
+///   inactive gets it when it is first activated; one that never is, never does.
+/// - `onEnable` runs each time the component becomes active and enabled (after `awake` the first time),
+///   `onDisable` each time it stops being so. `enabled` switches the per-frame hooks only.
+/// - `start` runs once, right before the component's first `fixedUpdate` or `update`, whichever comes first.
+/// - Then, while active and enabled: `fixedUpdate` every physics step, `update` and `lateUpdate` every frame
+///   (`lateUpdate` only once `start` has run).
+/// - Batches: a scene build, a prefab's `instantiate` and `Engine::batch` create their whole tree first; then
+///   `awake` and `onEnable` run for its active objects in creation order, so components find each other (and
+///   a singleton set in `awake` is there before any `start` reads it). Components added during a pass over a
+///   hook wait for the next pass.
+///
+/// Destroy
+/// - `Engine::destroy(object)`: the object and its subtree count as gone at once: lookups, `alive()` and
+///   every `Ref` to them read as null, they get no more hooks, their colliders stop touching (with exits)
+///   and their joints let go. `onDisable` and `onDestroy` run, and the memory is freed, at the end of the
+///   frame.
+/// - Nothing is ever freed inside a physics callback, so a trigger hook may destroy either object.
+/// - A scene load destroys every root object not kept by `dontDestroyOnLoad`, the same way.
+/// - Step sequences (`startSequence`) are resumed after `update` and stop when their component is destroyed.
+///
+/// Triggers
+/// - A pair of colliders in which at least one is a trigger reports, to the components of both objects, each
+///   with the other collider; a pair without a dynamic body never touches.
+/// - Enter when the pair starts touching, exit when it stops (a chain touched across several edges is one
+///   pair), stay every physics step for every pair still touching, after that step's enters and exits.
+/// - Trigger hooks reach every component of an active object, enabled or not.
+/// - Disabling or destroying a collider, or deactivating its object, ends its contacts with an exit (to the
+///   side still alive), delivered at the next physics step or at the end of the frame, whichever comes first.
+///   An exit only follows a delivered enter.
+///
+/// Physics timing
+/// - One frame: input snapshot; zero or more fixed steps of `Time::kFixedDeltaTime` (0.02 s), each being
+///   `fixedUpdate` of every active, enabled component, one physics step, transform write-back, trigger hooks;
+///   `update`; resumed step sequences; frame tasks; `lateUpdate`; render; end of frame (destroyed objects
+///   freed, a requested scene load carried out). `deltaTime` is capped at `Time::kMaxDeltaTime` and the
+///   number of fixed steps with it.
+/// - Bodies write their pose to the transform after every step; setting a transform teleports its bodies.
+/// - Physics callbacks only run outside the Box2D step, so they may change the world freely.
+///
+/// @warning Colliders and joints take their physics form at the next step, so fields set right after
+///   `addComponent` still count; until then a new collider touches nothing and a new body has no mass.
+/// @warning Forces and impulses given before a body has its colliders (the frame it is made or activated)
+///   wait and act at the next step, in order; they are not seen in `velocity()` before then. A body that is
+///   not active and enabled ignores them.
+/// @warning `Engine::loadSceneNow` is for start-up and tests: inside a frame it asserts in debug builds and
+///   falls back to `loadScene` (at the end of the frame) in release builds.
+
+/// Base of every behaviour, called by the engine as the contract above says.
 class Component : public Object {
 public:
     Component() = default;
@@ -58,7 +105,7 @@ public:
 
 protected:
     /// For engine subsystems (physics, rendering): told when the component starts or stops taking part and
-    /// when it is destroyed. Game components leave these alone.
+    /// when it is destroyed (at once, not at the end of the frame). Game components leave these alone.
     virtual void systemActivate() {}
     virtual void systemDeactivate() {}
 

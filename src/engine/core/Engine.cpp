@@ -1,20 +1,26 @@
 #include "engine/core/Engine.hpp"
 
+#include "engine/core/CurrentInstance.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdio>
 #include <stdexcept>
 
 namespace engine {
 
 namespace {
-Engine* g_current = nullptr;
+// Engines may die in any order (a test fixture's members, a second engine in one process).
+LiveInstances<Engine>& liveEngines() {
+    static LiveInstances<Engine> engines;
+    return engines;
 }
+} // namespace
 
-Engine::Engine(std::uint64_t seed) : random_(seed), physics_(std::make_unique<PhysicsWorld>(*this)) {
-    previous_ = g_current;
-    g_current = this;
+Engine::Engine(std::uint64_t seed)
+    : random_(seed), physics_(std::make_unique<PhysicsWorld>(*this)), seed_(seed) {
+    liveEngines().add(*this);
 }
 
 Engine::~Engine() {
@@ -25,19 +31,25 @@ Engine::~Engine() {
     for (auto& seq : sequences_) seq.handle.destroy();
     sequences_.clear();
     physics_.reset();
-    g_current = previous_;
+    liveEngines().remove(*this);
 }
 
 Engine& Engine::current() {
-    if (!g_current) {
+    Engine* e = currentOrNull();
+    if (!e) {
         std::fputs("engine: no engine is running\n", stderr);
         std::abort();
     }
-    return *g_current;
+    return *e;
 }
 
 Engine* Engine::currentOrNull() {
-    return g_current;
+    return liveEngines().newest();
+}
+
+std::uint64_t Engine::nextStreamSeed() {
+    std::uint64_t state = seed_ ^ (0xD1B54A32D192ED03ull * ++streamsMade_);
+    return splitmix64(state);
 }
 
 GameObject& Engine::createObject(std::string name, GameObject* parent) {
@@ -107,13 +119,6 @@ void Engine::destroy(GameObject& object) {
     destroyedObjects_.push_back(&object);
 }
 
-void Engine::destroy(Component& component) {
-    if (!component.alive()) return;
-    component.retire();
-    component.systemOff();
-    destroyedComponents_.push_back(&component);
-}
-
 void Engine::dontDestroyOnLoad(GameObject& object) {
     GameObject* root = &object;
     while (root->parent_) root = root->parent_;
@@ -151,6 +156,16 @@ void Engine::loadScene(int index) {
 }
 
 void Engine::loadSceneNow(int index) {
+    // Freeing objects while the frame walks them would leave it with dangling pointers.
+    assert(!inFrame_ && "engine: loadSceneNow inside a frame; use loadScene");
+    if (inFrame_) {
+        loadScene(index);
+        return;
+    }
+    buildScene(index);
+}
+
+void Engine::buildScene(int index) {
     auto it = scenes_.find(index);
     if (it == scenes_.end()) throw std::out_of_range("engine: no scene " + std::to_string(index));
     for (auto& o : objects_) {
@@ -183,6 +198,11 @@ GameObject& Engine::instantiate(std::string_view prefab, Vec3 position, GameObje
 }
 
 void Engine::frame(float dt) {
+    struct InFrame {
+        bool& flag;
+        explicit InFrame(bool& f) : flag(f) { flag = true; }
+        ~InFrame() { flag = false; }
+    } inFrame(inFrame_);
     time_.deltaTime = std::clamp(dt, 0.0f, Time::kMaxDeltaTime);
     time_.time += time_.deltaTime;
     input_.snapshot();
@@ -277,20 +297,17 @@ void Engine::endOfFrame() {
     if (pendingScene_ >= 0) {
         int scene = pendingScene_;
         pendingScene_ = -1;
-        loadSceneNow(scene);
+        buildScene(scene);
     }
 }
 
 void Engine::flushDestroyed() {
     physics_->flushEvents();
-    if (destroyedObjects_.empty() && destroyedComponents_.empty()) return;
+    if (destroyedObjects_.empty()) return;
     // End-of-life hooks may destroy more, so drain until nothing is left.
-    while (!destroyedObjects_.empty() || !destroyedComponents_.empty()) {
+    while (!destroyedObjects_.empty()) {
         std::vector<GameObject*> objs;
         objs.swap(destroyedObjects_);
-        std::vector<Component*> comps;
-        comps.swap(destroyedComponents_);
-        for (Component* c : comps) c->runDestroy();
         for (GameObject* o : objs) {
             std::vector<GameObject*> stack{o};
             while (!stack.empty()) {
@@ -306,15 +323,10 @@ void Engine::flushDestroyed() {
         }
         physics_->flushEvents();
     }
-    // Free: components first (their owners still exist), then objects.
+    // Free: drop the component list's pointers first, then the objects that own them.
     components_.erase(
         std::remove_if(components_.begin(), components_.end(), [](Component* c) { return !c->alive(); }),
         components_.end());
-    for (auto& o : objects_) {
-        if (!o->alive()) continue;
-        auto& cs = o->components_;
-        cs.erase(std::remove_if(cs.begin(), cs.end(), [](const auto& c) { return !c->alive(); }), cs.end());
-    }
     objects_.erase(
         std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return !o->alive(); }),
         objects_.end());

@@ -25,14 +25,11 @@ public:
     virtual void render(Engine& engine) = 0;
 };
 
-/// The world: owns every object, runs the frame loop, builds scenes and prefabs.
+/// The world: owns every object, runs the frame loop, builds scenes and prefabs. The order of a frame and
+/// the rules of destroy and scene loads are in Component.hpp.
 ///
-/// One frame: input snapshot; zero or more fixed steps (each: `fixedUpdate` of every enabled component, one
-/// physics step, trigger notifications); `update`; resumed step sequences; frame tasks; `lateUpdate`; render;
-/// end of frame (destroyed objects freed, a requested scene load carried out).
-///
-/// The most recently constructed engine is the current one that the static helpers (`Time`, `Input`,
-/// `Random::global`) read.
+/// The newest engine still alive is the current one that the static helpers (`Time`, `Input`,
+/// `Random::global`) read; engines may be destroyed in any order.
 class Engine {
 public:
     using SceneBuilder = std::function<void(Engine&)>;
@@ -48,9 +45,8 @@ public:
 
     // Objects
     GameObject& createObject(std::string name, GameObject* parent = nullptr);
-    /// The object and its subtree count as gone at once and are freed at the end of the frame.
+    /// Gone at once, freed at the end of the frame (see Component.hpp).
     void destroy(GameObject& object);
-    void destroy(Component& component);
     /// Keeps a root object (and its subtree) alive across scene loads.
     void dontDestroyOnLoad(GameObject& object);
 
@@ -65,14 +61,14 @@ public:
     void registerScene(int index, SceneBuilder build);
     /// Takes effect at the end of the frame: objects not kept across loads go, the scene is built anew.
     void loadScene(int index);
-    /// Loads a scene at once (start-up and tests); not for use inside a frame.
+    /// Loads a scene at once: start-up and tests only.
+    /// @warning Inside a frame this asserts in debug builds (see Component.hpp).
     void loadSceneNow(int index);
     int activeScene() const { return activeScene_; }
     void registerPrefab(std::string name, PrefabBuilder build);
     bool hasPrefab(std::string_view name) const;
     GameObject& instantiate(std::string_view prefab, Vec3 position, GameObject* parent = nullptr);
-    /// Runs `build` as one batch: components added inside get `awake`/`onEnable` after it returns, in
-    /// creation order, so they can find each other.
+    /// Runs `build` as one batch (see Component.hpp).
     void batch(const std::function<void()>& build);
 
     // Frame loop
@@ -93,6 +89,9 @@ public:
     Input& input() { return input_; }
     const Input& input() const { return input_; }
     Random& random() { return random_; }
+    /// A seed for a component's own generator (particles), so it never shifts `random()`: the n-th call on
+    /// engines made with the same seed gives the same value, whatever else the process runs.
+    std::uint64_t nextStreamSeed();
     PhysicsWorld& physics() { return *physics_; }
 
 private:
@@ -113,6 +112,7 @@ private:
     void fixedStep();
     void runStartedHook(void (Component::*hook)());
     void endOfFrame();
+    void buildScene(int index);
     void flushDestroyed();
     void flushPendingAwake();
     bool inBatch() const { return batchDepth_ > 0; }
@@ -129,17 +129,18 @@ private:
     std::vector<Component*> components_;
     std::vector<GameObject*> pendingAwake_;
     std::vector<GameObject*> destroyedObjects_;
-    std::vector<Component*> destroyedComponents_;
     std::vector<SequenceEntry> sequences_;
     std::vector<std::function<void()>> frameTasks_;
     std::map<int, SceneBuilder> scenes_;
     std::map<std::string, PrefabBuilder, std::less<>> prefabs_;
     int batchDepth_ = 0;
     std::uint64_t nextSerial_ = 1;
+    std::uint64_t seed_;
+    std::uint64_t streamsMade_ = 0;
     int activeScene_ = -1;
     int pendingScene_ = -1;
     bool quitRequested_ = false;
-    Engine* previous_ = nullptr;
+    bool inFrame_ = false;
 };
 
 template <class T> T* Engine::findObjectOfType(bool includeInactive) const {

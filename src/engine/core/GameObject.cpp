@@ -35,7 +35,6 @@ void GameObject::activateComponents() {
         engine_.queueAwake(*this);
         return;
     }
-    awakened_ = true;
     // Index loop: a hook may add components to this object.
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];

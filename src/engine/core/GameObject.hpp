@@ -67,7 +67,6 @@ private:
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
-    bool awakened_ = false; // awake ran for the components present at first activation
     bool dontDestroyOnLoad_ = false;
     bool awakeQueued_ = false;
     std::uint64_t serial_ = 0; // creation order

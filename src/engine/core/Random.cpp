@@ -4,13 +4,14 @@
 
 namespace engine {
 
-namespace {
-std::uint64_t splitmix(std::uint64_t& x) {
-    std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+std::uint64_t splitmix64(std::uint64_t& state) {
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
+
+namespace {
 std::uint32_t rotl(std::uint32_t x, int k) {
     return (x << k) | (x >> (32 - k));
 }
@@ -18,8 +19,8 @@ std::uint32_t rotl(std::uint32_t x, int k) {
 
 void Random::setSeed(std::uint64_t seed) {
     std::uint64_t x = seed;
-    std::uint64_t a = splitmix(x);
-    std::uint64_t b = splitmix(x);
+    std::uint64_t a = splitmix64(x);
+    std::uint64_t b = splitmix64(x);
     s_[0] = static_cast<std::uint32_t>(a);
     s_[1] = static_cast<std::uint32_t>(a >> 32);
     s_[2] = static_cast<std::uint32_t>(b);

@@ -4,6 +4,10 @@
 
 namespace engine {
 
+/// One step of splitmix64: advances `state` and returns the next well-mixed 64-bit value. Small and the same
+/// everywhere; it seeds `Random` and makes the synthesizer's noise.
+std::uint64_t splitmix64(std::uint64_t& state);
+
 /// Seedable uniform random numbers (xoshiro128**). The same seed gives the same numbers on every machine.
 class Random {
 public:

@@ -1,13 +1,16 @@
 #include "engine/physics/Collider2D.hpp"
 
 #include "engine/core/Engine.hpp"
-#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/physics/PhysicsBridge.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace engine {
+
+class Collider2D::Shapes : public std::vector<std::unique_ptr<b2Shape>> {};
 
 namespace {
 
@@ -15,10 +18,6 @@ namespace {
 // half of it; stay well clear of both.
 constexpr float kMinVertexGap = 0.02f;
 constexpr float kMinExtent = 0.01f;
-
-b2Vec2 b2(Vec2 v) {
-    return {v.x, v.y};
-}
 
 std::vector<Vec2> withoutNearDuplicates(const std::vector<Vec2>& in) {
     std::vector<Vec2> out;
@@ -44,7 +43,7 @@ std::unique_ptr<b2Shape> convexPiece(std::vector<Vec2> pts) {
     // A sliver would leave Box2D's hull with fewer than three points, which it asserts on.
     if (std::fabs(signedArea(pts)) < 1e-3f) return nullptr;
     std::vector<b2Vec2> v;
-    for (Vec2 p : pts) v.push_back(b2(p));
+    for (Vec2 p : pts) v.push_back(toB2(p));
     auto shape = std::make_unique<b2PolygonShape>();
     shape->Set(v.data(), static_cast<int32>(v.size()));
     return shape;
@@ -67,15 +66,15 @@ void Collider2D::setTrigger(bool on) {
 void Collider2D::refresh() {
     if (!isActiveAndEnabled()) return;
     detach();
-    engine().physics().queueAttach(*this);
+    engine().physics().impl().queueAttach(*this);
 }
 
 void Collider2D::systemActivate() {
-    engine().physics().queueAttach(*this);
+    engine().physics().impl().queueAttach(*this);
 }
 
 void Collider2D::systemDeactivate() {
-    engine().physics().cancelAttach(*this);
+    engine().physics().impl().cancelAttach(*this);
     detach();
 }
 
@@ -89,7 +88,7 @@ void Collider2D::attach() {
     b2Body* body = nullptr;
     Placement place{{0.0f, 0.0f}, 0.0f, transform().lossyScale()};
     if (rb) {
-        body = rb->ensureBody();
+        body = toB2(rb->ensureBody());
         const Transform& bt = rb->transform();
         place.origin = bt.inverseTransformPoint(transform().position().xy());
         Vec2 bodyScale = bt.lossyScale();
@@ -104,12 +103,12 @@ void Collider2D::attach() {
             Vec3 p = transform().position();
             def.position = {p.x, p.y};
             def.angle = transform().rotation() * kDegToRad;
-            staticBody_ = engine().physics().createBody(def, gameObject());
+            staticBody_ = toHandle(engine().physics().impl().createBody(def, gameObject()));
         }
-        body = staticBody_;
+        body = toB2(staticBody_);
     }
 
-    std::vector<std::unique_ptr<b2Shape>> shapes;
+    Shapes shapes;
     buildShapes(place, shapes);
     for (auto& shape : shapes) {
         b2FixtureDef fd;
@@ -120,7 +119,7 @@ void Collider2D::attach() {
         fd.density = density;
         fd.filter.groupIndex = group;
         fd.userData.pointer = reinterpret_cast<uintptr_t>(this);
-        fixtures_.push_back(body->CreateFixture(&fd));
+        fixtures_.push_back(toHandle(body->CreateFixture(&fd)));
     }
     if (rb) rb->applyMass();
 }
@@ -128,8 +127,8 @@ void Collider2D::attach() {
 void Collider2D::detach() {
     // Destroying fixtures ends their contacts; Box2D reports each through EndContact, which queues the exits.
     if (rigidbody_) {
-        if (b2Body* body = rigidbody_->body()) {
-            for (b2Fixture* f : fixtures_) body->DestroyFixture(f);
+        if (b2Body* body = toB2(rigidbody_->body_)) {
+            for (physics::Fixture* f : fixtures_) body->DestroyFixture(toB2(f));
         }
         auto& list = rigidbody_->colliders_;
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
@@ -138,12 +137,12 @@ void Collider2D::detach() {
     }
     fixtures_.clear();
     if (staticBody_) {
-        engine().physics().destroyBody(staticBody_, gameObject());
+        engine().physics().impl().destroyBody(toB2(staticBody_), gameObject());
         staticBody_ = nullptr;
     }
 }
 
-void BoxCollider2D::buildShapes(const Placement& toBody, std::vector<std::unique_ptr<b2Shape>>& out) const {
+void BoxCollider2D::buildShapes(const Placement& toBody, Shapes& out) const {
     float hx = std::max(std::fabs(size.x * 0.5f), kMinExtent);
     float hy = std::max(std::fabs(size.y * 0.5f), kMinExtent);
     std::vector<Vec2> corners{{offset.x - hx, offset.y - hy},
@@ -154,17 +153,15 @@ void BoxCollider2D::buildShapes(const Placement& toBody, std::vector<std::unique
     if (auto s = convexPiece(corners)) out.push_back(std::move(s));
 }
 
-void CircleCollider2D::buildShapes(const Placement& toBody,
-                                   std::vector<std::unique_ptr<b2Shape>>& out) const {
+void CircleCollider2D::buildShapes(const Placement& toBody, Shapes& out) const {
     auto shape = std::make_unique<b2CircleShape>();
-    shape->m_p = b2(toBody.map(offset));
+    shape->m_p = toB2(toBody.map(offset));
     float s = std::max(std::fabs(toBody.scale.x), std::fabs(toBody.scale.y));
     shape->m_radius = std::max(std::fabs(radius) * s, kMinExtent);
     out.push_back(std::move(shape));
 }
 
-void PolygonCollider2D::buildShapes(const Placement& toBody,
-                                    std::vector<std::unique_ptr<b2Shape>>& out) const {
+void PolygonCollider2D::buildShapes(const Placement& toBody, Shapes& out) const {
     std::vector<Vec2> pts;
     for (Vec2 p : points) pts.push_back(toBody.map(p + offset));
     pts = withoutNearDuplicates(pts);
@@ -183,7 +180,7 @@ void PolygonCollider2D::buildShapes(const Placement& toBody,
     }
 }
 
-void EdgeCollider2D::buildShapes(const Placement& toBody, std::vector<std::unique_ptr<b2Shape>>& out) const {
+void EdgeCollider2D::buildShapes(const Placement& toBody, Shapes& out) const {
     std::vector<Vec2> pts;
     for (Vec2 p : points) pts.push_back(toBody.map(p + offset));
     pts = withoutNearDuplicates(pts);
@@ -191,11 +188,11 @@ void EdgeCollider2D::buildShapes(const Placement& toBody, std::vector<std::uniqu
     // Box2D's chain is solid on the right of its direction; run it right to left so the top is solid.
     std::reverse(pts.begin(), pts.end());
     std::vector<b2Vec2> v;
-    for (Vec2 p : pts) v.push_back(b2(p));
+    for (Vec2 p : pts) v.push_back(toB2(p));
     Vec2 prev = pts[0] + (pts[0] - pts[1]);
     Vec2 next = pts.back() + (pts.back() - pts[pts.size() - 2]);
     auto shape = std::make_unique<b2ChainShape>();
-    shape->CreateChain(v.data(), static_cast<int32>(v.size()), b2(prev), b2(next));
+    shape->CreateChain(v.data(), static_cast<int32>(v.size()), toB2(prev), toB2(next));
     out.push_back(std::move(shape));
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/physics/PhysicsHandles.hpp"
 
-#include <box2d/box2d.h>
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +14,7 @@ class Rigidbody2D;
 /// Base of the colliders. A collider attaches to the nearest body on its object or a parent; with none it
 /// gets a static body of its own on its object. `enabled` adds and removes its fixtures (ending contacts with
 /// exits). Shape data is cleaned before it reaches Box2D, whose asserts stay on in release builds.
+/// @warning A collider takes its physics form at the next step (see Component.hpp).
 class Collider2D : public Component {
 public:
     ~Collider2D() override;
@@ -40,7 +41,9 @@ protected:
         Vec2 scale;  ///< object scale relative to the body
         Vec2 map(Vec2 local) const;
     };
-    virtual void buildShapes(const Placement& toBody, std::vector<std::unique_ptr<b2Shape>>& out) const = 0;
+    /// The Box2D shapes a collider makes, known only to the physics sources.
+    class Shapes;
+    virtual void buildShapes(const Placement& toBody, Shapes& out) const = 0;
 
     void systemActivate() override;
     void systemDeactivate() override;
@@ -53,8 +56,8 @@ private:
 
     bool isTrigger_ = false;
     Rigidbody2D* rigidbody_ = nullptr;
-    b2Body* staticBody_ = nullptr;
-    std::vector<b2Fixture*> fixtures_;
+    physics::Body* staticBody_ = nullptr;
+    std::vector<physics::Fixture*> fixtures_;
 };
 
 /// Axis-aligned (in object space) box of `size`, centred on `offset`.
@@ -63,7 +66,7 @@ public:
     Vec2 size{1.0f, 1.0f};
 
 protected:
-    void buildShapes(const Placement& toBody, std::vector<std::unique_ptr<b2Shape>>& out) const override;
+    void buildShapes(const Placement& toBody, Shapes& out) const override;
 };
 
 class CircleCollider2D : public Collider2D {
@@ -71,7 +74,7 @@ public:
     float radius = 0.5f;
 
 protected:
-    void buildShapes(const Placement& toBody, std::vector<std::unique_ptr<b2Shape>>& out) const override;
+    void buildShapes(const Placement& toBody, Shapes& out) const override;
 };
 
 /// A convex polygon; more than 8 points are split into a fan of pieces.
@@ -80,7 +83,7 @@ public:
     std::vector<Vec2> points;
 
 protected:
-    void buildShapes(const Placement& toBody, std::vector<std::unique_ptr<b2Shape>>& out) const override;
+    void buildShapes(const Placement& toBody, Shapes& out) const override;
 };
 
 /// An open chain through `points` given left to right, solid on its upper side (ground and hills).
@@ -89,7 +92,7 @@ public:
     std::vector<Vec2> points;
 
 protected:
-    void buildShapes(const Placement& toBody, std::vector<std::unique_ptr<b2Shape>>& out) const override;
+    void buildShapes(const Placement& toBody, Shapes& out) const override;
 };
 
 } // namespace engine

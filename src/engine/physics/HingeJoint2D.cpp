@@ -1,17 +1,15 @@
 #include "engine/physics/HingeJoint2D.hpp"
 
 #include "engine/core/Engine.hpp"
-#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/physics/PhysicsBridge.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-
-#include <box2d/box2d.h>
 
 namespace engine {
 
 HingeJoint2D::~HingeJoint2D() = default;
 
 void HingeJoint2D::systemActivate() {
-    engine().physics().queueAttach(*this);
+    engine().physics().impl().queueAttach(*this);
 }
 
 void HingeJoint2D::connect() {
@@ -19,8 +17,8 @@ void HingeJoint2D::connect() {
     auto* own = getComponent<Rigidbody2D>();
     Rigidbody2D* other = connectedBody.get();
     if (!own || !other) return;
-    b2Body* a = own->ensureBody();
-    b2Body* b = other->ensureBody();
+    b2Body* a = toB2(own->ensureBody());
+    b2Body* b = toB2(other->ensureBody());
     if (!a || !b || a == b) return;
     b2RevoluteJointDef def;
     Vec2 world = transform().transformPoint(anchor);
@@ -29,24 +27,25 @@ void HingeJoint2D::connect() {
     def.enableLimit = useLimits;
     def.lowerAngle = lowerAngle * kDegToRad;
     def.upperAngle = upperAngle * kDegToRad;
-    joint_ = static_cast<b2RevoluteJoint*>(engine().physics().world().CreateJoint(&def));
-    engine().physics().addJoint(*this);
+    joint_ = toHandle(static_cast<b2RevoluteJoint*>(engine().physics().impl().world().CreateJoint(&def)));
+    engine().physics().impl().addJoint(*this);
 }
 
 void HingeJoint2D::systemDeactivate() {
-    engine().physics().cancelAttach(*this);
+    engine().physics().impl().cancelAttach(*this);
     bodyGone();
 }
 
-bool HingeJoint2D::usesBody(const b2Body* body) const {
-    return joint_ && (joint_->GetBodyA() == body || joint_->GetBodyB() == body);
+bool HingeJoint2D::usesBody(const physics::Body* body) const {
+    const b2Body* b = toB2(body);
+    return joint_ && (toB2(joint_)->GetBodyA() == b || toB2(joint_)->GetBodyB() == b);
 }
 
 void HingeJoint2D::bodyGone() {
     if (!joint_) return;
-    engine().physics().world().DestroyJoint(joint_);
+    engine().physics().impl().world().DestroyJoint(toB2(joint_));
     joint_ = nullptr;
-    engine().physics().removeJoint(*this);
+    engine().physics().impl().removeJoint(*this);
 }
 
 } // namespace engine

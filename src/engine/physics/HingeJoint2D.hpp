@@ -3,9 +3,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/Ref.hpp"
-
-class b2RevoluteJoint;
-class b2Body;
+#include "engine/physics/PhysicsHandles.hpp"
 
 namespace engine {
 
@@ -14,6 +12,7 @@ class Rigidbody2D;
 /// A revolute joint between the body on this object and `connectedBody`, at `anchor` (a point in this
 /// object's space), with optional angle limits in degrees relative to the pose at creation. Connected parts
 /// do not collide with each other.
+/// @warning A joint takes its physics form at the next step (see Component.hpp).
 class HingeJoint2D : public Component {
 public:
     ~HingeJoint2D() override;
@@ -25,9 +24,6 @@ public:
     float upperAngle = 0.0f;
 
     bool connected() const { return joint_ != nullptr; }
-    /// Called by the physics world when one of the two bodies goes away.
-    void bodyGone();
-    bool usesBody(const b2Body* body) const;
 
 protected:
     void systemActivate() override;
@@ -36,8 +32,11 @@ protected:
 private:
     friend class PhysicsWorld;
     void connect();
+    /// Called by the physics world when one of the two bodies goes away.
+    void bodyGone();
+    bool usesBody(const physics::Body* body) const;
 
-    b2RevoluteJoint* joint_ = nullptr;
+    physics::Joint* joint_ = nullptr;
 };
 
 } // namespace engine

@@ -3,41 +3,74 @@
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/HingeJoint2D.hpp"
+#include "engine/physics/PhysicsBridge.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 
 #include <algorithm>
 
 namespace engine {
 
-PhysicsWorld::PhysicsWorld(Engine& engine)
-    : engine_(engine), world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
-    world_->SetContactListener(this);
-}
+PhysicsWorld::PhysicsWorld(Engine& engine) : impl_(std::make_unique<Impl>(engine)) {}
 
-PhysicsWorld::~PhysicsWorld() {
-    world_->SetContactListener(nullptr);
-}
+PhysicsWorld::~PhysicsWorld() = default;
 
 Vec2 PhysicsWorld::gravity() const {
-    b2Vec2 g = world_->GetGravity();
+    b2Vec2 g = impl_->world_->GetGravity();
     return {g.x, g.y};
 }
 
 void PhysicsWorld::setGravity(Vec2 g) {
-    world_->SetGravity({g.x, g.y});
+    impl_->world_->SetGravity(toB2(g));
 }
 
-b2Body* PhysicsWorld::createBody(const b2BodyDef& def, GameObject& owner) {
+void PhysicsWorld::setAllowSleeping(bool on) {
+    impl_->world_->SetAllowSleeping(on);
+}
+
+std::size_t PhysicsWorld::bodyCount() const {
+    return static_cast<std::size_t>(impl_->world_->GetBodyCount());
+}
+
+std::size_t PhysicsWorld::touchingPairCount() const {
+    return impl_->pairs_.size();
+}
+
+void PhysicsWorld::attachPending() {
+    impl_->attachPending();
+}
+
+void PhysicsWorld::step(float dt) {
+    impl_->step(dt);
+}
+
+void PhysicsWorld::flushEvents() {
+    impl_->dispatchEvents();
+}
+
+void PhysicsWorld::teleport(GameObject& object) {
+    impl_->teleport(object);
+}
+
+PhysicsWorld::Impl::Impl(Engine& engine)
+    : engine_(engine), world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
+    world_->SetContactListener(this);
+}
+
+PhysicsWorld::Impl::~Impl() {
+    world_->SetContactListener(nullptr);
+}
+
+b2Body* PhysicsWorld::Impl::createBody(const b2BodyDef& def, GameObject& owner) {
     ++owner.bodyCount_;
     return world_->CreateBody(&def);
 }
 
-void PhysicsWorld::destroyBody(b2Body* body, GameObject& owner) {
+void PhysicsWorld::Impl::destroyBody(b2Body* body, GameObject& owner) {
     --owner.bodyCount_;
     // Box2D frees the joints of a body with it; our joint components must let go first.
     for (std::size_t i = 0; i < joints_.size();) {
         HingeJoint2D* j = joints_[i];
-        if (j->usesBody(body)) {
+        if (j->usesBody(toHandle(body))) {
             j->bodyGone(); // removes itself from joints_
         } else {
             ++i;
@@ -46,42 +79,42 @@ void PhysicsWorld::destroyBody(b2Body* body, GameObject& owner) {
     world_->DestroyBody(body); // ends its contacts: EndContact queues the exits
 }
 
-void PhysicsWorld::addDynamic(Rigidbody2D& rb) {
+void PhysicsWorld::Impl::addDynamic(Rigidbody2D& rb) {
     if (std::find(moving_.begin(), moving_.end(), &rb) == moving_.end()) moving_.push_back(&rb);
 }
 
-void PhysicsWorld::removeDynamic(Rigidbody2D& rb) {
+void PhysicsWorld::Impl::removeDynamic(Rigidbody2D& rb) {
     moving_.erase(std::remove(moving_.begin(), moving_.end(), &rb), moving_.end());
 }
 
-void PhysicsWorld::addJoint(HingeJoint2D& j) {
+void PhysicsWorld::Impl::addJoint(HingeJoint2D& j) {
     joints_.push_back(&j);
 }
 
-void PhysicsWorld::removeJoint(HingeJoint2D& j) {
+void PhysicsWorld::Impl::removeJoint(HingeJoint2D& j) {
     joints_.erase(std::remove(joints_.begin(), joints_.end(), &j), joints_.end());
 }
 
-void PhysicsWorld::queueAttach(Collider2D& c) {
+void PhysicsWorld::Impl::queueAttach(Collider2D& c) {
     if (std::find(pendingColliders_.begin(), pendingColliders_.end(), &c) == pendingColliders_.end())
         pendingColliders_.push_back(&c);
 }
 
-void PhysicsWorld::queueAttach(HingeJoint2D& j) {
+void PhysicsWorld::Impl::queueAttach(HingeJoint2D& j) {
     if (std::find(pendingJoints_.begin(), pendingJoints_.end(), &j) == pendingJoints_.end())
         pendingJoints_.push_back(&j);
 }
 
-void PhysicsWorld::cancelAttach(Collider2D& c) {
+void PhysicsWorld::Impl::cancelAttach(Collider2D& c) {
     pendingColliders_.erase(std::remove(pendingColliders_.begin(), pendingColliders_.end(), &c),
                             pendingColliders_.end());
 }
 
-void PhysicsWorld::cancelAttach(HingeJoint2D& j) {
+void PhysicsWorld::Impl::cancelAttach(HingeJoint2D& j) {
     pendingJoints_.erase(std::remove(pendingJoints_.begin(), pendingJoints_.end(), &j), pendingJoints_.end());
 }
 
-void PhysicsWorld::attachPending() {
+void PhysicsWorld::Impl::attachPending() {
     // Colliders first: joints need the bodies' mass.
     std::vector<Collider2D*> colliders;
     colliders.swap(pendingColliders_);
@@ -89,9 +122,22 @@ void PhysicsWorld::attachPending() {
     std::vector<HingeJoint2D*> joints;
     joints.swap(pendingJoints_);
     for (HingeJoint2D* j : joints) j->connect();
+    // Pushes given before a body had its colliders act now that it has its mass.
+    std::vector<Rigidbody2D*> pushed;
+    pushed.swap(pendingPushes_);
+    for (Rigidbody2D* rb : pushed) rb->applyPendingPushes();
 }
 
-void PhysicsWorld::step(float dt) {
+void PhysicsWorld::Impl::queuePushes(Rigidbody2D& rb) {
+    if (std::find(pendingPushes_.begin(), pendingPushes_.end(), &rb) == pendingPushes_.end())
+        pendingPushes_.push_back(&rb);
+}
+
+void PhysicsWorld::Impl::cancelPushes(Rigidbody2D& rb) {
+    std::erase(pendingPushes_, &rb);
+}
+
+void PhysicsWorld::Impl::step(float dt) {
     attachPending();
     world_->Step(dt, 8, 3);
     for (Rigidbody2D* rb : moving_) rb->writeBack();
@@ -111,16 +157,12 @@ void PhysicsWorld::step(float dt) {
     dispatchEvents();
 }
 
-void PhysicsWorld::flushEvents() {
-    dispatchEvents();
-}
-
-void PhysicsWorld::teleport(GameObject& object) {
+void PhysicsWorld::Impl::teleport(GameObject& object) {
     for (const auto& c : object.components()) {
         if (!c->alive()) continue;
         b2Body* body = nullptr;
-        if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get())) body = rb->body();
-        if (auto* col = dynamic_cast<Collider2D*>(c.get())) body = col->staticBody_;
+        if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get())) body = toB2(rb->body_);
+        if (auto* col = dynamic_cast<Collider2D*>(c.get())) body = toB2(col->staticBody_);
         if (!body) continue;
         Vec3 p = object.transform().position();
         body->SetTransform({p.x, p.y}, object.transform().rotation() * kDegToRad);
@@ -128,20 +170,20 @@ void PhysicsWorld::teleport(GameObject& object) {
     }
 }
 
-PhysicsWorld::Pair PhysicsWorld::pairOf(b2Contact* contact) {
+PhysicsWorld::Impl::Pair PhysicsWorld::Impl::pairOf(b2Contact* contact) {
     auto* a = reinterpret_cast<Collider2D*>(contact->GetFixtureA()->GetUserData().pointer);
     auto* b = reinterpret_cast<Collider2D*>(contact->GetFixtureB()->GetUserData().pointer);
     return a < b ? Pair{a, b} : Pair{b, a};
 }
 
-void PhysicsWorld::BeginContact(b2Contact* contact) {
+void PhysicsWorld::Impl::BeginContact(b2Contact* contact) {
     if (!contact->GetFixtureA()->IsSensor() && !contact->GetFixtureB()->IsSensor()) return;
     Pair p = pairOf(contact);
     if (!p.first || !p.second || p.first == p.second) return;
     if (++pairs_[p].count == 1) events_.push_back({EventKind::Enter, p.first, p.second, false});
 }
 
-void PhysicsWorld::EndContact(b2Contact* contact) {
+void PhysicsWorld::Impl::EndContact(b2Contact* contact) {
     if (!contact->GetFixtureA()->IsSensor() && !contact->GetFixtureB()->IsSensor()) return;
     Pair p = pairOf(contact);
     auto it = pairs_.find(p);
@@ -153,7 +195,7 @@ void PhysicsWorld::EndContact(b2Contact* contact) {
     }
 }
 
-void PhysicsWorld::deliver(EventKind kind, Collider2D& receiver, Collider2D& other) {
+void PhysicsWorld::Impl::deliver(EventKind kind, Collider2D& receiver, Collider2D& other) {
     GameObject& obj = receiver.gameObject();
     if (!obj.activeInHierarchy()) return;
     // Index loop: a callback may add components; destroyed ones are skipped.
@@ -169,7 +211,7 @@ void PhysicsWorld::deliver(EventKind kind, Collider2D& receiver, Collider2D& oth
     }
 }
 
-void PhysicsWorld::deliverStay(Collider2D& receiver, Collider2D& other) {
+void PhysicsWorld::Impl::deliverStay(Collider2D& receiver, Collider2D& other) {
     if (!receiver.alive() || !other.alive()) return;
     GameObject& obj = receiver.gameObject();
     if (!obj.activeInHierarchy()) return;
@@ -180,7 +222,7 @@ void PhysicsWorld::deliverStay(Collider2D& receiver, Collider2D& other) {
     }
 }
 
-void PhysicsWorld::dispatchEvents() {
+void PhysicsWorld::Impl::dispatchEvents() {
     if (dispatching_) return; // the outer loop picks up what callbacks queue
     dispatching_ = true;
     for (std::size_t i = 0; i < events_.size(); ++i) {

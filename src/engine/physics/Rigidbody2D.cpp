@@ -2,21 +2,13 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Collider2D.hpp"
-#include "engine/physics/PhysicsWorld.hpp"
-
-#include <box2d/box2d.h>
+#include "engine/physics/PhysicsBridge.hpp"
 
 namespace engine {
 
-namespace {
-b2Vec2 b2(Vec2 v) {
-    return {v.x, v.y};
-}
-} // namespace
-
 Rigidbody2D::~Rigidbody2D() = default;
 
-b2Body* Rigidbody2D::ensureBody() {
+physics::Body* Rigidbody2D::ensureBody() {
     if (body_) return body_;
     b2BodyDef def;
     def.type = kinematic_ ? b2_kinematicBody : b2_dynamicBody;
@@ -27,11 +19,11 @@ b2Body* Rigidbody2D::ensureBody() {
     def.fixedRotation = freezeRotation_;
     def.linearDamping = linearDamping_;
     def.angularDamping = angularDamping_;
-    def.linearVelocity = b2(initialVelocity_);
+    def.linearVelocity = toB2(initialVelocity_);
     def.angularVelocity = initialAngularVelocity_ * kDegToRad;
     def.enabled = false; // switched on when the component goes live
-    body_ = engine().physics().createBody(def, gameObject());
-    engine().physics().addDynamic(*this);
+    body_ = toHandle(engine().physics().impl().createBody(def, gameObject()));
+    engine().physics().impl().addDynamic(*this);
     return body_;
 }
 
@@ -41,14 +33,16 @@ void Rigidbody2D::systemActivate() {
     for (Collider2D* c : gameObject().getComponentsInChildren<Collider2D>(true)) {
         if (c->isActiveAndEnabled() && c->rigidbody_ != this) c->refresh();
     }
-    body_->SetEnabled(true);
-    body_->SetAwake(true);
+    toB2(body_)->SetEnabled(true);
+    toB2(body_)->SetAwake(true);
 }
 
 void Rigidbody2D::systemDeactivate() {
+    pendingPushes_.clear();
+    engine().physics().impl().cancelPushes(*this);
     if (!body_) return;
     if (alive()) {
-        body_->SetEnabled(false); // ends contacts with exits
+        toB2(body_)->SetEnabled(false); // ends contacts with exits
         return;
     }
     // Destroyed: the colliders that rode on this body lose their fixtures with it.
@@ -57,36 +51,74 @@ void Rigidbody2D::systemDeactivate() {
         c->rigidbody_ = nullptr;
     }
     colliders_.clear();
-    engine().physics().removeDynamic(*this);
-    engine().physics().destroyBody(body_, gameObject());
+    engine().physics().impl().removeDynamic(*this);
+    engine().physics().impl().destroyBody(toB2(body_), gameObject());
     body_ = nullptr;
 }
 
 void Rigidbody2D::writeBack() {
-    if (!body_ || !body_->IsEnabled() || !body_->IsAwake()) return;
-    b2Vec2 p = body_->GetPosition();
-    transform().setWorldPoseFromPhysics({p.x, p.y}, body_->GetAngle() * kRadToDeg);
+    b2Body* b = toB2(body_);
+    if (!b || !b->IsEnabled() || !b->IsAwake()) return;
+    b2Vec2 p = b->GetPosition();
+    transform().setWorldPoseFromPhysics({p.x, p.y}, b->GetAngle() * kRadToDeg);
 }
 
 void Rigidbody2D::addForce(Vec2 force) {
-    if (body_) body_->ApplyForceToCenter(b2(force), true);
+    push({Push::Kind::Force, force, {}, 0.0f});
 }
 
 void Rigidbody2D::addImpulse(Vec2 impulse) {
-    if (body_) body_->ApplyLinearImpulseToCenter(b2(impulse), true);
+    push({Push::Kind::Impulse, impulse, {}, 0.0f});
 }
 
 void Rigidbody2D::addImpulseAtPoint(Vec2 impulse, Vec2 worldPoint) {
-    if (body_) body_->ApplyLinearImpulse(b2(impulse), b2(worldPoint), true);
+    push({Push::Kind::ImpulseAtPoint, impulse, worldPoint, 0.0f});
 }
 
 void Rigidbody2D::addAngularImpulse(float impulse) {
-    if (body_) body_->ApplyAngularImpulse(impulse, true);
+    push({Push::Kind::Angular, {}, {}, impulse});
+}
+
+void Rigidbody2D::push(const Push& p) {
+    if (!isActiveAndEnabled()) return;
+    // Until its colliders join at the next step the body has no mass, and Box2D would drop the push.
+    if (body_ && !colliders_.empty()) {
+        apply(p);
+        return;
+    }
+    if (pendingPushes_.empty()) engine().physics().impl().queuePushes(*this);
+    pendingPushes_.push_back(p);
+}
+
+void Rigidbody2D::apply(const Push& p) {
+    b2Body* b = toB2(body_);
+    if (!b) return;
+    // Woken, since Box2D drops impulses on a sleeping body.
+    switch (p.kind) {
+    case Push::Kind::Force:
+        b->ApplyForceToCenter(toB2(p.amount), true);
+        break;
+    case Push::Kind::Impulse:
+        b->ApplyLinearImpulseToCenter(toB2(p.amount), true);
+        break;
+    case Push::Kind::ImpulseAtPoint:
+        b->ApplyLinearImpulse(toB2(p.amount), toB2(p.point), true);
+        break;
+    case Push::Kind::Angular:
+        b->ApplyAngularImpulse(p.angular, true);
+        break;
+    }
+}
+
+void Rigidbody2D::applyPendingPushes() {
+    std::vector<Push> pushes;
+    pushes.swap(pendingPushes_);
+    for (const Push& p : pushes) apply(p);
 }
 
 Vec2 Rigidbody2D::velocity() const {
     if (!body_) return {};
-    b2Vec2 v = body_->GetLinearVelocity();
+    b2Vec2 v = toB2(body_)->GetLinearVelocity();
     return {v.x, v.y};
 }
 
@@ -95,12 +127,12 @@ void Rigidbody2D::setVelocity(Vec2 v) {
         initialVelocity_ = v;
         return;
     }
-    body_->SetLinearVelocity(b2(v));
-    if (v.lengthSquared() > 0.0f) body_->SetAwake(true);
+    toB2(body_)->SetLinearVelocity(toB2(v));
+    if (v.lengthSquared() > 0.0f) toB2(body_)->SetAwake(true);
 }
 
 float Rigidbody2D::angularVelocity() const {
-    return body_ ? body_->GetAngularVelocity() * kRadToDeg : 0.0f;
+    return body_ ? toB2(body_)->GetAngularVelocity() * kRadToDeg : 0.0f;
 }
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
@@ -108,32 +140,42 @@ void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
         initialAngularVelocity_ = degreesPerSecond;
         return;
     }
-    body_->SetAngularVelocity(degreesPerSecond * kDegToRad);
-    if (degreesPerSecond != 0.0f) body_->SetAwake(true);
+    toB2(body_)->SetAngularVelocity(degreesPerSecond * kDegToRad);
+    if (degreesPerSecond != 0.0f) toB2(body_)->SetAwake(true);
+}
+
+Vec2 Rigidbody2D::worldCenter() const {
+    if (!body_) return position();
+    b2Vec2 c = toB2(body_)->GetWorldCenter();
+    return {c.x, c.y};
+}
+
+float Rigidbody2D::inertia() const {
+    return body_ ? toB2(body_)->GetInertia() : 0.0f;
 }
 
 Vec2 Rigidbody2D::position() const {
     if (!body_) return transform().position().xy();
-    b2Vec2 p = body_->GetPosition();
+    b2Vec2 p = toB2(body_)->GetPosition();
     return {p.x, p.y};
 }
 
 float Rigidbody2D::rotation() const {
-    return body_ ? body_->GetAngle() * kRadToDeg : transform().rotation();
+    return body_ ? toB2(body_)->GetAngle() * kRadToDeg : transform().rotation();
 }
 
 void Rigidbody2D::setGravityScale(float s) {
     gravityScale_ = s;
     if (body_) {
-        body_->SetGravityScale(s);
-        body_->SetAwake(true);
+        toB2(body_)->SetGravityScale(s);
+        toB2(body_)->SetAwake(true);
     }
 }
 
 void Rigidbody2D::setFreezeRotation(bool on) {
     freezeRotation_ = on;
     if (body_) {
-        body_->SetFixedRotation(on);
+        toB2(body_)->SetFixedRotation(on);
         applyMass();
     }
 }
@@ -142,13 +184,13 @@ void Rigidbody2D::setKinematic(bool on) {
     if (kinematic_ == on) return;
     kinematic_ = on;
     if (body_) {
-        body_->SetType(on ? b2_kinematicBody : b2_dynamicBody);
+        toB2(body_)->SetType(on ? b2_kinematicBody : b2_dynamicBody);
         applyMass();
     }
 }
 
 float Rigidbody2D::mass() const {
-    return body_ ? body_->GetMass() : (massOverride_ > 0.0f ? massOverride_ : 0.0f);
+    return body_ ? toB2(body_)->GetMass() : (massOverride_ > 0.0f ? massOverride_ : 0.0f);
 }
 
 void Rigidbody2D::setMass(float m) {
@@ -157,9 +199,9 @@ void Rigidbody2D::setMass(float m) {
 }
 
 void Rigidbody2D::applyMass() {
-    if (!body_ || massOverride_ <= 0.0f || body_->GetType() != b2_dynamicBody) return;
+    if (!body_ || massOverride_ <= 0.0f || toB2(body_)->GetType() != b2_dynamicBody) return;
     b2MassData md;
-    body_->GetMassData(&md);
+    toB2(body_)->GetMassData(&md);
     float current = md.mass;
     if (current <= 0.0f) return;
     float k = massOverride_ / current;
@@ -167,17 +209,17 @@ void Rigidbody2D::applyMass() {
     float centreI = md.I - md.mass * b2Dot(md.center, md.center);
     md.mass = massOverride_;
     md.I = centreI * k + md.mass * b2Dot(md.center, md.center);
-    body_->SetMassData(&md);
+    toB2(body_)->SetMassData(&md);
 }
 
 void Rigidbody2D::setLinearDamping(float d) {
     linearDamping_ = d;
-    if (body_) body_->SetLinearDamping(d);
+    if (body_) toB2(body_)->SetLinearDamping(d);
 }
 
 void Rigidbody2D::setAngularDamping(float d) {
     angularDamping_ = d;
-    if (body_) body_->SetAngularDamping(d);
+    if (body_) toB2(body_)->SetAngularDamping(d);
 }
 
 } // namespace engine

@@ -2,23 +2,27 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/physics/PhysicsHandles.hpp"
 
 #include <vector>
-
-class b2Body;
 
 namespace engine {
 
 class Collider2D;
+class HingeJoint2D;
+class PhysicsWorld;
 
-/// A dynamic (or kinematic) Box2D body on this object. Its pose is written back to the transform after every
-/// physics step; setting the transform teleports it. Angles are degrees, counter-clockwise.
-/// Settings made before the body exists are kept and applied when it is made.
+/// A dynamic (or kinematic) physics body on this object; the transform follows it and teleports it as
+/// Component.hpp says. Angles are degrees, counter-clockwise. Settings made before the body exists are kept
+/// and applied when it is made.
+/// @warning Pushes (forces and impulses) given before its colliders join wait for them; a body that is not
+///   active and enabled ignores pushes.
 class Rigidbody2D : public Component {
 public:
     ~Rigidbody2D() override;
 
     /// Continuous force for the next physics step, at the centre of mass.
+    /// @warning A push waiting for the body's colliders does not show in `velocity()` until the next step.
     void addForce(Vec2 force);
     void addImpulse(Vec2 impulse);
     void addImpulseAtPoint(Vec2 impulse, Vec2 worldPoint);
@@ -34,6 +38,10 @@ public:
     Vec2 position() const;
     /// Body angle in degrees (not wrapped).
     float rotation() const;
+    /// The centre of mass in world space.
+    Vec2 worldCenter() const;
+    /// Rotational inertia about the centre of mass (kg·m²).
+    float inertia() const;
 
     float gravityScale() const { return gravityScale_; }
     void setGravityScale(float s);
@@ -50,20 +58,31 @@ public:
     float linearDamping() const { return linearDamping_; }
     float angularDamping() const { return angularDamping_; }
 
-    b2Body* body() const { return body_; }
-    /// Makes the Box2D body now if it does not exist yet (colliders need it to attach).
-    b2Body* ensureBody();
-    void writeBack();
-
 protected:
     void systemActivate() override;
     void systemDeactivate() override;
 
 private:
     friend class Collider2D;
-    void applyMass();
+    friend class HingeJoint2D;
+    friend class PhysicsWorld;
 
-    b2Body* body_ = nullptr;
+    struct Push {
+        enum class Kind { Force, Impulse, ImpulseAtPoint, Angular } kind;
+        Vec2 amount;
+        Vec2 point;
+        float angular;
+    };
+    /// Makes the Box2D body now if it does not exist yet (colliders need it to attach).
+    physics::Body* ensureBody();
+    void writeBack();
+    void applyMass();
+    void push(const Push& p);
+    void apply(const Push& p);
+    void applyPendingPushes();
+
+    physics::Body* body_ = nullptr;
+    std::vector<Push> pendingPushes_;
     std::vector<Collider2D*> colliders_;
     float gravityScale_ = 1.0f;
     bool freezeRotation_ = false;

@@ -1,7 +1,6 @@
 #include "engine/render/ParticleSystem.hpp"
 
 #include "engine/core/Engine.hpp"
-#include "engine/core/Time.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -33,8 +32,7 @@ const Sprite& defaultPuff() {
 
 void ParticleSystem::awake() {
     // Its own numbers, so smoke never shifts the game's random sequence.
-    static std::uint64_t made = 0;
-    random_.setSeed(0x9E3779B97F4A7C15ull * ++made);
+    random_.setSeed(engine().nextStreamSeed());
     if (!sprite) sprite = defaultPuff();
 }
 
@@ -66,7 +64,7 @@ void ParticleSystem::spawnOne() {
 }
 
 void ParticleSystem::update() {
-    float dt = Time::deltaTime();
+    float dt = engine().timeState().deltaTime; // its own engine, even while another one is current
     for (Particle& p : particles_) {
         p.age += dt;
         p.velocity += gravity * dt;

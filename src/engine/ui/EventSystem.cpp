@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.hpp"
 
+#include "engine/core/CurrentInstance.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Input.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -15,7 +16,7 @@ namespace engine {
 
 namespace {
 
-Ref<EventSystem> gCurrent;
+CurrentInstance<EventSystem> gCurrent;
 
 /// The object and its parents, nearest first.
 std::vector<GameObject*> chainOf(GameObject* o) {
@@ -55,16 +56,16 @@ EventSystem* EventSystem::current() {
     if (EventSystem* es = gCurrent.get(); es && es->isActiveAndEnabled()) return es;
     Engine* engine = Engine::currentOrNull();
     EventSystem* found = engine ? engine->findObjectOfType<EventSystem>() : nullptr;
-    gCurrent = found;
+    gCurrent.take(found);
     return found;
 }
 
 void EventSystem::onEnable() {
-    gCurrent = this;
+    gCurrent.take(this);
 }
 
 void EventSystem::onDisable() {
-    if (gCurrent.get() == this) gCurrent.reset();
+    gCurrent.release(*this);
 }
 
 void EventSystem::start() {

@@ -8,7 +8,6 @@
 #include "scenes/pickups/PickupPrefabs.hpp"
 #include "ui/Sounds.hpp"
 
-#include <box2d/box2d.h>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -162,14 +161,14 @@ TEST(BoostTouch, PartPushesTheMainBodyAlongItsNoseAtThePartAndShowsTheStatus) {
     EXPECT_FLOAT_EQ(f.appear->timer, PickupField::kFrame) << "the message's time restarted in this frame";
 
     // Impulse 20 along the body's x axis, at the part's position (below and right of the body's centre).
-    b2Body* b = f.body->body();
+    const engine::Rigidbody2D& b = *f.body;
     const Vec2 right{std::cos(30.0f * engine::kDegToRad), std::sin(30.0f * engine::kDegToRad)};
-    const Vec2 v = f.body->velocity();
-    EXPECT_NEAR(v.x, right.x * 20.0f / b->GetMass(), 1e-3f);
-    EXPECT_NEAR(v.y, right.y * 20.0f / b->GetMass(), 1e-3f);
-    const b2Vec2 c = b->GetWorldCenter();
+    const Vec2 v = b.velocity();
+    EXPECT_NEAR(v.x, right.x * 20.0f / b.mass(), 1e-3f);
+    EXPECT_NEAR(v.y, right.y * 20.0f / b.mass(), 1e-3f);
+    const Vec2 c = b.worldCenter();
     const float arm = engine::cross(Vec2{1.5f - c.x, 0.0f - c.y}, right * 20.0f);
-    EXPECT_NEAR(b->GetAngularVelocity(), arm / b->GetInertia(), 1e-2f);
+    EXPECT_NEAR(b.angularVelocity() * engine::kDegToRad, arm / b.inertia(), 1e-2f);
     EXPECT_GT(f.mixer->activeVoices(), 0) << "boost sound";
 }
 
@@ -191,7 +190,7 @@ TEST(PushOnStart, AddForceGivesItsBodyOneImpulseToTheRight) {
     box.addComponent<engine::BoxCollider2D>().size = {2.0f, 1.0f};
     box.addComponent<game::AddForce>().forceSpeed = 20.0f;
     f.frames(3);
-    EXPECT_NEAR(rb.velocity().x, 20.0f / rb.body()->GetMass(), 1e-3f);
+    EXPECT_NEAR(rb.velocity().x, 20.0f / rb.mass(), 1e-3f);
     EXPECT_NEAR(rb.velocity().y, 0.0f, 1e-6f);
 }
 
