@@ -11,8 +11,8 @@ namespace app {
 /// Everything the command line can set.
 struct Options {
     bool headless = false;
-    std::optional<long>
-        frames; ///< stop after this many frames; none: until the game ends or the window closes
+    /// Stop after this many frames; none: run until the game ends or the window closes.
+    std::optional<long> frames;
     std::uint64_t seed = 1;
     std::string screenshot; ///< PNG written at `at` seconds of game time; the run ends after it
     float at = 0.0f;
