@@ -1,9 +1,10 @@
 #include "app/App.hpp"
 
 #include "app/DesktopServices.hpp"
-#include "app/FrameClock.hpp"
+#include "app/FrameLoop.hpp"
 #include "app/GameRun.hpp"
 #include "app/Options.hpp"
+#include "app/PendingScreenshot.hpp"
 #include "engine/audio/Mixer.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/render/Display.hpp"
@@ -12,16 +13,19 @@
 #include "services/ServicesReport.hpp"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <optional>
 
 namespace app {
 
 namespace {
 
-constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+constexpr int kBadCommandLine = 2;
 
 int runSandbox(const Options& opt) {
     // Made before the engine so that it outlives every audio source; headless, sound runs on the game clock.
@@ -37,20 +41,14 @@ int runSandbox(const Options& opt) {
     engine.registerScene(0, scenes::buildSandbox);
     engine.loadSceneNow(0);
     // Headless runs a fixed number of frames; a window runs until closed. A screenshot ends either.
-    bool windowed = display->kind() == engine::DisplayOptions::Kind::Window;
-    long frames = opt.frames >= 0 ? opt.frames : (windowed || !opt.screenshot.empty() ? -1 : 600);
-    FrameClock clock;
-    int status = 0;
-    for (long i = 0; (frames < 0 || i < frames) && !engine.quitRequested(); ++i) {
-        engine.frame(windowed ? clock.next() : kHeadlessFrameTime);
-        if (!opt.screenshot.empty() && engine.timeState().time >= opt.at) {
-            status = display->saveScreenshot(engine, opt.screenshot) ? 0 : 1;
-            if (status == 0) std::fprintf(stderr, "rampflight: wrote %s\n", opt.screenshot.c_str());
-            break;
-        }
-    }
+    PendingScreenshot shot(opt);
+    const bool windowed = display->kind() == engine::DisplayOptions::Kind::Window;
+    std::optional<long> frames = opt.frames;
+    if (!frames && !windowed && !shot.wanted()) frames = 600;
+    runFrames(engine, windowed ? Pace::RealTime : Pace::Fixed, frames,
+              [&] { return shot.takeIfDue(engine, *display); });
     std::cout << scenes::sandboxSummary(engine) << std::endl;
-    return status;
+    return shot.exitCode(engine);
 }
 
 /// "WxH" with both sides from 16 to 8192 pixels.
@@ -65,18 +63,51 @@ bool parseSize(const std::string& text, int& w, int& h) {
     return true;
 }
 
+/// Plain decimal digits that fit a T: the parser alone would read "-1" as the largest unsigned number, a
+/// number too large as the largest one, and "010" as octal. Leading zeros are dropped so that what is left
+/// reads as decimal.
+template <typename T> CLI::Validator wholeNumber() {
+    return CLI::Validator(
+        [](std::string& text) {
+            T value{};
+            const char* end = text.data() + text.size();
+            const auto [stop, error] = std::from_chars(text.data(), end, value);
+            if (text.empty() || text[0] == '-' || error != std::errc() || stop != end)
+                return "expected a whole number from 0 to " + std::to_string(std::numeric_limits<T>::max()) +
+                       ", not \"" + text + "\"";
+            text = std::to_string(value);
+            return std::string();
+        },
+        "");
+}
+
+std::string gameSeconds(const std::string& text) {
+    char* end = nullptr;
+    const float seconds = std::strtof(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !std::isfinite(seconds) || seconds < 0.0f)
+        return "expected seconds of game time, 0 or more, not \"" + text + "\"";
+    return {};
+}
+
+std::string notEmpty(const std::string& text) {
+    return text.empty() ? "expected a path, not an empty word" : std::string();
+}
+
 } // namespace
 
 int run(int argc, char** argv) {
     Options opt;
     CLI::App cli{"Rampflight: fly an animal as far as it will go."};
+    cli.footer("Exit codes: 0 done, 1 a failure at run time, 2 a bad command line.");
     cli.add_flag("--headless", opt.headless, "Run without a window");
-    cli.add_option("--frames", opt.frames, "Stop after this many frames");
-    cli.add_option("--seed", opt.seed, "Seed of the random numbers");
+    cli.add_option("--frames", opt.frames, "Stop after this many frames")->transform(wholeNumber<long>());
+    cli.add_option("--seed", opt.seed, "Seed of the random numbers")->transform(wholeNumber<std::uint64_t>());
     cli.add_option("--screenshot", opt.screenshot,
-                   "Write the frame at --at seconds to this PNG file and stop");
-    cli.add_option("--at", opt.at, "Game time of the screenshot in seconds")->check(CLI::NonNegativeNumber);
-    cli.add_option("--data-dir", opt.dataDir, "Folder of the save file and preferences");
+                   "Write the frame at --at seconds to this PNG file and stop; exit code 1 when the run "
+                   "ends first")
+        ->check(notEmpty);
+    cli.add_option("--at", opt.at, "Game time of the screenshot in seconds")->check(gameSeconds);
+    cli.add_option("--data-dir", opt.dataDir, "Folder of the save file and preferences")->check(notEmpty);
     cli.add_flag("--print-profile", opt.printProfile, "Print the saved player profile as JSON and exit");
     cli.add_flag("--print-services", opt.printServices,
                  "Print the achievements and leaderboard of the local game services as JSON and exit");
@@ -84,16 +115,15 @@ int run(int argc, char** argv) {
     cli.add_option("--gdpr", gdpr, "Whether GDPR applies: yes, no or unknown (else $RAMPFLIGHT_GDPR)");
     cli.add_option("--consent", consent,
                    "Whether personal information may be collected: yes or no (else $RAMPFLIGHT_CONSENT)");
-    cli.add_flag("--run", opt.run, "Start a single-player jump at once (the default until the menus exist)");
+    // Until the menus exist every game run starts its jump at once, so the flag changes nothing yet.
+    cli.add_flag("--run")->description(
+        "Start a single-player jump at once (the default until the menus exist)");
     cli.add_flag("--autoplay", opt.autoplay, "Let the built-in bot play");
     cli.add_option("--hero", opt.hero,
                    "Hero to fly: 0 giraffe, 1 rhino, 2 pug, 3 croco (default: the profile's)")
         ->check(CLI::Range(0, 3));
     std::optional<std::string> powerups;
-    cli.add_option(
-        "--powerups", powerups,
-        "Powerup counts for the jump, a,b,c,d,e,f from 0 to 9: magnet, energy saving, bounce, double "
-        "coins, stronger thrust, energy per rim (the profile's own are kept)");
+    cli.add_option("--powerups", powerups, powerupsHelp());
     cli.add_flag("--sandbox", opt.sandbox, "Run the physics sandbox scene instead of the game");
     std::string size;
     cli.add_option("--size", size, "Window or offscreen size, WxH (default 1280x720)")
@@ -103,8 +133,11 @@ int run(int argc, char** argv) {
         });
     try {
         cli.parse(argc, argv);
+    } catch (const CLI::Success& e) {
+        return cli.exit(e); // --help
     } catch (const CLI::ParseError& e) {
-        return cli.exit(e);
+        std::fprintf(stderr, "rampflight: %s (see --help)\n", e.what());
+        return kBadCommandLine;
     }
     if (!size.empty()) parseSize(size, opt.width, opt.height);
     platform::ConsentSettings consentState;
@@ -114,7 +147,7 @@ int run(int argc, char** argv) {
             platform::consentFromSettings(gdpr, consent, [](const char* k) { return std::getenv(k); });
     } catch (const std::invalid_argument& e) {
         std::fprintf(stderr, "rampflight: %s\n", e.what());
-        return 2;
+        return kBadCommandLine;
     }
     // Every platform service is in place before any scene loads, and outlives every engine.
     // Printing and the sandbox keep nothing, so they work beside a running game.

@@ -1,7 +1,8 @@
 #include "app/GameRun.hpp"
 
-#include "app/FrameClock.hpp"
+#include "app/FrameLoop.hpp"
 #include "app/Options.hpp"
+#include "app/PendingScreenshot.hpp"
 #include "driver/JumpSession.hpp"
 #include "driver/PilotEyes.hpp"
 #include "engine/audio/Mixer.hpp"
@@ -28,35 +29,27 @@ engine::DisplayOptions displayOptions(const Options& opt, engine::DisplayOptions
     return d;
 }
 
-/// Writes the asked screenshot once the game clock reaches its time; true once written (or failed).
-bool screenshotDue(const Options& opt, engine::Display& display, engine::Engine& engine, int& status) {
-    if (opt.screenshot.empty() || engine.timeState().time < opt.at) return false;
-    status = display.saveScreenshot(engine, opt.screenshot) ? 0 : 1;
-    if (status == 0) std::fprintf(stderr, "rampflight: wrote %s\n", opt.screenshot.c_str());
-    return true;
-}
-
 int headlessJump(const Options& opt, bool progressLines) {
     auto mixer = engine::Mixer::createNull();
     engine::Engine engine(opt.seed);
     // Only a screenshot needs pixels; otherwise nothing is drawn at all.
     std::unique_ptr<engine::Display> display;
-    if (!opt.screenshot.empty()) {
+    PendingScreenshot shot(opt);
+    if (shot.wanted()) {
         display = engine::Display::create(displayOptions(opt, engine::DisplayOptions::Kind::Offscreen));
         display->attach(engine);
     }
-    int status = 0;
     driver::JumpPlan plan;
     plan.hero = opt.hero;
     plan.powerups = opt.powerups;
     plan.seed = opt.seed;
     plan.autoplay = opt.autoplay || progressLines;
-    if (opt.frames >= 0) plan.maxFrames = opt.frames;
+    if (opt.frames) plan.maxFrames = *opt.frames;
     plan.progressEvery = progressLines ? kProgressEvery : 0.0f;
-    if (display) plan.stopAfter = [&](engine::Engine& e) { return screenshotDue(opt, *display, e, status); };
+    if (display) plan.stopAfter = [&](engine::Engine& e) { return shot.takeIfDue(e, *display); };
     driver::JumpSummary summary = driver::playJump(engine, plan, progressLines ? &std::cerr : nullptr);
     std::cout << summary.toJson() << std::endl;
-    return status;
+    return shot.exitCode(engine);
 }
 
 int windowed(const Options& opt, engine::Display& display) {
@@ -68,13 +61,9 @@ int windowed(const Options& opt, engine::Display& display) {
         engine.input().setSource(
             std::make_unique<engine::SdlInput>(engine, &display, driver::makeAutoPilot(engine)));
     engine.loadSceneNow(scenes::kBootScene);
-    FrameClock clock;
-    int status = 0;
-    for (long i = 0; (opt.frames < 0 || i < opt.frames) && !engine.quitRequested(); ++i) {
-        engine.frame(clock.next());
-        if (screenshotDue(opt, display, engine, status)) break;
-    }
-    return status;
+    PendingScreenshot shot(opt);
+    runFrames(engine, Pace::RealTime, opt.frames, [&] { return shot.takeIfDue(engine, display); });
+    return shot.exitCode(engine);
 }
 
 } // namespace

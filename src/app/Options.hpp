@@ -11,7 +11,8 @@ namespace app {
 /// Everything the command line can set.
 struct Options {
     bool headless = false;
-    long frames = -1; ///< stop after this many frames; -1 runs until the game ends or the window closes
+    /// Stop after this many frames; none: run until the game ends or the window closes.
+    std::optional<long> frames;
     std::uint64_t seed = 1;
     std::string screenshot; ///< PNG written at `at` seconds of game time; the run ends after it
     float at = 0.0f;
@@ -20,7 +21,6 @@ struct Options {
     std::string dataDir; ///< save file and preferences; empty: the default data folder
     bool printProfile = false;
     bool printServices = false;
-    bool run = false;      ///< start a jump at once (for now the game always does)
     bool autoplay = false; ///< the bot plays
     int hero = -1;         ///< 0..3, or -1 for the profile's choice
     /// The run's powerup counts in place of the profile's.

@@ -1,56 +1,41 @@
 // The reporting of whole jumps, end to end through the real executable: headless bot jumps in one data
 // folder, then the profile, the analytics log and the game-services store as the player's disk holds them.
+#include "support/Executable.hpp"
 #include "support/TempFolder.hpp"
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
 
 using nlohmann::json;
 
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-};
-
-Outcome rampflight(const std::string& args) {
-    const std::string command = std::string(RAMPFLIGHT_BINARY) + " " + args + " 2>&1";
-    Outcome run;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buf[4096];
-        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) run.out.append(buf, n);
-        const int status = ::pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    return run;
-}
+using testsupport::Outcome;
+using testsupport::rampflight;
 
 std::string inFolder(const testsupport::TempFolder& dir) {
-    return " --data-dir '" + dir.path().string() + "'";
+    return testsupport::dataDirArg(dir.path());
 }
 
 /// One headless bot jump; its summary line.
 json botJump(const testsupport::TempFolder& dir, int hero, int seed, const std::string& more) {
     const Outcome run = rampflight("--headless --run --autoplay --hero " + std::to_string(hero) + " --seed " +
                                    std::to_string(seed) + " " + more + inFolder(dir));
-    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(run.exitCode, 0) << run.err;
     const json summary = json::parse(run.out.substr(0, run.out.find('\n')), nullptr, false);
-    EXPECT_EQ(summary.value("end", ""), "rest") << run.out;
+    EXPECT_EQ(summary.value("end", ""), "rest") << run.out << run.err;
     return summary;
 }
 
 json printed(const testsupport::TempFolder& dir, const char* what) {
     const Outcome run = rampflight(std::string(what) + inFolder(dir));
-    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(run.exitCode, 0) << run.err;
     return json::parse(run.out, nullptr, false);
 }
 
@@ -156,13 +141,27 @@ TEST(ReportingCommand, WithTheConsentGateClosedNothingReachesAnalyticsButTheRest
         << "scores and achievements are not behind the gate";
 }
 
-TEST(ReportingCommand, PowerupsForAJumpMustBeSixCountsFromZeroToNine) {
+TEST(ReportingCommand, PowerupsForAJumpMustBeSixLevelsEachWithinItsSlotsRange) {
     testsupport::TempFolder dir;
     for (const char* bad : {"1,2,3", "1,2,3,4,5,6,7", "a,0,0,0,0,0", "10,0,0,0,0,0", "-1,0,0,0,0,0",
-                            "0,0,,0,0,0", "0,0,0,0,0,0,", "''"}) {
-        const Outcome run = rampflight(std::string("--headless --run --powerups ") + bad + inFolder(dir));
-        EXPECT_EQ(run.exitCode, 2) << bad << ": " << run.out;
-        EXPECT_NE(run.out.find("--powerups"), std::string::npos) << bad << ": " << run.out;
+                            "0,0,,0,0,0", "0,0,0,0,0,0,", "''", "+1,0,0,0,0,0", " 1,0,0,0,0,0"}) {
+        const Outcome run =
+            rampflight(std::string("--headless --run --powerups '") + bad + "'" + inFolder(dir));
+        EXPECT_EQ(run.exitCode, 2) << bad << ": " << run.err;
+        EXPECT_NE(run.err.find("--powerups"), std::string::npos) << bad << ": " << run.err;
+    }
+    // A level above what its slot knows would leave the energy unspent and the jump without end.
+    struct TooHigh {
+        const char* levels;
+        const char* says;
+    };
+    for (const TooHigh& c : {TooHigh{"2,0,0,0,0,0", "magnet (count 1) takes 0 to 1, not 2"},
+                             TooHigh{"0,9,0,0,0,0", "energy saving (count 2) takes 0 to 2, not 9"},
+                             TooHigh{"0,0,0,0,0,3", "energy per rim (count 6) takes 0 to 2, not 3"}}) {
+        const Outcome run =
+            rampflight(std::string("--headless --run --powerups ") + c.levels + inFolder(dir));
+        EXPECT_EQ(run.exitCode, 2) << c.levels << ": " << run.err;
+        EXPECT_EQ(run.err, std::string("rampflight: --powerups: ") + c.says + "\n");
     }
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "ZOPH.dat")) << "a refused command plays nothing";
 
@@ -171,6 +170,9 @@ TEST(ReportingCommand, PowerupsForAJumpMustBeSixCountsFromZeroToNine) {
     EXPECT_GT(doubled["coins"].get<int>(), 0);
     EXPECT_EQ(doubled["coins"].get<int>() % 2, 0);
     EXPECT_EQ(printed(dir, "--print-profile")["bought3"], 0);
+
+    // Every slot at its highest level: the jump still comes to rest.
+    botJump(dir, 0, 2, "--powerups 1,2,1,1,2,2");
 }
 
 } // namespace

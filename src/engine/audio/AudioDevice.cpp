@@ -3,18 +3,50 @@
 #include "engine/audio/Mixer.hpp"
 
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace engine {
 
 namespace {
 constexpr int kChannels = 2;
 constexpr Uint16 kBufferFrames = 1024; // about 23 ms at 44.1 kHz: short enough for a click to feel instant
+
+/// Sends stderr to /dev/null while it lives. The sound libraries SDL loads print their own lines when there
+/// is no card; SDL_GetError keeps the reason, which we print once ourselves.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStderr() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
 } // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::open(Mixer& mixer, int preferredRate) {
     std::unique_ptr<AudioDevice> device(new AudioDevice());
-    device->subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (device->subsystem_ && device->tryOpen(mixer, preferredRate)) return device;
+    bool opened = false;
+    {
+        QuietStderr quiet;
+        device->subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        opened = device->subsystem_ && device->tryOpen(mixer, preferredRate);
+    }
+    if (opened) return device;
 
     // No sound card (or no driver at all): the dummy driver keeps a real audio clock without output.
     std::fprintf(stderr, "audio: no sound device (%s); using the dummy driver\n", SDL_GetError());

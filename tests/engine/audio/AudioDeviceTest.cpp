@@ -1,11 +1,14 @@
 #include "engine/audio/Mixer.hpp"
 
 #include <SDL.h>
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <thread>
+#include <unistd.h>
 
 // The real SDL path: with the dummy driver the device pulls samples on SDL's audio thread like a sound card.
 namespace {
@@ -15,12 +18,17 @@ using engine::Mixer;
 struct DriverOverride {
     std::string saved;
     bool had = false;
+    /// Null: SDL's own choice, as a player's machine has it.
     explicit DriverOverride(const char* driver) {
         if (const char* v = std::getenv("SDL_AUDIODRIVER")) {
             saved = v;
             had = true;
         }
-        setenv("SDL_AUDIODRIVER", driver, 1);
+        if (driver) {
+            setenv("SDL_AUDIODRIVER", driver, 1);
+        } else {
+            unsetenv("SDL_AUDIODRIVER");
+        }
     }
     ~DriverOverride() {
         if (had) {
@@ -64,6 +72,49 @@ TEST(AudioDevice, UnusableDriverFallsBackToDummy) {
     DriverOverride driver("no-such-driver");
     auto m = Mixer::createDevice();
     EXPECT_EQ(m->driver(), "dummy");
+    EXPECT_FALSE(m->headless());
+}
+
+/// What the process writes to stderr while it lives.
+class StderrCapture {
+public:
+    StderrCapture() : file_(std::tmpfile()) {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        ::dup2(::fileno(file_), STDERR_FILENO);
+    }
+    ~StderrCapture() {
+        restore();
+        std::fclose(file_);
+    }
+    std::string text() {
+        restore();
+        std::string out;
+        std::rewind(file_);
+        for (int c; (c = std::fgetc(file_)) != EOF;) out += static_cast<char>(c);
+        return out;
+    }
+
+private:
+    void restore() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+        saved_ = -1;
+    }
+    std::FILE* file_;
+    int saved_ = -1;
+};
+
+TEST(AudioDevice, TheDefaultDeviceSaysAtMostOneLineOfItsOwn) {
+    DriverOverride driver(nullptr);
+    StderrCapture err;
+    auto m = Mixer::createDevice();
+    const std::string said = err.text();
+    // With a sound card nothing; without one our notice alone, not the sound library's lines before it.
+    EXPECT_LE(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_TRUE(said.empty() || said.rfind("audio: ", 0) == 0) << said;
     EXPECT_FALSE(m->headless());
 }
 

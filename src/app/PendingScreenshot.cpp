@@ -1,0 +1,33 @@
+#include "app/PendingScreenshot.hpp"
+
+#include "app/Options.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/render/Display.hpp"
+
+#include <cstdio>
+
+namespace app {
+
+PendingScreenshot::PendingScreenshot(const Options& options) : path_(options.screenshot), at_(options.at) {}
+
+bool PendingScreenshot::takeIfDue(engine::Engine& engine, engine::Display& display) {
+    if (!wanted()) return false;
+    if (state_ == State::Waiting && engine.timeState().time >= at_) {
+        // The display says why when it fails.
+        state_ = display.saveScreenshot(engine, path_) ? State::Written : State::Failed;
+        if (state_ == State::Written) std::fprintf(stderr, "rampflight: wrote %s\n", path_.c_str());
+    }
+    return state_ != State::Waiting;
+}
+
+int PendingScreenshot::exitCode(const engine::Engine& engine) const {
+    if (!wanted() || state_ == State::Written) return 0;
+    if (state_ == State::Waiting)
+        std::fprintf(stderr,
+                     "rampflight: the run ended at %.2f s of game time, before the screenshot at %g s; "
+                     "%s was not written\n",
+                     static_cast<double>(engine.timeState().time), static_cast<double>(at_), path_.c_str());
+    return 1;
+}
+
+} // namespace app

@@ -1,0 +1,102 @@
+// The command line of the real executable: what it refuses, how it says so, and the exit codes.
+#include "support/Executable.hpp"
+#include "support/TempFolder.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using testsupport::Outcome;
+using testsupport::rampflight;
+
+struct Refused {
+    const char* args;
+    const char* named; ///< what the one line of the refusal must mention
+};
+
+TEST(CommandLine, EveryBadValueIsOneLineOnStderrAndExitCodeTwo) {
+    testsupport::TempFolder dir;
+    const Refused cases[] = {
+        {"--frames -5", "--frames"},
+        {"--frames abc", "--frames"},
+        {"--frames 99999999999999999999", "--frames"},
+        {"--frames", "--frames"},
+        {"--seed -1", "--seed"},
+        {"--seed 0x10", "--seed"},
+        {"--seed 18446744073709551616", "--seed"},
+        {"--at nan", "--at"},
+        {"--at inf", "--at"},
+        {"--at -1", "--at"},
+        {"--at 1e39", "--at"},
+        {"--at 2s", "--at"},
+        {"--screenshot ''", "--screenshot"},
+        {"--hero 4", "--hero"},
+        {"--size 3x3", "--size"},
+        {"--gdpr maybe", "--gdpr"},
+        {"--no-such-flag", "--no-such-flag"},
+        {"stray", "stray"},
+    };
+    for (const Refused& c : cases) {
+        const Outcome run = rampflight(std::string("--headless --run ") + c.args + " --frames 1" +
+                                       testsupport::dataDirArg(dir.path()));
+        EXPECT_EQ(run.exitCode, 2) << c.args << ": " << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.args << ": " << run.err;
+        EXPECT_EQ(run.err.rfind("rampflight: ", 0), 0u) << c.args << ": " << run.err;
+        EXPECT_NE(run.err.find(c.named), std::string::npos) << c.args << ": " << run.err;
+        EXPECT_TRUE(run.out.empty()) << c.args << ": " << run.out;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "a refused command plays nothing";
+
+    const Outcome noFolder = rampflight("--headless --frames 1 --data-dir ''");
+    EXPECT_EQ(noFolder.exitCode, 2) << noFolder.err;
+    EXPECT_NE(noFolder.err.find("--data-dir"), std::string::npos) << noFolder.err;
+}
+
+TEST(CommandLine, WholeNumbersAreReadAsDecimal) {
+    testsupport::TempFolder dir;
+    const Outcome run =
+        rampflight("--headless --run --frames 010 --seed 007" + testsupport::dataDirArg(dir.path()));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("\"seed\":7,\"frames\":10,"), std::string::npos) << run.out;
+}
+
+TEST(CommandLine, HelpListsThePowerupLevelsAndTheExitCodes) {
+    const Outcome run = rampflight("--help");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("energy saving 0 to 2"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Exit codes: 0 done, 1 a failure at run time, 2 a bad command line."),
+              std::string::npos)
+        << run.out;
+}
+
+struct Shot {
+    const char* args;
+    int exitCode;
+    bool written;
+};
+
+TEST(CommandLine, AScreenshotTheRunEndsBeforeIsAFailureAndWritesNothing) {
+    testsupport::TempFolder dir;
+    const Shot cases[] = {
+        {"--headless --run --autoplay --hero 1 --seed 7 --at 1000", 1, false}, // the jump comes to rest first
+        {"--headless --run --autoplay --frames 10 --at 2", 1, false},          // the frame limit comes first
+        {"--sandbox --headless --frames 10 --at 2", 1, false},
+        {"--headless --run --autoplay --at 0.5", 0, true},
+    };
+    for (const Shot& c : cases) {
+        const std::filesystem::path png = dir.path() / "shot.png";
+        const Outcome run = rampflight(std::string(c.args) + " --size 320x180 --screenshot '" + png.string() +
+                                       "'" + testsupport::dataDirArg(dir.path() / "data"));
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args << ": " << run.err;
+        EXPECT_EQ(std::filesystem::exists(png), c.written) << c.args;
+        EXPECT_TRUE(c.written || run.err.find("before the screenshot") != std::string::npos)
+            << c.args << ": " << run.err;
+        EXPECT_FALSE(run.out.empty()) << "the run itself is still summed up";
+        std::filesystem::remove(png);
+    }
+}
+
+} // namespace
