@@ -14,6 +14,22 @@ void show(const engine::Ref<engine::Text>& label, std::string text) {
     if (engine::Text* t = label.get()) t->setText(std::move(text));
 }
 
+/// Which label shows which integer of the profile, and its unit.
+struct IntegerLabel {
+    engine::Ref<engine::Text> UpdateStats::*label;
+    int UserData::*value;
+    const char* unit;
+};
+
+constexpr IntegerLabel kIntegers[] = {
+    {&UpdateStats::tgames, &UserData::tgames, ""},     {&UpdateStats::sumd, &UserData::sumd, "m"},
+    {&UpdateStats::tcoins, &UserData::tcoins, ""},     {&UpdateStats::trims, &UserData::trims, ""},
+    {&UpdateStats::thits, &UserData::thits, ""},       {&UpdateStats::tfflips, &UserData::tfflips, ""},
+    {&UpdateStats::tbflips, &UserData::tbflips, ""},   {&UpdateStats::distance, &UserData::rlongest, "m"},
+    {&UpdateStats::coins, &UserData::rcoins, ""},      {&UpdateStats::backflips, &UserData::rback, ""},
+    {&UpdateStats::frontflips, &UserData::rfront, ""}, {&UpdateStats::hits, &UserData::rhits, ""},
+};
+
 } // namespace
 
 std::string UpdateStats::general(float value) {
@@ -28,18 +44,8 @@ std::string UpdateStats::general(float value) {
 void UpdateStats::onEnable() {
     const UserData* p = UserData::Instance.get();
     if (!p) return;
-    show(tgames, std::to_string(p->tgames));
-    show(sumd, std::to_string(p->sumd) + "m");
-    show(tcoins, std::to_string(p->tcoins));
-    show(trims, std::to_string(p->trims));
-    show(thits, std::to_string(p->thits));
-    show(tfflips, std::to_string(p->tfflips));
-    show(tbflips, std::to_string(p->tbflips));
-    show(distance, std::to_string(p->rlongest) + "m");
-    show(coins, std::to_string(p->rcoins));
-    show(backflips, std::to_string(p->rback));
-    show(frontflips, std::to_string(p->rfront));
-    show(hits, std::to_string(p->rhits));
+    for (const IntegerLabel& row : kIntegers)
+        show(this->*row.label, std::to_string(p->*row.value) + row.unit);
     show(air, general(p->rair) + "s");
     show(altitude, general(p->ralt) + "m");
 }

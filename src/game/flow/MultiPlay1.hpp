@@ -1,16 +1,12 @@
 #pragma once
 
-#include "engine/core/Component.hpp"
+#include "game/flow/ModeButton.hpp"
 
 namespace game {
 
 /// A two-player button of the menu: selects the mode in `whichMulti` and opens the hero selection screen.
-class MultiPlay1 : public engine::Component {
+class MultiPlay1 : public ModeButton {
 public:
-    /// The hero selection screen (scene data).
-    engine::Ref<engine::GameObject> shop;
-    /// The control in focus on that screen (scene data).
-    engine::Ref<engine::GameObject> nextDefaultButton;
     /// 1 trial, 2 marathon (scene data).
     int whichMulti = 0;
 
