@@ -1,0 +1,7 @@
+#include "ads/Waterfall.hpp"
+
+namespace game {
+
+void Waterfall::showInterstitial() {}
+
+} // namespace game

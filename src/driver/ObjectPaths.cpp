@@ -1,0 +1,69 @@
+#include "driver/ObjectPaths.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/ui/Button.hpp"
+
+namespace driver {
+
+namespace {
+
+void visitActive(engine::GameObject& object, const std::function<void(engine::GameObject&)>& visit) {
+    if (!object.activeInHierarchy()) return;
+    visit(object);
+    for (engine::GameObject* child : object.children()) visitActive(*child, visit);
+}
+
+/// The first active object matching `name` for which `accept` holds.
+engine::GameObject* findFirst(const engine::Engine& engine, std::string_view name,
+                              const std::function<bool(engine::GameObject&)>& accept) {
+    engine::GameObject* found = nullptr;
+    forEachActive(engine, [&](engine::GameObject& o) {
+        if (!found && matchesName(o, name) && accept(o)) found = &o;
+    });
+    return found;
+}
+
+} // namespace
+
+std::string pathOf(const engine::GameObject& object) {
+    std::string path = object.name();
+    for (const engine::GameObject* p = object.parent(); p; p = p->parent()) path = p->name() + "/" + path;
+    return path;
+}
+
+bool matchesName(const engine::GameObject& object, std::string_view name) {
+    // Compare the last name of `name` with the object, the one before with its parent, and so on.
+    const engine::GameObject* o = &object;
+    while (o) {
+        const std::size_t slash = name.rfind('/');
+        const std::string_view last = slash == std::string_view::npos ? name : name.substr(slash + 1);
+        if (last != o->name()) return false;
+        if (slash == std::string_view::npos) return true;
+        name = name.substr(0, slash);
+        o = o->parent();
+    }
+    return false;
+}
+
+void forEachActive(const engine::Engine& engine, const std::function<void(engine::GameObject&)>& visit) {
+    for (const auto& o : engine.objects()) {
+        if (!o->parent()) visitActive(*o, visit);
+    }
+}
+
+engine::GameObject* findReady(const engine::Engine& engine, std::string_view name) {
+    return findFirst(engine, name, [](engine::GameObject& o) {
+        const engine::Button* button = o.getComponent<engine::Button>();
+        return !button || button->isInteractable();
+    });
+}
+
+engine::Button* findTappable(const engine::Engine& engine, std::string_view name) {
+    engine::GameObject* found = findFirst(engine, name, [](engine::GameObject& o) {
+        const engine::Button* button = o.getComponent<engine::Button>();
+        return button && button->isInteractable();
+    });
+    return found ? found->getComponent<engine::Button>() : nullptr;
+}
+
+} // namespace driver

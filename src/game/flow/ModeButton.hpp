@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+
+namespace game {
+
+/// What the menu's mode buttons share: the screen they open and the control in focus there.
+class ModeButton : public engine::Component {
+public:
+    /// The hero selection screen (scene data).
+    engine::Ref<engine::GameObject> shop;
+    /// The control in focus on that screen (scene data).
+    engine::Ref<engine::GameObject> nextDefaultButton;
+
+protected:
+    /// Click, a fresh run record set to `mode` (0 single player, 1 trial, 2 marathon), the button's panel
+    /// hidden, `shop` shown and `nextDefaultButton` selected and remembered. The powerup copies of the last
+    /// single-player run stay in the record.
+    void chooseMode(int mode);
+};
+
+} // namespace game

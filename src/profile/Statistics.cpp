@@ -1,0 +1,12 @@
+#include "profile/Statistics.hpp"
+
+#include "ui/ButtonPress.hpp"
+
+namespace game {
+
+void Statistics::statistics() {
+    clickAndReport("Statistics");
+    hideParent(*this);
+}
+
+} // namespace game

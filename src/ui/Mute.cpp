@@ -1,0 +1,29 @@
+#include "ui/Mute.hpp"
+
+#include "engine/ui/Image.hpp"
+#include "profile/UserData.hpp"
+#include "ui/ButtonPress.hpp"
+
+namespace game {
+
+void Mute::onEnable() {
+    updateSprite();
+}
+
+void Mute::updateSprite() {
+    if (auto* image = getComponent<engine::Image>()) {
+        const UserData* profile = UserData::Instance.get();
+        image->sprite = profile && profile->mute != 0 ? mute : not_;
+    }
+}
+
+void Mute::toggleMute() {
+    UserData* profile = UserData::Instance.get();
+    if (!profile) return;
+    clickAndReport(profile->mute != 0 ? "Mute:OFF" : "Mute:ON");
+    profile->mute = profile->mute != 0 ? 0 : 1;
+    updateSprite();
+    profile->Save();
+}
+
+} // namespace game

@@ -1,0 +1,17 @@
+#include "ui/Quit.hpp"
+
+#include "ads/Waterfall.hpp"
+#include "engine/core/Engine.hpp"
+#include "game/flow/SceneIndex.hpp"
+#include "ui/ButtonPress.hpp"
+
+namespace game {
+
+void Quit::quit() {
+    clickAndReport("Quit");
+    hideParent(*this);
+    Waterfall::showInterstitial();
+    engine().loadScene(kGameScene);
+}
+
+} // namespace game
