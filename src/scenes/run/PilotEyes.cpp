@@ -5,8 +5,8 @@
 #include "engine/ui/Slider.hpp"
 #include "game/run/GiraffeControl.hpp"
 #include "game/run/counter.hpp"
+#include "game/world/GroundStreamer.hpp"
 #include "scenes/run/RunStage.hpp"
-#include "scenes/world/GroundStreamer.hpp"
 
 namespace scenes {
 

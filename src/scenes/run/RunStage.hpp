@@ -13,11 +13,10 @@ class Rigidbody2D;
 namespace game {
 class CameraFollow;
 class GiraffeControl;
+class GroundStreamer;
 } // namespace game
 
 namespace scenes {
-
-class GroundStreamer;
 
 /// On the run's world root: where the scene put the pieces of a jump, for the direct start, the bot and the
 /// headless runner.
@@ -26,7 +25,7 @@ public:
     std::array<engine::Ref<engine::GameObject>, kHeroCount> rigs;
     std::array<engine::Ref<engine::Rigidbody2D>, kHeroCount> bodies;
     engine::Ref<game::CameraFollow> follow;
-    engine::Ref<GroundStreamer> ground;
+    engine::Ref<game::GroundStreamer> ground;
     /// The run-state object tagged "ScoreM": the run record and the spawners; first active at the run start.
     engine::Ref<engine::GameObject> scoreManager;
     /// The in-run background root, tagged "Fonas".
