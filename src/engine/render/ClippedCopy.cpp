@@ -28,74 +28,133 @@ std::array<SDL_FPoint, 4> corners(const SDL_FRect& dst, double angle, SDL_FPoint
     return out;
 }
 
-/// Cuts a convex polygon to the half plane where `inside` holds, `cross` giving where an edge leaves it.
-template <class In, class Cross>
-std::vector<SDL_FPoint> cut(const std::vector<SDL_FPoint>& poly, In inside, Cross cross) {
-    std::vector<SDL_FPoint> out;
-    for (std::size_t i = 0; i < poly.size(); ++i) {
-        const SDL_FPoint a = poly[i];
-        const SDL_FPoint b = poly[(i + 1) % poly.size()];
-        if (inside(a)) out.push_back(a);
-        if (inside(a) != inside(b)) out.push_back(cross(a, b));
-    }
-    return out;
-}
+/// Where the points of a turned quad land on screen and back: (0, 0) is the quad's top-left corner before
+/// turning, (1, 1) its bottom-right.
+struct Turned {
+    SDL_FRect dst;
+    double px, py, c, s;
 
-/// A turned quad larger than the view: the part of it inside the view (just outside, so its edges stay
-/// unseen), as a fan of textured triangles. The software renderer rasterises triangles only where they land,
-/// but its fixed-point maths overflows on corners millions of pixels away, hence the cut.
-void drawTurned(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
-                double angle, SDL_FPoint center, SDL_RendererFlip flip, const std::array<SDL_FPoint, 4>& at,
-                float viewW, float viewH) {
-    std::vector<SDL_FPoint> poly(at.begin(), at.end());
+    Turned(const SDL_FRect& d, double angle, SDL_FPoint center)
+        : dst(d), px(d.x + center.x), py(d.y + center.y), c(std::cos(angle * kDegToRad)),
+          s(std::sin(angle * kDegToRad)) {}
+    SDL_FPoint toScreen(double fx, double fy) const {
+        const double dx = dst.x + fx * dst.w - px;
+        const double dy = dst.y + fy * dst.h - py;
+        return {static_cast<float>(px + dx * c - dy * s), static_cast<float>(py + dx * s + dy * c)};
+    }
+    std::pair<double, double> toQuad(double x, double y) const {
+        const double dx = x - px;
+        const double dy = y - py;
+        return {(px + dx * c + dy * s - dst.x) / dst.w, (py - dx * s + dy * c - dst.y) / dst.h};
+    }
+};
+
+/// Cuts a convex polygon to the view, reaching just past it so the cut edges stay unseen.
+std::vector<SDL_FPoint> cutToView(std::vector<SDL_FPoint> poly, float viewW, float viewH) {
     const float lo[2] = {-1.0f, -1.0f};
     const float hi[2] = {viewW + 1.0f, viewH + 1.0f};
     for (int axis = 0; axis < 2; ++axis) {
         auto coord = [axis](SDL_FPoint p) { return axis == 0 ? p.x : p.y; };
-        auto crossAt = [&](float limit) {
-            return [&, limit](SDL_FPoint a, SDL_FPoint b) {
-                const float t = (limit - coord(a)) / (coord(b) - coord(a));
-                return SDL_FPoint{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
-            };
-        };
-        poly = cut(
-            poly, [&](SDL_FPoint p) { return coord(p) >= lo[axis]; }, crossAt(lo[axis]));
-        poly = cut(
-            poly, [&](SDL_FPoint p) { return coord(p) <= hi[axis]; }, crossAt(hi[axis]));
+        for (int side = 0; side < 2; ++side) {
+            const float limit = side == 0 ? lo[axis] : hi[axis];
+            auto in = [&](SDL_FPoint p) { return side == 0 ? coord(p) >= limit : coord(p) <= limit; };
+            std::vector<SDL_FPoint> out;
+            for (std::size_t i = 0; i < poly.size(); ++i) {
+                const SDL_FPoint a = poly[i];
+                const SDL_FPoint b = poly[(i + 1) % poly.size()];
+                if (in(a)) out.push_back(a);
+                if (in(a) != in(b)) {
+                    const float t = (limit - coord(a)) / (coord(b) - coord(a));
+                    out.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+                }
+            }
+            poly = std::move(out);
+        }
     }
-    if (poly.size() < 3) return;
+    return poly;
+}
 
+/// Triangles from the middle of a convex polygon to each edge. The software renderer draws a pair of
+/// triangles that make an upright rectangle as a plain copy, which goes wrong for a texel stretched over the
+/// rectangle; triangles round a middle point never pair up like that.
+void fan(SDL_Renderer* renderer, SDL_Texture* texture, std::vector<SDL_Vertex> vertices) {
+    const int n = static_cast<int>(vertices.size());
+    if (n < 3) return;
+    SDL_Vertex middle = vertices[0];
+    middle.position = {0.0f, 0.0f};
+    middle.tex_coord = {0.0f, 0.0f};
+    for (const SDL_Vertex& v : vertices) {
+        middle.position.x += v.position.x / static_cast<float>(n);
+        middle.position.y += v.position.y / static_cast<float>(n);
+        middle.tex_coord.x += v.tex_coord.x / static_cast<float>(n);
+        middle.tex_coord.y += v.tex_coord.y / static_cast<float>(n);
+    }
+    vertices.push_back(middle);
+    std::vector<int> indices;
+    for (int i = 0; i < n; ++i) indices.insert(indices.end(), {n, i, (i + 1) % n});
+    SDL_RenderGeometry(renderer, texture, vertices.data(), n + 1, indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+/// A turned quad larger than the view, as textured triangles over only its texels in view. The software
+/// renderer takes texture coordinates in whole texels and works in fixed point, which overflows on corners
+/// millions of pixels away: so a few big texels in view are drawn one by one, each cut to the view and
+/// filled with its own colour, and many small ones as one quad on the texel edges around the view.
+void drawTurned(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
+                double angle, SDL_FPoint center, SDL_RendererFlip flip, float viewW, float viewH) {
     int texW = 0;
     int texH = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
     if (texW <= 0 || texH <= 0) return;
-    float u0 = static_cast<float>(src.x) / static_cast<float>(texW);
-    float u1 = static_cast<float>(src.x + src.w) / static_cast<float>(texW);
-    float v0 = static_cast<float>(src.y) / static_cast<float>(texH);
-    float v1 = static_cast<float>(src.y + src.h) / static_cast<float>(texH);
-    if (flip & SDL_FLIP_HORIZONTAL) std::swap(u0, u1);
-    if (flip & SDL_FLIP_VERTICAL) std::swap(v0, v1);
+    const Turned quad(dst, angle, center);
+    double fx0 = 1.0, fx1 = 0.0, fy0 = 1.0, fy1 = 0.0;
+    for (auto [x, y] :
+         {std::pair{-1.0, -1.0}, {viewW + 1.0, -1.0}, {-1.0, viewH + 1.0}, {viewW + 1.0, viewH + 1.0}}) {
+        auto [fx, fy] = quad.toQuad(x, y);
+        fx0 = std::min(fx0, fx);
+        fx1 = std::max(fx1, fx);
+        fy0 = std::min(fy0, fy);
+        fy1 = std::max(fy1, fy);
+    }
+    // Texels in screen order, from the quad's top-left corner.
+    const int tx0 = std::clamp(static_cast<int>(std::floor(fx0 * src.w)), 0, src.w);
+    const int tx1 = std::clamp(static_cast<int>(std::ceil(fx1 * src.w)), 0, src.w);
+    const int ty0 = std::clamp(static_cast<int>(std::floor(fy0 * src.h)), 0, src.h);
+    const int ty1 = std::clamp(static_cast<int>(std::ceil(fy1 * src.h)), 0, src.h);
+    if (tx0 >= tx1 || ty0 >= ty1) return;
+    const bool flipX = flip & SDL_FLIP_HORIZONTAL;
+    const bool flipY = flip & SDL_FLIP_VERTICAL;
+    auto u = [&](double t) { return static_cast<float>((src.x + (flipX ? src.w - t : t)) / texW); };
+    auto v = [&](double t) { return static_cast<float>((src.y + (flipY ? src.h - t : t)) / texH); };
     SDL_Color tint{255, 255, 255, 255};
     SDL_GetTextureColorMod(texture, &tint.r, &tint.g, &tint.b);
     SDL_GetTextureAlphaMod(texture, &tint.a);
-    // Each corner's place in the unturned quad gives its texture coordinates.
-    const double c = std::cos(-angle * kDegToRad);
-    const double s = std::sin(-angle * kDegToRad);
-    const double px = dst.x + center.x;
-    const double py = dst.y + center.y;
-    std::vector<SDL_Vertex> vertices;
-    for (SDL_FPoint p : poly) {
-        const double dx = p.x - px;
-        const double dy = p.y - py;
-        const auto fx = static_cast<float>((px + dx * c - dy * s - dst.x) / dst.w);
-        const auto fy = static_cast<float>((py + dx * s + dy * c - dst.y) / dst.h);
-        vertices.push_back({p, tint, {u0 + (u1 - u0) * fx, v0 + (v1 - v0) * fy}});
+    auto corners = [&](int x0, int y0, int x1, int y1) {
+        const double w = src.w;
+        const double h = src.h;
+        return std::vector<SDL_FPoint>{quad.toScreen(x0 / w, y0 / h), quad.toScreen(x1 / w, y0 / h),
+                                       quad.toScreen(x1 / w, y1 / h), quad.toScreen(x0 / w, y1 / h)};
+    };
+
+    constexpr int kFewTexels = 64;
+    if ((tx1 - tx0) * (ty1 - ty0) <= kFewTexels) {
+        for (int ty = ty0; ty < ty1; ++ty) {
+            for (int tx = tx0; tx < tx1; ++tx) {
+                const SDL_FPoint uv{u(tx + 0.5), v(ty + 0.5)};
+                std::vector<SDL_Vertex> vertices;
+                for (SDL_FPoint p : cutToView(corners(tx, ty, tx + 1, ty + 1), viewW, viewH))
+                    vertices.push_back({p, tint, uv});
+                fan(renderer, texture, vertices);
+            }
+        }
+        return;
     }
-    std::vector<int> indices;
-    for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i)
-        indices.insert(indices.end(), {0, i, i + 1});
-    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    const std::vector<SDL_FPoint> at = corners(tx0, ty0, tx1, ty1);
+    fan(renderer, texture,
+        {{at[0], tint, {u(tx0), v(ty0)}},
+         {at[1], tint, {u(tx1), v(ty0)}},
+         {at[2], tint, {u(tx1), v(ty1)}},
+         {at[3], tint, {u(tx0), v(ty1)}}});
 }
 
 /// A run of whole texels along one axis and the part of the screen it covers.
@@ -168,7 +227,7 @@ void copyClipped(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& s
         if (upright) {
             copyCut(renderer, texture, src, dst, flip, viewW, viewH);
         } else {
-            drawTurned(renderer, texture, src, dst, angle, center, flip, at, viewW, viewH);
+            drawTurned(renderer, texture, src, dst, angle, center, flip, viewW, viewH);
         }
     } else if (upright && flip == SDL_FLIP_NONE) {
         SDL_RenderCopyF(renderer, texture, &src, &dst);
