@@ -1,7 +1,6 @@
 #include "engine/render/ClippedCopy.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <vector>
 
@@ -10,23 +9,6 @@ namespace engine {
 namespace {
 
 constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
-
-/// The quad's corners on screen (top-left, top-right, bottom-right, bottom-left before turning).
-std::array<SDL_FPoint, 4> corners(const SDL_FRect& dst, double angle, SDL_FPoint center) {
-    const double c = std::cos(angle * kDegToRad);
-    const double s = std::sin(angle * kDegToRad);
-    const double px = dst.x + center.x;
-    const double py = dst.y + center.y;
-    std::array<SDL_FPoint, 4> out{SDL_FPoint{dst.x, dst.y}, SDL_FPoint{dst.x + dst.w, dst.y},
-                                  SDL_FPoint{dst.x + dst.w, dst.y + dst.h}, SDL_FPoint{dst.x, dst.y + dst.h}};
-    for (SDL_FPoint& p : out) {
-        // Screen y points down, so a positive angle turns clockwise, as SDL does.
-        const double dx = p.x - px;
-        const double dy = p.y - py;
-        p = {static_cast<float>(px + dx * c - dy * s), static_cast<float>(py + dx * s + dy * c)};
-    }
-    return out;
-}
 
 /// Where the points of a turned quad land on screen and back: (0, 0) is the quad's top-left corner before
 /// turning, (1, 1) its bottom-right.
@@ -210,7 +192,9 @@ void copyClipped(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& s
                  double angle, SDL_FPoint center, SDL_RendererFlip flip, float viewW, float viewH) {
     if (dst.w <= 0.0f || dst.h <= 0.0f || src.w <= 0 || src.h <= 0) return;
     const bool upright = std::fmod(std::fabs(angle), 360.0) < 1e-3;
-    const std::array<SDL_FPoint, 4> at = corners(dst, upright ? 0.0 : angle, center);
+    const Turned quad(dst, upright ? 0.0 : angle, center);
+    const SDL_FPoint at[4] = {quad.toScreen(0, 0), quad.toScreen(1, 0), quad.toScreen(1, 1),
+                              quad.toScreen(0, 1)};
     float left = at[0].x, right = at[0].x, top = at[0].y, bottom = at[0].y;
     for (const SDL_FPoint& p : at) {
         left = std::min(left, p.x);
