@@ -6,11 +6,11 @@
 #include "game/flow/RunStage.hpp"
 #include "game/run/GiraffeControl.hpp"
 #include "game/run/counter.hpp"
-#include "scenes/world/GroundStreamer.hpp"
+#include "game/world/GroundStreamer.hpp"
 
 namespace driver {
 
-std::optional<PilotView> lookAt(const game::RunStage& stage, const scenes::GroundStreamer* ground) {
+std::optional<PilotView> lookAt(const game::RunStage& stage, const game::GroundStreamer* ground) {
     engine::Rigidbody2D* body = stage.hero();
     if (!body) return std::nullopt;
     PilotView v;
@@ -34,13 +34,13 @@ std::unique_ptr<AutoPilot> makeAutoPilot(engine::Engine& engine) {
     // Looked up again only when the scene has been rebuilt.
     struct Watch {
         engine::Ref<game::RunStage> stage;
-        engine::Ref<scenes::GroundStreamer> ground;
+        engine::Ref<game::GroundStreamer> ground;
     };
     auto watch = std::make_shared<Watch>();
     return std::make_unique<AutoPilot>([&engine, watch]() -> std::optional<PilotView> {
         if (!watch->stage) {
             watch->stage = game::RunStage::find(engine);
-            watch->ground = engine.findObjectOfType<scenes::GroundStreamer>(true);
+            watch->ground = engine.findObjectOfType<game::GroundStreamer>(true);
         }
         if (!watch->stage) return std::nullopt;
         return lookAt(*watch->stage, watch->ground.get());

@@ -10,18 +10,15 @@ class Engine;
 }
 
 namespace game {
-class RunStage;
-}
-
-namespace scenes {
 class GroundStreamer;
-}
+class RunStage;
+} // namespace game
 
 namespace driver {
 
 /// What the bot sees of the jump on a stage over `ground` (null: flat at the hero's height); nothing when no
 /// hero is being flown.
-std::optional<PilotView> lookAt(const game::RunStage& stage, const scenes::GroundStreamer* ground);
+std::optional<PilotView> lookAt(const game::RunStage& stage, const game::GroundStreamer* ground);
 
 /// The bot, watching whatever game scene the engine runs (it finds the new stage after a reload).
 std::unique_ptr<AutoPilot> makeAutoPilot(engine::Engine& engine);

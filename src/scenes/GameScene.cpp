@@ -9,6 +9,7 @@
 #include "game/run/CollectWithOtherParts.hpp"
 #include "game/run/GiraffeControl.hpp"
 #include "game/run/ScoreManager.hpp"
+#include "game/world/GroundStreamer.hpp"
 #include "platform/Services.hpp"
 #include "profile/UserData.hpp"
 #include "scenes/BootLoader.hpp"
@@ -19,7 +20,6 @@
 #include "scenes/pickups/PickupPrefabs.hpp"
 #include "scenes/run/DirectStart.hpp"
 #include "scenes/world/GroundArt.hpp"
-#include "scenes/world/GroundStreamer.hpp"
 #include "scenes/world/LaunchSite.hpp"
 #include "scenes/world/WorldLayout.hpp"
 #include "services/AnalyticsLogs.hpp"
@@ -100,8 +100,8 @@ void buildGameScene(engine::Engine& e, const LaunchOptions& launch) {
     // The world's shape and look follow the run's seed.
     auto terrainSeed = static_cast<std::uint64_t>(e.random().range(0, 1 << 30));
     auto artSeed = static_cast<std::uint64_t>(e.random().range(0, 1 << 30));
-    auto& ground = groundRoot.addComponent<GroundStreamer>(Terrain(terrainSeed));
-    ground.painter = [artSeed](engine::GameObject& chunk, const GroundChunk& shape) {
+    auto& ground = groundRoot.addComponent<game::GroundStreamer>(game::Terrain(terrainSeed, layout::kGround));
+    ground.painter = [artSeed](engine::GameObject& chunk, const game::GroundChunk& shape) {
         // Only a drawn world needs the turf, hills and clouds; a headless run skips the cost.
         if (chunk.engine().renderer()) paintGroundChunk(chunk, shape, artSeed);
     };

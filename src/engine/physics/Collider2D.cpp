@@ -189,8 +189,8 @@ void EdgeCollider2D::buildShapes(const Placement& toBody, Shapes& out) const {
     std::reverse(pts.begin(), pts.end());
     std::vector<b2Vec2> v;
     for (Vec2 p : pts) v.push_back(toB2(p));
-    Vec2 prev = pts[0] + (pts[0] - pts[1]);
-    Vec2 next = pts.back() + (pts.back() - pts[pts.size() - 2]);
+    Vec2 prev = after ? toBody.map(*after + offset) : pts[0] + (pts[0] - pts[1]);
+    Vec2 next = before ? toBody.map(*before + offset) : pts.back() + (pts.back() - pts[pts.size() - 2]);
     auto shape = std::make_unique<b2ChainShape>();
     shape->CreateChain(v.data(), static_cast<int32>(v.size()), toB2(prev), toB2(next));
     out.push_back(std::move(shape));

@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsHandles.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -90,6 +91,10 @@ protected:
 class EdgeCollider2D : public Collider2D {
 public:
     std::vector<Vec2> points;
+    /// The neighbouring chain's points next to the ends, when chains are laid end to end: bodies then slide
+    /// across the joint as over one chain. Without them the end edges are taken as running straight on.
+    std::optional<Vec2> before;
+    std::optional<Vec2> after;
 
 protected:
     void buildShapes(const Placement& toBody, Shapes& out) const override;

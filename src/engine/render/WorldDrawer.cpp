@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/ClippedCopy.hpp"
 #include "engine/render/GpuTextures.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/Screen.hpp"
@@ -51,6 +52,10 @@ struct View {
         float r = radius * pixelsPerUnit;
         return s.x + r >= 0 && s.x - r <= 2 * halfW && s.y + r >= 0 && s.y - r <= 2 * halfH;
     }
+    void copy(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+              SDL_FPoint center, SDL_RendererFlip flip) const {
+        copyClipped(r, t, src, dst, angle, center, flip, 2 * halfW, 2 * halfH);
+    }
 };
 
 void drawSprite(SDL_Renderer* r, GpuTextures& textures, const View& view, SpriteRenderer& sr) {
@@ -82,7 +87,7 @@ void drawSprite(SDL_Renderer* r, GpuTextures& textures, const View& view, Sprite
     if (!sr.material) {
         SDL_Rect src{reg.x, reg.y, reg.w, reg.h};
         SDL_FRect dst = upright ? snapped(quad) : quad;
-        SDL_RenderCopyExF(r, tex, &src, &dst, angle, &center, static_cast<SDL_RendererFlip>(flip));
+        view.copy(r, tex, src, dst, angle, center, static_cast<SDL_RendererFlip>(flip));
         return;
     }
     const Material& m = *sr.material;
@@ -108,7 +113,7 @@ void drawSprite(SDL_Renderer* r, GpuTextures& textures, const View& view, Sprite
             SDL_FRect piece{quad.x + px0 * wPx, quad.y + py0 * hPx, (px1 - px0) * wPx, (py1 - py0) * hPx};
             if (upright) piece = snapped(piece);
             SDL_FPoint pc{quad.x + center.x - piece.x, quad.y + center.y - piece.y};
-            SDL_RenderCopyExF(r, tex, &src, &piece, angle, &pc, static_cast<SDL_RendererFlip>(flip));
+            view.copy(r, tex, src, piece, angle, pc, static_cast<SDL_RendererFlip>(flip));
         }
     }
     if (upright) SDL_RenderSetClipRect(r, nullptr);
@@ -127,7 +132,7 @@ void drawParticles(SDL_Renderer* r, GpuTextures& textures, const View& view, Par
         float px = size * view.pixelsPerUnit;
         Vec2 at = view.toScreen(p.position);
         SDL_FRect dst{at.x - px * 0.5f, at.y - px * 0.5f, px, px};
-        SDL_RenderCopyExF(r, tex, &src, &dst, -static_cast<double>(p.spin), nullptr, SDL_FLIP_NONE);
+        view.copy(r, tex, src, dst, -static_cast<double>(p.spin), {px * 0.5f, px * 0.5f}, SDL_FLIP_NONE);
     }
 }
 

@@ -286,12 +286,14 @@ void GiraffeControl::endJump() {
 }
 
 void GiraffeControl::onTriggerEnter2D(engine::Collider2D& other) {
+    engine::GameObject& touched = other.gameObject();
+    // Counted also before the first metre, so that the exits that follow find the count they expect.
+    const bool landing = groundTouch.enter(touched);
     // The ramp and the first metre count nothing.
     if (!hitNull) return;
-    engine::GameObject& touched = other.gameObject();
     const std::string& name = touched.name();
 
-    if (isGround(touched)) {
+    if (isGround(touched) && landing) {
         firstTime = true;
         if (energy() > 0.0f && ScoreManager::bought2 == 1 && body) body->addImpulse({0.0f, bounceForce});
         ScoreManager::hits += 1;
@@ -328,7 +330,7 @@ void GiraffeControl::onTriggerStay2D(engine::Collider2D& other) {
 void GiraffeControl::onTriggerExit2D(engine::Collider2D& other) {
     const engine::GameObject& touched = other.gameObject();
     const std::string& name = touched.name();
-    if (isGround(touched)) countAir = true;
+    if (isGround(touched) && groundTouch.exit(touched)) countAir = true;
     // The body's solid collider touches a rim's triggers as well as its trigger does, so each side sends two
     // exits; only the first one leaves the side, or a rim would count twice.
     if (name == names::kRimLeft && rimLeft) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
+#include "game/world/GroundTouch.hpp"
 
 namespace engine {
 class GameObject;
@@ -106,6 +107,8 @@ private:
     /// Seconds since the hero last left the ground.
     float airborne = 0.0f;
     bool countAir = true;
+    /// The pieces of ground touched, so that a seam between two is no landing.
+    GroundTouch groundTouch;
     /// The hero passed the 1 m mark in this jump.
     bool hitNull = false;
     engine::Ref<engine::GameObject> sounds;

@@ -20,34 +20,30 @@ using engine::Vec2;
 
 namespace {
 
-engine::Collider2D& addShape(engine::GameObject& o, const game::PartTraits& p, float grow) {
+engine::Collider2D& addShape(engine::GameObject& o, const game::PartTraits& p) {
     switch (p.shape) {
     case game::PartShape::Circle: {
         auto& c = o.addComponent<engine::CircleCollider2D>();
-        c.radius = p.size.x * 0.5f + grow;
+        c.radius = p.size.x * 0.5f;
         return c;
     }
     case game::PartShape::Polygon: {
         auto& c = o.addComponent<engine::PolygonCollider2D>();
-        for (int i = 0; i < p.pointCount; ++i) {
-            Vec2 v = p.points[static_cast<std::size_t>(i)];
-            float len = v.length();
-            c.points.push_back(len > 0.0f ? v * ((len + grow) / len) : v);
-        }
+        for (int i = 0; i < p.pointCount; ++i) c.points.push_back(p.points[static_cast<std::size_t>(i)]);
         return c;
     }
     case game::PartShape::Box:
         break;
     }
     auto& c = o.addComponent<engine::BoxCollider2D>();
-    c.size = p.size + Vec2{grow * 2.0f, grow * 2.0f};
+    c.size = p.size;
     return c;
 }
 
 engine::Rigidbody2D& addBody(engine::GameObject& o, const game::PartTraits& p, const game::HeroTraits& h,
                              int group, float linearDamping, float angularDamping) {
     auto& rb = o.addComponent<engine::Rigidbody2D>();
-    engine::Collider2D& solid = addShape(o, p, 0.0f);
+    engine::Collider2D& solid = addShape(o, p);
     solid.group = static_cast<std::int16_t>(group);
     solid.friction = h.friction;
     solid.restitution = h.restitution;
@@ -55,6 +51,25 @@ engine::Rigidbody2D& addBody(engine::GameObject& o, const game::PartTraits& p, c
     rb.setLinearDamping(linearDamping);
     rb.setAngularDamping(angularDamping);
     return rb;
+}
+
+/// How far below the lowest foot the contact trigger reaches: feet rest a skin above the ground and swing up
+/// a little on their hinges, and the hero must still read as standing on the ground.
+constexpr float kFootReach = 0.15f;
+
+/// The main body's contact trigger: the body's width, from above its back down past its feet, so the hero
+/// touches the ground both when it stands on its legs and when it lies on its back.
+void addContactTrigger(engine::GameObject& main, const game::HeroTraits& h, int group) {
+    const float halfWidth = h.body.size.x * 0.5f + h.triggerMargin;
+    const float top =
+        (h.body.shape == game::PartShape::Circle ? h.body.size.x : h.body.size.y) * 0.5f + h.triggerMargin;
+    const float bottom = -game::rigDepth(h) - kFootReach;
+    auto& trigger = main.addComponent<engine::BoxCollider2D>();
+    trigger.size = {halfWidth * 2.0f, top - bottom};
+    trigger.offset = {0.0f, (top + bottom) * 0.5f};
+    trigger.setTrigger(true);
+    trigger.group = static_cast<std::int16_t>(group);
+    trigger.density = 0.0f;
 }
 
 } // namespace
@@ -76,10 +91,7 @@ HeroRig buildHeroRig(engine::GameObject& parent, int kind) {
     engine::GameObject& main = e.createObject("body", &rig);
     main.transform().setLocalPosition({start, 0.0f});
     engine::Rigidbody2D& mainBody = addBody(main, h.body, h, group, h.linearDamping, h.angularDamping);
-    engine::Collider2D& trigger = addShape(main, h.body, h.triggerMargin);
-    trigger.setTrigger(true);
-    trigger.group = static_cast<std::int16_t>(group);
-    trigger.density = 0.0f;
+    addContactTrigger(main, h, group);
     auto& control = main.addComponent<game::GiraffeControl>();
     control.setEnabled(false);
     HeroRig built{&rig, &main, &mainBody, &control, {}};

@@ -3,9 +3,9 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "game/world/Terrain.hpp"
 #include "scenes/art/ArtLayers.hpp"
 #include "scenes/art/WorldSprites.hpp"
-#include "scenes/world/Terrain.hpp"
 #include "scenes/world/WorldLayout.hpp"
 
 #include <algorithm>
@@ -14,6 +14,8 @@
 namespace scenes {
 
 using engine::Vec2;
+using game::GroundChunk;
+using game::HillShape;
 using namespace layout;
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.hpp"
+#include "game/world/GroundLayout.hpp"
 
 namespace scenes::layout {
 
@@ -39,33 +40,32 @@ constexpr float kWallX = -19.5f;
 constexpr float kWallWidth = 1.6f;
 constexpr float kWallHeight = 600.0f;
 
-// Ground streaming: chunks of this length are built ahead of the hero and removed behind it.
-constexpr float kChunkOrigin = 10.0f;
-constexpr float kChunkLength = 200.0f;
-constexpr float kStreamAhead = 320.0f;
-constexpr float kStreamBehind = 120.0f;
-/// Chain vertex spacing; Box2D is happiest with ground edges a few body lengths long.
-constexpr float kGroundSpacing = 4.0f;
-constexpr float kGroundFriction = 0.9f;
-constexpr float kGroundRestitution = 0.1f;
-
-// Rolling of the ground: gentle long waves that fade in after the landing zone.
-constexpr float kWaveStartX = 30.0f;
-constexpr float kWaveFadeLength = 120.0f;
-constexpr float kWaveAmplitude = 0.9f;
-
-// Hills: convex bumps on the ground, each with its own collider, placed per chunk past the landing zone.
-constexpr float kFirstHillX = 70.0f;
-constexpr float kHillGapMin = 35.0f;
-constexpr float kHillGapMax = 140.0f;
-constexpr float kHillWidthMin = 18.0f;
-constexpr float kHillWidthMax = 60.0f;
-constexpr float kHillHeightMin = 1.5f;
-constexpr float kHillHeightMax = 7.5f;
-/// Steepest a hill's flank may start (rise over run); steeper ones throw the hero backwards.
-constexpr float kHillMaxSlope = 0.75f;
-constexpr float kHillSink = 1.5f;
-constexpr float kHillFriction = 0.8f;
-constexpr float kHillRestitution = 0.15f;
+// The endless ground: chunks built ahead of the hero and removed behind it, gentle long waves that fade in
+// after the landing zone, and hills (convex bumps, each with its own collider) past it. Hills steeper than
+// 0.75 at the foot throw the hero backwards.
+constexpr game::GroundLayout kGround{
+    .groundY = kGroundY,
+    .chunkOrigin = 10.0f,
+    .chunkLength = 200.0f,
+    .streamAhead = 320.0f,
+    .streamBehind = 120.0f,
+    .spacing = 4.0f,
+    .groundFriction = 0.9f,
+    .groundRestitution = 0.1f,
+    .waveStartX = 30.0f,
+    .waveFadeLength = 120.0f,
+    .waveAmplitude = 0.9f,
+    .firstHillX = 70.0f,
+    .hillGapMin = 35.0f,
+    .hillGapMax = 140.0f,
+    .hillWidthMin = 18.0f,
+    .hillWidthMax = 60.0f,
+    .hillHeightMin = 1.5f,
+    .hillHeightMax = 7.5f,
+    .hillMaxSlope = 0.75f,
+    .hillSink = 1.5f,
+    .hillFriction = 0.8f,
+    .hillRestitution = 0.15f,
+};
 
 } // namespace scenes::layout

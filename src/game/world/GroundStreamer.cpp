@@ -1,13 +1,10 @@
-#include "scenes/world/GroundStreamer.hpp"
+#include "game/world/GroundStreamer.hpp"
 
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "scenes/world/WorldLayout.hpp"
 
-namespace scenes {
-
-using namespace layout;
+namespace game {
 
 void GroundStreamer::awake() {
     streamAround(0.0f);
@@ -19,8 +16,8 @@ void GroundStreamer::update() {
 }
 
 void GroundStreamer::streamAround(float x) {
-    int first = Terrain::chunkIndexAt(x - kStreamBehind);
-    int last = Terrain::chunkIndexAt(x + kStreamAhead);
+    int first = terrain_.chunkIndexAt(x - terrain_.layout().streamBehind);
+    int last = terrain_.chunkIndexAt(x + terrain_.layout().streamAhead);
     for (auto it = chunks_.begin(); it != chunks_.end();) {
         if (it->first < first || it->first > last || !it->second) {
             if (engine::GameObject* o = it->second.get()) engine().destroy(*o);
@@ -42,18 +39,21 @@ void GroundStreamer::build(int index) {
 engine::GameObject& GroundStreamer::buildChunk(const GroundChunk& shape) {
     engine::GameObject& chunk = engine().createObject("ground", &gameObject());
     auto& chain = chunk.addComponent<engine::EdgeCollider2D>();
+    const GroundLayout& layout = terrain_.layout();
     chain.points = shape.surface;
-    chain.friction = kGroundFriction;
-    chain.restitution = kGroundRestitution;
+    chain.before = shape.before;
+    chain.after = shape.after;
+    chain.friction = layout.groundFriction;
+    chain.restitution = layout.groundRestitution;
     for (const HillShape& h : shape.hills) {
         engine::GameObject& hill = engine().createObject("hill", &chunk);
         auto& poly = hill.addComponent<engine::PolygonCollider2D>();
         poly.points = h.outline();
-        poly.friction = kHillFriction;
-        poly.restitution = kHillRestitution;
+        poly.friction = layout.hillFriction;
+        poly.restitution = layout.hillRestitution;
     }
     if (painter) painter(chunk, shape);
     return chunk;
 }
 
-} // namespace scenes
+} // namespace game

@@ -1,15 +1,13 @@
-#include "scenes/world/Terrain.hpp"
+#include "game/world/Terrain.hpp"
 
 #include "engine/core/Random.hpp"
-#include "scenes/world/WorldLayout.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-namespace scenes {
+namespace game {
 
 using engine::Vec2;
-using namespace layout;
 
 namespace {
 
@@ -41,7 +39,7 @@ std::vector<Vec2> HillShape::outline() const {
     return pts;
 }
 
-Terrain::Terrain(std::uint64_t seed) : seed_(seed) {
+Terrain::Terrain(std::uint64_t seed, const GroundLayout& layout) : seed_(seed), layout_(layout) {
     engine::Random r(seed);
     phase1_ = r.range(0.0f, kTwoPi);
     phase2_ = r.range(0.0f, kTwoPi);
@@ -49,16 +47,16 @@ Terrain::Terrain(std::uint64_t seed) : seed_(seed) {
 
 float Terrain::wave(float x) const {
     // Two long waves, lifted so the ground never sinks below its base (the camera's lowest view).
-    float fade = std::clamp((x - kWaveStartX) / kWaveFadeLength, 0.0f, 1.0f);
+    float fade = std::clamp((x - layout_.waveStartX) / layout_.waveFadeLength, 0.0f, 1.0f);
     float w = 0.6f * std::sin(x * kTwoPi / 173.0f + phase1_) + 0.4f * std::sin(x * kTwoPi / 67.0f + phase2_);
-    return kGroundY + fade * kWaveAmplitude * (1.0f + w);
+    return layout_.groundY + fade * layout_.waveAmplitude * (1.0f + w);
 }
 
 float Terrain::groundHeight(float x) const {
     // The chain is straight between its vertices; answer with the chain, not the smooth wave.
-    float g = std::floor((x - kChunkOrigin) / kGroundSpacing);
-    float x0 = kChunkOrigin + g * kGroundSpacing;
-    return engine::lerp(wave(x0), wave(x0 + kGroundSpacing), (x - x0) / kGroundSpacing);
+    float g = std::floor((x - layout_.chunkOrigin) / layout_.spacing);
+    float x0 = layout_.chunkOrigin + g * layout_.spacing;
+    return engine::lerp(wave(x0), wave(x0 + layout_.spacing), (x - x0) / layout_.spacing);
 }
 
 float Terrain::surfaceHeight(float x) const {
@@ -69,32 +67,33 @@ float Terrain::surfaceHeight(float x) const {
     return y;
 }
 
-int Terrain::chunkIndexAt(float x) {
-    return static_cast<int>(std::floor((x - kChunkOrigin) / kChunkLength));
+int Terrain::chunkIndexAt(float x) const {
+    return static_cast<int>(std::floor((x - layout_.chunkOrigin) / layout_.chunkLength));
 }
 
-float Terrain::chunkLeft(int index) {
-    return kChunkOrigin + static_cast<float>(index) * kChunkLength;
+float Terrain::chunkLeft(int index) const {
+    return layout_.chunkOrigin + static_cast<float>(index) * layout_.chunkLength;
 }
 
 std::vector<HillShape> Terrain::hills(int index) const {
     std::vector<HillShape> out;
     float left = chunkLeft(index);
-    float right = left + kChunkLength;
+    float right = left + layout_.chunkLength;
     engine::Random r(chunkSeed(seed_, index));
-    float x = std::max(left, kFirstHillX) + r.range(0.0f, kHillGapMin);
+    float x = std::max(left, layout_.firstHillX) + r.range(0.0f, layout_.hillGapMin);
     for (;;) {
         HillShape h;
-        h.width = r.range(kHillWidthMin, kHillWidthMax);
+        h.width = r.range(layout_.hillWidthMin, layout_.hillWidthMax);
         // Flank slope at the foot of a parabola is 4 h / w.
-        h.height = std::min(r.range(kHillHeightMin, kHillHeightMax), kHillMaxSlope * h.width / 4.0f);
+        h.height = std::min(r.range(layout_.hillHeightMin, layout_.hillHeightMax),
+                            layout_.hillMaxSlope * h.width / 4.0f);
         h.left = x;
-        if (h.right() > right - kGroundSpacing) break;
+        if (h.right() > right - layout_.spacing) break;
         h.leftY = groundHeight(h.left) - 0.01f;
         h.rightY = groundHeight(h.right()) - 0.01f;
-        h.bottomY = std::min(h.leftY, h.rightY) - kHillSink;
+        h.bottomY = std::min(h.leftY, h.rightY) - layout_.hillSink;
         out.push_back(h);
-        x = h.right() + r.range(kHillGapMin, kHillGapMax);
+        x = h.right() + r.range(layout_.hillGapMin, layout_.hillGapMax);
     }
     return out;
 }
@@ -103,15 +102,19 @@ GroundChunk Terrain::chunk(int index) const {
     GroundChunk c;
     c.index = index;
     c.left = chunkLeft(index);
-    c.right = c.left + kChunkLength;
-    int edges = static_cast<int>(std::lround(kChunkLength / kGroundSpacing));
-    c.surface.reserve(static_cast<std::size_t>(edges) + 2);
-    for (int i = 0; i <= edges + 1; ++i) {
-        float x = c.left + static_cast<float>(i) * kGroundSpacing;
+    c.right = chunkLeft(index + 1);
+    int edges = static_cast<int>(std::lround(layout_.chunkLength / layout_.spacing));
+    // Neighbouring chunks share the seam's point and do not overlap: a hero crossing a seam touches the end
+    // of one chain and the start of the next, never the same edge twice.
+    c.surface.reserve(static_cast<std::size_t>(edges) + 1);
+    for (int i = 0; i <= edges; ++i) {
+        float x = i == edges ? c.right : c.left + static_cast<float>(i) * layout_.spacing;
         c.surface.push_back({x, wave(x)});
     }
+    c.before = {c.left - layout_.spacing, wave(c.left - layout_.spacing)};
+    c.after = {c.right + layout_.spacing, wave(c.right + layout_.spacing)};
     c.hills = hills(index);
     return c;
 }
 
-} // namespace scenes
+} // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
-#include "scenes/world/Terrain.hpp"
+#include "game/world/Terrain.hpp"
 
 #include <functional>
 #include <map>
@@ -10,10 +10,11 @@ namespace engine {
 class Rigidbody2D;
 }
 
-namespace scenes {
+namespace game {
 
 /// On the "ground" root: keeps the chunks of ground (and their hills) around the followed hero built, adding
-/// them ahead and removing them behind, so the ground never ends and its cost stays bounded.
+/// them ahead and removing them behind, so the ground never ends and its cost stays bounded. Each chunk is an
+/// object named "ground" with the chunk's chain; its hills are children named "hill".
 class GroundStreamer : public engine::Component {
 public:
     /// Builds the look of a chunk under its object (the collider is added here).
@@ -42,4 +43,4 @@ private:
     std::map<int, engine::Ref<engine::GameObject>> chunks_;
 };
 
-} // namespace scenes
+} // namespace game

@@ -1,8 +1,8 @@
-#include "scenes/world/Terrain.hpp"
+#include "game/world/Terrain.hpp"
 
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Collider2D.hpp"
-#include "scenes/world/GroundStreamer.hpp"
+#include "game/world/GroundStreamer.hpp"
 #include "scenes/world/WorldLayout.hpp"
 
 #include <cmath>
@@ -11,9 +11,9 @@
 namespace {
 
 using engine::Vec2;
-using scenes::GroundChunk;
-using scenes::Terrain;
-namespace layout = scenes::layout;
+using game::GroundChunk;
+using game::Terrain;
+constexpr const game::GroundLayout& kLayout = scenes::layout::kGround;
 
 bool convex(const std::vector<Vec2>& pts) {
     for (std::size_t i = 0; i < pts.size(); ++i) {
@@ -24,7 +24,7 @@ bool convex(const std::vector<Vec2>& pts) {
 }
 
 TEST(Terrain, ChunksAreTheSameForTheSameSeedAndDifferForAnother) {
-    Terrain a(42), b(42), c(43);
+    Terrain a(42, kLayout), b(42, kLayout), c(43, kLayout);
     for (int i : {-1, 0, 3, 40}) {
         GroundChunk ca = a.chunk(i), cb = b.chunk(i);
         ASSERT_EQ(ca.surface.size(), cb.surface.size());
@@ -40,7 +40,7 @@ TEST(Terrain, ChunksAreTheSameForTheSameSeedAndDifferForAnother) {
 }
 
 TEST(Terrain, ShapesStayWithinWhatBox2DAndTheCameraHandle) {
-    Terrain t(7);
+    Terrain t(7, kLayout);
     int hillCount = 0;
     for (int i = -2; i < 60; ++i) {
         GroundChunk c = t.chunk(i);
@@ -48,17 +48,21 @@ TEST(Terrain, ShapesStayWithinWhatBox2DAndTheCameraHandle) {
         // Edges a few body lengths long, running left to right, never below the camera's lowest view.
         for (std::size_t k = 0; k + 1 < c.surface.size(); ++k) {
             EXPECT_GE(c.surface[k + 1].x - c.surface[k].x, 2.5f);
-            EXPECT_GE(c.surface[k].y, layout::kGroundY);
+            EXPECT_GE(c.surface[k].y, kLayout.groundY);
         }
-        // The chain reaches into the next chunk, so a seam is always carried by two chains.
-        EXPECT_GT(c.surface.back().x, c.right);
-        EXPECT_FLOAT_EQ(c.surface.front().x, c.left);
+        // Neighbours meet at the seam's point without overlapping, each knowing the other's next point.
+        GroundChunk next = t.chunk(i + 1);
+        EXPECT_EQ(c.surface.back(), next.surface.front());
+        EXPECT_EQ(c.after, next.surface[1]);
+        EXPECT_EQ(next.before, c.surface[c.surface.size() - 2]);
+        EXPECT_EQ(c.surface.front().x, c.left);
+        EXPECT_EQ(c.surface.back().x, c.right);
         for (const auto& h : c.hills) {
             ++hillCount;
             EXPECT_GE(h.left, c.left);
             EXPECT_LE(h.right(), c.right);
-            EXPECT_GE(h.left, layout::kFirstHillX) << "the landing zone stays flat";
-            EXPECT_LE(4.0f * h.height / h.width, layout::kHillMaxSlope + 1e-4f);
+            EXPECT_GE(h.left, kLayout.firstHillX) << "the landing zone stays flat";
+            EXPECT_LE(4.0f * h.height / h.width, kLayout.hillMaxSlope + 1e-4f);
             EXPECT_TRUE(convex(h.outline()));
             // The foot of the hill meets the ground chain.
             EXPECT_NEAR(h.topAt(h.left), t.groundHeight(h.left), 0.02f);
@@ -81,7 +85,7 @@ std::size_t liveHills(const engine::GameObject& root) {
 TEST(GroundStreamer, KeepsAFewChunksAroundTheHeroWhereverItGoes) {
     engine::Engine engine(1);
     engine::GameObject& root = engine.createObject("ground");
-    auto& streamer = root.addComponent<scenes::GroundStreamer>(Terrain(5));
+    auto& streamer = root.addComponent<game::GroundStreamer>(Terrain(5, kLayout));
     std::size_t most = 0;
     for (float x = 0.0f; x < 20000.0f; x += 37.0f) {
         streamer.streamAround(x);
@@ -98,7 +102,7 @@ TEST(GroundStreamer, KeepsAFewChunksAroundTheHeroWhereverItGoes) {
     std::size_t back = liveHills(root);
     engine::Engine fresh(1);
     engine::GameObject& other = fresh.createObject("ground");
-    other.addComponent<scenes::GroundStreamer>(Terrain(5)).streamAround(0.0f);
+    other.addComponent<game::GroundStreamer>(Terrain(5, kLayout)).streamAround(0.0f);
     EXPECT_EQ(back, liveHills(other));
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/core/Math.hpp"
+#include "game/world/GroundLayout.hpp"
 
 #include <cstdint>
 #include <vector>
 
-namespace scenes {
+namespace game {
 
 /// A convex bump on the ground: a parabola over the straight line between the ground at its two ends.
 struct HillShape {
@@ -23,13 +24,16 @@ struct HillShape {
     std::vector<engine::Vec2> outline() const;
 };
 
-/// One stretch of ground: the chain points (left to right, reaching one edge into the next chunk so that a
-/// hero crossing the seam is always carried by a chain) and the hills standing on it.
+/// One stretch of ground: the chain points (left to right, from the chunk's left edge to its right edge,
+/// where the next chunk's chain starts at the same point) and the hills standing on it. `before` and `after`
+/// are the neighbours' points next to the seams, so the chain meets its neighbours smoothly.
 struct GroundChunk {
     int index = 0;
     float left = 0.0f;
     float right = 0.0f;
     std::vector<engine::Vec2> surface;
+    engine::Vec2 before{};
+    engine::Vec2 after{};
     std::vector<HillShape> hills;
 };
 
@@ -37,23 +41,25 @@ struct GroundChunk {
 /// chunks removed behind the hero come back identical if it turns round.
 class Terrain {
 public:
-    explicit Terrain(std::uint64_t seed);
+    Terrain(std::uint64_t seed, const GroundLayout& layout);
 
+    const GroundLayout& layout() const { return layout_; }
     /// Height of the ground chain at x (hills not included).
     float groundHeight(float x) const;
     /// Height of whatever the hero would land on at x: the ground or a hill on it.
     float surfaceHeight(float x) const;
     GroundChunk chunk(int index) const;
-    static int chunkIndexAt(float x);
-    static float chunkLeft(int index);
+    int chunkIndexAt(float x) const;
+    float chunkLeft(int index) const;
 
 private:
     float wave(float x) const;
     std::vector<HillShape> hills(int index) const;
 
     std::uint64_t seed_;
+    GroundLayout layout_;
     float phase1_;
     float phase2_;
 };
 
-} // namespace scenes
+} // namespace game
