@@ -59,7 +59,9 @@ void Input::releaseClaims() {
 }
 
 void Input::runUiStep() {
-    if (uiStep_) uiStep_();
+    // A copy: the step may switch the event system off, which replaces the step while it runs.
+    std::function<void()> step = uiStep_;
+    if (step) step();
 }
 
 void Input::takeMouseButton(int b) {

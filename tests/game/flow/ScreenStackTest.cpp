@@ -187,6 +187,16 @@ TEST_F(Screens, RequestsOfOneFrameEndInTheStateTheyDescribeWithCallbacksInOrder)
     }
 }
 
+TEST_F(Screens, TwoScreensThatKeepAskingForEachOtherDoNotHangTheFrame) {
+    dialog->getComponent<ScreenProbe>()->onShow = [this] { stack->replace(*shop); };
+    shop->getComponent<ScreenProbe>()->onShow = [this] { stack->replace(*dialog); };
+    stack->push(*dialog);
+    frame();
+    EXPECT_EQ(stack->pending(), 1u); // the rest waits for the next frame
+    EXPECT_EQ(log.size(), 2 * ScreenStack::kMaxRequestsPerPass - 1);
+    EXPECT_EQ(stack->screens().size(), 2u);
+}
+
 TEST_F(Screens, AScreenThatAsksForAnotherWhenShownGetsItInTheSamePass) {
     dialog->getComponent<ScreenProbe>()->onShow = [this] { stack->push(*shop); };
     stack->push(*dialog);
