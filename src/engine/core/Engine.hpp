@@ -27,9 +27,9 @@ public:
 
 /// The world: owns every object, runs the frame loop, builds scenes and prefabs.
 ///
-/// One frame: input snapshot and the UI's turn at it; zero or more fixed steps (each: `fixedUpdate` of every
-/// enabled component, one physics step, trigger notifications); `update`; resumed step sequences; frame
-/// tasks; `lateUpdate`; render; end of frame (destroyed objects freed, a requested scene load carried out).
+/// One frame: input snapshot; zero or more fixed steps (each: `fixedUpdate` of every enabled component, one
+/// physics step, trigger notifications); `update`; resumed step sequences; frame tasks; `lateUpdate`; render;
+/// end of frame (destroyed objects freed, a requested scene load carried out).
 ///
 /// The most recently constructed engine is the current one that the static helpers (`Time`, `Input`,
 /// `Random::global`) read.

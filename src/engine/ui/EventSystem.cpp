@@ -115,6 +115,7 @@ GameObject* EventSystem::raycast(Vec2 screen) const {
 }
 
 void EventSystem::update() {
+    // Only one event system acts: the current one.
     if (current() != this) return;
     for (Selectable* s : Selectable::all()) {
         if (s->alive() && &s->engine() == &engine()) s->refreshLook();
