@@ -206,6 +206,8 @@ void Engine::frame(float dt) {
     time_.deltaTime = std::clamp(dt, 0.0f, Time::kMaxDeltaTime);
     time_.time += time_.deltaTime;
     input_.snapshot();
+    // The user interface takes its share before any gameplay hook reads the input.
+    input_.runUiStep();
 
     // Fixed steps catch up with the frame; the cap on deltaTime bounds how many run.
     time_.accumulator += time_.deltaTime;

@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.hpp"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -37,6 +39,75 @@ void Input::snapshot() {
     next.wheel = 0.0f;
     if (source_) source_->poll(next);
     current_ = std::move(next);
+    releaseClaims();
+}
+
+void Input::releaseClaims() {
+    // A claim ends once its button, key or finger was up for a whole frame: the release itself stays hidden.
+    for (int b = 0; b < 3; ++b) {
+        if (!previous_.mouseHeld[b]) mouseTaken_[b] = false;
+    }
+    for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
+        if (!previous_.keyHeld[k]) keyTaken_[k] = false;
+    }
+    std::erase_if(touchesTaken_, [this](int id) {
+        return std::none_of(previous_.touches.begin(), previous_.touches.end(), [id](const Touch& t) {
+            return t.fingerId == id && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+        });
+    });
+    wheelTaken_ = false;
+}
+
+void Input::runUiStep() {
+    // A copy: the step may switch the event system off, which replaces the step while it runs.
+    std::function<void()> step = uiStep_;
+    if (step) step();
+}
+
+void Input::takeMouseButton(int b) {
+    if (validButton(b)) mouseTaken_[b] = true;
+}
+
+void Input::takeKey(Key k) {
+    if (k != Key::Count) keyTaken_[idx(k)] = true;
+}
+
+void Input::takeTouch(int fingerId) {
+    bool down = std::any_of(current_.touches.begin(), current_.touches.end(),
+                            [fingerId](const Touch& t) { return t.fingerId == fingerId; });
+    if (down && !touchTaken(fingerId)) touchesTaken_.push_back(fingerId);
+}
+
+void Input::takeAll() {
+    for (int b = 0; b < 3; ++b) {
+        if (current_.mouseHeld[b] || current_.mousePressed[b] || current_.mouseReleased[b])
+            takeMouseButton(b);
+    }
+    for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
+        if (current_.keyHeld[k] || current_.keyPressed[k] || current_.keyReleased[k]) keyTaken_[k] = true;
+    }
+    for (const Touch& t : current_.touches) takeTouch(t.fingerId);
+    wheelTaken_ = true;
+}
+
+bool Input::mouseTaken(int b) const {
+    return validButton(b) && mouseTaken_[b];
+}
+
+bool Input::keyTaken(Key k) const {
+    return k != Key::Count && keyTaken_[idx(k)];
+}
+
+bool Input::touchTaken(int fingerId) const {
+    return std::find(touchesTaken_.begin(), touchesTaken_.end(), fingerId) != touchesTaken_.end();
+}
+
+std::vector<Touch> Input::freeTouches() const {
+    std::vector<Touch> out;
+    for (const Touch& t : current_.touches) {
+        if (!touchTaken(t.fingerId)) out.push_back(t);
+    }
+    return out;
 }
 
 bool Input::mouseDown(int b) const {
@@ -54,38 +125,38 @@ bool Input::keyUp(Key k) const {
 }
 
 bool Input::getMouseButton(int b) {
-    return validButton(b) && in().current_.mouseHeld[b];
+    return validButton(b) && in().current_.mouseHeld[b] && !in().mouseTaken(b);
 }
 bool Input::getMouseButtonDown(int b) {
-    return in().mouseDown(b);
+    return in().mouseDown(b) && !in().mouseTaken(b);
 }
 bool Input::getMouseButtonUp(int b) {
-    return in().mouseUp(b);
+    return in().mouseUp(b) && !in().mouseTaken(b);
 }
 bool Input::getKey(Key k) {
-    return in().current_.keyHeld[idx(k)];
+    return in().current_.keyHeld[idx(k)] && !in().keyTaken(k);
 }
 bool Input::getKeyDown(Key k) {
-    return in().keyDown(k);
+    return in().keyDown(k) && !in().keyTaken(k);
 }
 bool Input::getKeyUp(Key k) {
-    return in().keyUp(k);
+    return in().keyUp(k) && !in().keyTaken(k);
 }
 bool Input::touchSupported() {
     return in().current_.touchSupported;
 }
 int Input::touchCount() {
-    return static_cast<int>(in().current_.touches.size());
+    return static_cast<int>(in().freeTouches().size());
 }
 Touch Input::getTouch(int i) {
-    const auto& t = in().current_.touches;
+    const std::vector<Touch> t = in().freeTouches();
     return i >= 0 && i < static_cast<int>(t.size()) ? t[static_cast<std::size_t>(i)] : Touch{};
 }
 Vec2 Input::mousePosition() {
     return in().current_.pointer;
 }
 float Input::mouseWheel() {
-    return in().current_.wheel;
+    return in().wheelTaken_ ? 0.0f : in().current_.wheel;
 }
 
 } // namespace engine

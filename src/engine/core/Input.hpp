@@ -61,6 +61,12 @@ private:
 };
 
 /// Per-frame input snapshot, read by game code through the static functions.
+///
+/// The user interface sees input first: right after each snapshot the engine runs the UI step (installed by
+/// the event system), which marks what it used with the `take` functions. The static getters that gameplay
+/// reads leave out what was taken; the member functions and `current()` give the raw state the widgets read.
+/// A taken mouse button, key or finger stays taken until it is let go, so gameplay never sees half a press
+/// (a held thrust after a button's Enter, the release of a click on a dialog).
 class Input {
 public:
     static bool getMouseButton(int button);
@@ -70,7 +76,9 @@ public:
     static bool getKeyDown(Key k);
     static bool getKeyUp(Key k);
     static bool touchSupported();
+    /// Fingers on the screen that the user interface has not taken.
     static int touchCount();
+    /// The i-th finger that the user interface has not taken.
     static Touch getTouch(int i);
     static Vec2 mousePosition();
     static float mouseWheel();
@@ -86,10 +94,38 @@ public:
     bool keyDown(Key k) const;
     bool keyUp(Key k) const;
 
+    /// Sets the step that lets the user interface take its input (empty for none).
+    void setUiStep(std::function<void()> step) { uiStep_ = std::move(step); }
+    /// Runs the UI step; the engine calls it right after `snapshot`.
+    void runUiStep();
+
+    /// Hides a mouse button, key or finger from gameplay until it is released. Out-of-range buttons and
+    /// fingers that are not down are ignored.
+    void takeMouseButton(int b);
+    void takeKey(Key k);
+    void takeTouch(int fingerId);
+    /// Hides this frame's wheel steps.
+    void takeWheel() { wheelTaken_ = true; }
+    /// Takes every button, key and finger that is down or went down this frame, and the wheel (an open
+    /// modal).
+    void takeAll();
+    bool mouseTaken(int b) const;
+    bool keyTaken(Key k) const;
+    bool touchTaken(int fingerId) const;
+
 private:
+    void releaseClaims();
+    /// The fingers gameplay sees.
+    std::vector<Touch> freeTouches() const;
+
     std::unique_ptr<InputSource> source_;
     InputState current_;
     InputState previous_;
+    std::function<void()> uiStep_;
+    std::array<bool, 3> mouseTaken_{};
+    std::array<bool, static_cast<int>(Key::Count)> keyTaken_{};
+    std::vector<int> touchesTaken_;
+    bool wheelTaken_ = false;
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasWalk.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/Modal.hpp"
 #include "engine/ui/PointerHandlers.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Selectable.hpp"
@@ -54,18 +55,33 @@ Vec2 toCanvas(Vec2 screen) {
 
 EventSystem* EventSystem::current() {
     if (EventSystem* es = gCurrent.get(); es && es->isActiveAndEnabled()) return es;
-    Engine* engine = Engine::currentOrNull();
-    EventSystem* found = engine ? engine->findObjectOfType<EventSystem>() : nullptr;
+    EventSystem* found = nullptr;
+    if (Engine* engine = Engine::currentOrNull()) {
+        for (const auto& o : engine->objects()) {
+            auto* es = o->getComponent<EventSystem>();
+            if (es && es->isActiveAndEnabled()) {
+                found = es;
+                break;
+            }
+        }
+    }
     gCurrent.take(found);
     return found;
 }
 
 void EventSystem::onEnable() {
     gCurrent.take(this);
+    Engine& own = engine();
+    own.input().setUiStep([&own] {
+        EventSystem* es = current();
+        if (es && &es->engine() == &own) es->routeInput();
+    });
 }
 
 void EventSystem::onDisable() {
     gCurrent.release(*this);
+    // With no event system left, input goes straight to gameplay.
+    if (!current()) engine().input().setUiStep({});
 }
 
 void EventSystem::start() {
@@ -91,7 +107,10 @@ GameObject* EventSystem::raycast(Vec2 screen) const {
             if (clip && !clip->contains(p)) return;
             hit = &g.gameObject();
         });
-        if (hit) return hit;
+        if (!hit) continue;
+        // An open modal blocks everything outside it, even what is drawn over it.
+        const Modal* modal = Modal::top(engine());
+        return !modal || modal->contains(*hit) ? hit : nullptr;
     }
     return nullptr;
 }
@@ -99,11 +118,17 @@ GameObject* EventSystem::raycast(Vec2 screen) const {
 void EventSystem::update() {
     // Only one event system acts: the current one.
     if (current() != this) return;
-    pointerStep();
-    if (sendNavigationEvents) keyboardStep();
     for (Selectable* s : Selectable::all()) {
         if (s->alive() && &s->engine() == &engine()) s->refreshLook();
     }
+}
+
+void EventSystem::routeInput() {
+    Input& input = engine().input();
+    pointerStep(input);
+    if (sendNavigationEvents) keyboardStep(input);
+    // Also when a click has just opened one.
+    if (Modal::top(engine())) input.takeAll();
 }
 
 void EventSystem::moveHover(GameObject* now) {
@@ -127,8 +152,7 @@ void EventSystem::moveHover(GameObject* now) {
     }
 }
 
-void EventSystem::pointerStep() {
-    const Input& input = engine().input();
+void EventSystem::pointerStep(Input& input) {
     const InputState& in = input.current();
     bool touching =
         in.touchSupported && std::any_of(in.touches.begin(), in.touches.end(), [](const Touch& t) {
@@ -145,7 +169,10 @@ void EventSystem::pointerStep() {
         pressedNow = input.mouseDown(0) && !pointerWasDown_;
         releasedNow = input.mouseUp(0) && (pointerWasDown_ || pressedNow);
     }
-    if (pressedNow) pressByTouch_ = touching;
+    if (pressedNow) {
+        pressByTouch_ = touching;
+        if (touching) pressFinger_ = in.touches.front().fingerId;
+    }
     // A finger lets go where it last was; the mouse is wherever it points.
     Vec2 screen = touching || (releasedNow && pressByTouch_) ? lastTouch_ : in.pointer;
     Vec2 point = toCanvas(screen);
@@ -153,12 +180,22 @@ void EventSystem::pointerStep() {
     GameObject* hit = raycast(screen);
     moveHover(hit);
 
-    if (pressedNow) press(hit, point);
+    if (pressedNow) {
+        press(hit, point);
+        if (pressed_ || dragScroll_) {
+            // Touch screens also send the press as a mouse click: hide both.
+            input.takeMouseButton(0);
+            if (pressByTouch_) input.takeTouch(pressFinger_);
+        }
+    }
     if (pointerWasDown_ && !releasedNow) dragTo(point);
     if (releasedNow) release(hit);
 
     if (in.wheel != 0.0f) {
-        if (ScrollRect* sr = inChain<ScrollRect>(raycast(in.pointer))) sr->scroll(in.wheel);
+        if (ScrollRect* sr = inChain<ScrollRect>(raycast(in.pointer))) {
+            sr->scroll(in.wheel);
+            input.takeWheel();
+        }
     }
 }
 
@@ -203,11 +240,12 @@ void EventSystem::release(GameObject* hit) {
     dragging_ = false;
 }
 
-void EventSystem::keyboardStep() {
+void EventSystem::keyboardStep(Input& input) {
     Selectable* s = nullptr;
     if (GameObject* sel = selected_.get()) s = sel->getComponent<Selectable>();
     if (!s || !s->isInteractable()) return;
-    const Input& in = engine().input();
+    const Modal* modal = Modal::top(engine());
+    if (modal && !modal->contains(s->gameObject())) return;
     struct Arrow {
         Key key;
         Vec2 dir;
@@ -215,13 +253,24 @@ void EventSystem::keyboardStep() {
     static constexpr Arrow kArrows[] = {
         {Key::Up, {0, 1}}, {Key::Down, {0, -1}}, {Key::Left, {-1, 0}}, {Key::Right, {1, 0}}};
     for (const Arrow& a : kArrows) {
-        if (!in.keyDown(a.key) || s->onMove(a.dir)) continue;
-        if (Selectable* next = s->findSelectable(a.dir)) {
+        if (!input.keyDown(a.key)) continue;
+        if (s->onMove(a.dir)) {
+            input.takeKey(a.key);
+            continue;
+        }
+        if (Selectable* next = s->findSelectable(a.dir, modal)) {
+            input.takeKey(a.key);
             setSelectedGameObject(&next->gameObject());
             return;
         }
     }
-    if (in.keyDown(Key::Enter) || in.keyDown(Key::Space)) s->onSubmit();
+    const bool enter = input.keyDown(Key::Enter);
+    const bool space = input.keyDown(Key::Space);
+    if (!enter && !space) return;
+    // Space is also the thrust key: the press that pushed a button must not thrust.
+    if (enter) input.takeKey(Key::Enter);
+    if (space) input.takeKey(Key::Space);
+    s->onSubmit();
 }
 
 } // namespace engine

@@ -1,8 +1,10 @@
 #include "engine/ui/Selectable.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/Modal.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 #include <algorithm>
@@ -29,7 +31,7 @@ const std::vector<Selectable*>& Selectable::all() {
 }
 
 bool Selectable::isInteractable() const {
-    return interactable && isActiveAndEnabled();
+    return interactable && isActiveAndEnabled() && CanvasGroup::allowsInput(gameObject());
 }
 
 Selectable::State Selectable::currentState() const {
@@ -69,7 +71,7 @@ void Selectable::refreshLook() {
     }
 }
 
-Selectable* Selectable::findSelectable(Vec2 direction) const {
+Selectable* Selectable::findSelectable(Vec2 direction, const Modal* within) const {
     RectTransform* own = rectTransform();
     if (!own) return nullptr;
     Vec2 from = own->canvasRect().center();
@@ -77,6 +79,7 @@ Selectable* Selectable::findSelectable(Vec2 direction) const {
     float bestScore = 0.0f;
     for (Selectable* s : registry()) {
         if (s == this || !s->alive() || &s->engine() != &engine() || !s->isInteractable()) continue;
+        if (within && !within->contains(s->gameObject())) continue;
         RectTransform* rt = s->rectTransform();
         if (!rt) continue;
         Vec2 d = rt->canvasRect().center() - from;

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Modal;
 class RectTransform;
 
 /// A widget the event system can select, highlight and press: buttons, sliders. Its look follows its state
@@ -40,7 +41,8 @@ public:
     SpriteState spriteState;
     Ref<Graphic> targetGraphic;
 
-    /// Interactable and active and enabled: can be selected, navigated to and pressed.
+    /// Interactable, active and enabled, and not in a switched-off `CanvasGroup`: can be selected, navigated
+    /// to and pressed.
     bool isInteractable() const;
     State currentState() const;
     RectTransform* rectTransform() const;
@@ -48,8 +50,9 @@ public:
     /// Every live selectable, active or not, in creation order.
     static const std::vector<Selectable*>& all();
 
-    /// The nearest interactable selectable whose centre lies in `direction` (a unit axis), or null.
-    Selectable* findSelectable(Vec2 direction) const;
+    /// The nearest interactable selectable whose centre lies in `direction` (a unit axis), or null; with
+    /// `within`, only one inside that modal.
+    Selectable* findSelectable(Vec2 direction, const Modal* within = nullptr) const;
 
     // Called by the event system.
     virtual void onPointerDown(Vec2 /*canvasPoint*/) {}

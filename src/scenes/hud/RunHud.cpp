@@ -2,10 +2,10 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Canvas.hpp"
-#include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/UiKit.hpp"
 #include "game/flow/JumpAgain.hpp"
 #include "game/run/CorrectBar.hpp"
 #include "game/run/InGameVars.hpp"
@@ -14,7 +14,6 @@
 #include "scenes/art/Palette.hpp"
 #include "scenes/audio/SoundBank.hpp"
 #include "scenes/hud/HudArt.hpp"
-#include "scenes/hud/UiBuild.hpp"
 #include "ui/blinktap.hpp"
 #include "ui/blinktapText.hpp"
 #include "ui/textAppear.hpp"
@@ -23,6 +22,7 @@ namespace scenes {
 
 using engine::TextAnchor;
 using engine::Vec2;
+namespace ui = engine::ui;
 
 namespace {
 
@@ -33,9 +33,16 @@ constexpr Vec2 kTop{0.5f, 1.0f};
 constexpr Vec2 kTopRight{1.0f, 1.0f};
 constexpr Vec2 kCentre{0.5f, 0.5f};
 
+/// HUD text in the game's palette.
+engine::Text& hudLabel(engine::GameObject& object, std::string text, int fontSize,
+                       TextAnchor alignment = TextAnchor::MiddleCenter) {
+    return ui::label(object, std::move(text), fontSize, alignment,
+                     {.color = palette::kHudText, .outlineColor = palette::kHudOutline});
+}
+
 engine::Text& distanceLabel(engine::GameObject& overlay) {
     engine::GameObject& o = ui::node(overlay, "distance", kTop, {0.0f, -24.0f}, {420.0f, 80.0f});
-    return ui::label(o, "0m", 60);
+    return hudLabel(o, "0m", 60);
 }
 
 void buildSingle(engine::GameObject& overlay, RunHud& hud) {
@@ -44,30 +51,29 @@ void buildSingle(engine::GameObject& overlay, RunHud& hud) {
     engine::GameObject& icon = ui::node(coins, "icon", {0.0f, 0.5f}, {0.0f, 0.0f}, {56.0f, 56.0f});
     ui::image(icon, hudart::coin());
     engine::GameObject& count = ui::node(coins, "count", {0.0f, 0.5f}, {68.0f, 0.0f}, {190.0f, 60.0f});
-    hud.coinsT = ui::label(count, "0", 42, TextAnchor::MiddleLeft);
+    hud.coinsT = hudLabel(count, "0", 42, TextAnchor::MiddleLeft);
 }
 
 void buildMulti(engine::GameObject& overlay, RunHud& hud) {
     hud.distanceT1 = distanceLabel(overlay);
     engine::GameObject& p1 = ui::node(overlay, "player1", kTopLeft, {28.0f, -28.0f}, {300.0f, 100.0f});
-    ui::label(ui::node(p1, "name", kTopLeft, {}, {300.0f, 40.0f}), "PLAYER 1", 30, TextAnchor::UpperLeft);
+    hudLabel(ui::node(p1, "name", kTopLeft, {}, {300.0f, 40.0f}), "PLAYER 1", 30, TextAnchor::UpperLeft);
     hud.p1 =
-        ui::label(ui::node(p1, "score", {0.0f, 0.0f}, {}, {300.0f, 56.0f}), "", 42, TextAnchor::LowerLeft);
+        hudLabel(ui::node(p1, "score", {0.0f, 0.0f}, {}, {300.0f, 56.0f}), "", 42, TextAnchor::LowerLeft);
     engine::GameObject& p2 = ui::node(overlay, "player2", kTopRight, {-28.0f, -28.0f}, {300.0f, 100.0f});
-    ui::label(ui::node(p2, "name", kTopRight, {}, {300.0f, 40.0f}), "PLAYER 2", 30, TextAnchor::UpperRight);
+    hudLabel(ui::node(p2, "name", kTopRight, {}, {300.0f, 40.0f}), "PLAYER 2", 30, TextAnchor::UpperRight);
     hud.p2 =
-        ui::label(ui::node(p2, "score", {1.0f, 0.0f}, {}, {300.0f, 56.0f}), "", 42, TextAnchor::LowerRight);
+        hudLabel(ui::node(p2, "score", {1.0f, 0.0f}, {}, {300.0f, 56.0f}), "", 42, TextAnchor::LowerRight);
 }
 
 void buildEnergyBar(engine::GameObject& hud, RunHud& out) {
     engine::GameObject& bolt = ui::node(hud, "energyIcon", {0.0f, 0.0f}, {24.0f, 26.0f}, {64.0f, 64.0f});
     ui::image(bolt, hudart::bolt());
     engine::GameObject& barObj = ui::node(hud, "energy", {0.0f, 0.0f}, {96.0f, 35.0f}, {420.0f, 46.0f});
-    engine::Image& frame = ui::image(barObj, hudart::energyFrameSingle());
+    ui::image(barObj, hudart::energyFrameSingle());
     auto& art = barObj.addComponent<game::CorrectBar>();
     art.single = hudart::energyFrameSingle();
     art.multi = hudart::energyFrameMulti();
-    frame.raycastTarget = false;
     engine::GameObject& area = ui::fill(barObj, "fillArea", 7.0f);
     engine::GameObject& fillObj = ui::fill(area, "fill");
     ui::image(fillObj, hudart::energyFill());
@@ -79,16 +85,14 @@ void buildEnergyBar(engine::GameObject& hud, RunHud& out) {
 }
 
 engine::GameObject& hintPanel(engine::GameObject& hud, const char* name, Vec2 anchor, Vec2 size) {
-    engine::GameObject& panel = ui::node(hud, name, anchor, {}, size);
-    ui::image(ui::fill(panel, "background"), hudart::panel());
-    return panel;
+    return ui::panel(hud, name, anchor, {}, size, hudart::panel());
 }
 
 void buildStatus(engine::GameObject& hud, RunHud& out) {
     // Child 0 the background, child 1 the text with its timed hide.
     engine::GameObject& status = hintPanel(hud, "status", {0.5f, 0.74f}, {620.0f, 90.0f});
     engine::GameObject& text = ui::fill(status, "text", 8.0f);
-    ui::label(text, "", 44);
+    hudLabel(text, "", 44);
     text.addComponent<game::textAppear>().howLong = kStatusShowSeconds;
     status.setActive(false);
     out.status = status;
@@ -97,7 +101,7 @@ void buildStatus(engine::GameObject& hud, RunHud& out) {
     engine::GameObject& hand = ui::node(holder, "hand", {0.0f, 0.5f}, {18.0f, 0.0f}, {60.0f, 60.0f});
     ui::image(hand, hudart::hand());
     hand.addComponent<game::blinktap>();
-    ui::label(ui::fill(holder, "text", 8.0f), "  HOLD TO JUMP AGAIN!", 36);
+    hudLabel(ui::fill(holder, "text", 8.0f), "  HOLD TO JUMP AGAIN!", 36);
     holder.setActive(false);
     out.holder = holder;
 }
@@ -105,7 +109,7 @@ void buildStatus(engine::GameObject& hud, RunHud& out) {
 void buildCountdown(engine::GameObject& hud, RunHud& out) {
     // Above the hero, who waits in the middle of the view.
     engine::GameObject& number = ui::node(hud, "countdown", {0.5f, 0.82f}, {}, {300.0f, 200.0f});
-    engine::Text& text = ui::label(number, "", 160);
+    engine::Text& text = hudLabel(number, "", 160);
     addCountdownSounds(number);
     auto& count = number.addComponent<game::counter>();
     count.tekstas = text;
@@ -115,11 +119,11 @@ void buildCountdown(engine::GameObject& hud, RunHud& out) {
 
 void buildEndPanel(engine::GameObject& hud, RunHud& out) {
     engine::GameObject& panel = hintPanel(hud, "jumpOver", {0.5f, 0.5f}, {640.0f, 330.0f});
-    ui::label(ui::node(panel, "title", kTop, {0.0f, -22.0f}, {600.0f, 70.0f}), "JUMP OVER", 56);
+    hudLabel(ui::node(panel, "title", kTop, {0.0f, -22.0f}, {600.0f, 70.0f}), "JUMP OVER", 56);
     engine::Text& lines =
-        ui::label(ui::node(panel, "results", kCentre, {0.0f, -6.0f}, {600.0f, 150.0f}), "", 30);
+        hudLabel(ui::node(panel, "results", kCentre, {0.0f, -6.0f}, {600.0f, 150.0f}), "", 30);
     engine::GameObject& again = ui::node(panel, "again", {0.5f, 0.0f}, {0.0f, 20.0f}, {600.0f, 46.0f});
-    ui::label(again, "PRESS ANY KEY OR TAP TO JUMP AGAIN", 26).setColor(palette::kEnergyFull);
+    hudLabel(again, "PRESS ANY KEY OR TAP TO JUMP AGAIN", 26).setColor(palette::kEnergyFull);
     again.addComponent<game::blinktapText>();
     panel.addComponent<game::JumpAgain>().results = lines;
     panel.setActive(false);
@@ -146,7 +150,7 @@ RunHud buildRunHud(engine::GameObject& parent) {
     engine::GameObject& meter = ui::node(hud, "altitude", kTopRight, {-28.0f, -28.0f}, {260.0f, 60.0f});
     ui::image(ui::node(meter, "icon", {0.0f, 0.5f}, {}, {44.0f, 52.0f}), hudart::altitudeArrow());
     engine::GameObject& reading = ui::node(meter, "reading", {1.0f, 0.5f}, {}, {200.0f, 60.0f});
-    ui::label(reading, "0.00m", 40, TextAnchor::MiddleRight);
+    hudLabel(reading, "0.00m", 40, TextAnchor::MiddleRight);
     reading.addComponent<game::UpdateMeter>();
     meter.setActive(false);
     out.altitudeMeter = meter;

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/UiKit.hpp"
 #include "scenes/sandbox/ParallaxLayer.hpp"
 #include "scenes/sandbox/Sandbox.hpp"
 #include "scenes/sandbox/SandboxArt.hpp"
@@ -26,6 +27,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 using namespace sandbox;
+namespace ui = engine::ui;
 
 namespace {
 
@@ -63,26 +65,6 @@ GameObject& backgroundLayer(engine::Engine& engine, GameObject& camera, const ch
     layer.drift = drift;
     layer.tileWidth = tileWidth;
     return o;
-}
-
-engine::RectTransform& uiNode(engine::Engine& engine, GameObject& parent, const char* name, Vec2 anchor,
-                              Vec2 pos, Vec2 size) {
-    GameObject& o = engine.createObject(name, &parent);
-    auto& rt = o.addComponent<engine::RectTransform>();
-    rt.pivot = anchor;
-    rt.setAnchored(anchor, pos, size);
-    return rt;
-}
-
-engine::Text& label(GameObject& o, std::string text, int size, engine::TextAnchor align) {
-    auto& t = o.addComponent<engine::Text>();
-    t.setText(std::move(text));
-    t.fontSize = size;
-    t.bold = true;
-    t.alignment = align;
-    t.outline = 2.0f;
-    t.outlineColor = Color::rgb(20, 30, 50, 200);
-    return t;
 }
 
 void buildWorldArt(engine::Engine& engine, GameObject& camera) {
@@ -138,53 +120,46 @@ void buildInterface(engine::Engine& engine, engine::ParticleSystem* smoke) {
     canvas.addComponent<engine::Canvas>();
     auto& events = engine.createObject("eventSystem").addComponent<engine::EventSystem>();
 
-    label(uiNode(engine, canvas, "title", {0, 1}, {32, -24}, {700, 56}).gameObject(), "Rampflight sandbox",
-          40, engine::TextAnchor::UpperLeft);
-    auto& readout = label(uiNode(engine, canvas, "readout", {0, 1}, {34, -82}, {700, 40}).gameObject(), "",
-                          26, engine::TextAnchor::UpperLeft);
+    ui::label(ui::node(canvas, "title", {0, 1}, {32, -24}, {700, 56}), "Rampflight sandbox", 40,
+              engine::TextAnchor::UpperLeft);
+    auto& readout = ui::label(ui::node(canvas, "readout", {0, 1}, {34, -82}, {700, 40}), "", 26,
+                              engine::TextAnchor::UpperLeft);
     auto& hud = canvas.addComponent<SandboxHud>();
     hud.readout = &readout;
     hud.torso = engine.find("torso");
 
-    engine::RectTransform& panel = uiNode(engine, canvas, "panel", {0, 0}, {24, 24}, {620, 110});
-    panel.gameObject().addComponent<engine::Image>().sprite =
-        roundedBox("panel", {620, 110}, 22, kPanel, kPanelEdge);
+    GameObject& panel = ui::panel(canvas, "panel", {0, 0}, {24, 24}, {620, 110},
+                                  roundedBox("panel", {620, 110}, 22, kPanel, kPanelEdge));
 
-    label(uiNode(engine, panel.gameObject(), "smokeLabel", {0, 0.5f}, {28, 0}, {120, 40}).gameObject(),
-          "Smoke", 26, engine::TextAnchor::MiddleLeft);
-    engine::RectTransform& bar =
-        uiNode(engine, panel.gameObject(), "smokeSlider", {0, 0.5f}, {150, 0}, {230, 22});
-    bar.gameObject().addComponent<engine::Image>().sprite =
+    ui::label(ui::node(panel, "smokeLabel", {0, 0.5f}, {28, 0}, {120, 40}), "Smoke", 26,
+              engine::TextAnchor::MiddleLeft);
+    GameObject& bar = ui::node(panel, "smokeSlider", {0, 0.5f}, {150, 0}, {230, 22});
+    bar.addComponent<engine::Image>().sprite =
         roundedBox("track", {230, 22}, 11, Color::rgb(10, 18, 34), Color::rgb(255, 255, 255, 90));
-    auto& slider = bar.gameObject().addComponent<engine::Slider>();
-    GameObject& fill = engine.createObject("fill", &bar.gameObject());
-    auto& fillRect = fill.addComponent<engine::RectTransform>();
-    fillRect.setStretched({6, 6}, {6, 6});
-    fill.addComponent<engine::Image>().setColor(kAccent);
-    engine::RectTransform& handle = uiNode(engine, bar.gameObject(), "handle", {0, 0.5f}, {0, 0}, {34, 34});
-    handle.pivot = {0.5f, 0.5f};
-    handle.gameObject().addComponent<engine::Image>().sprite =
-        knob(32, Color::rgb(255, 255, 255), Color::rgb(20, 30, 50));
-    slider.setFillRect(&fillRect);
-    slider.setHandleRect(&handle);
+    auto& slider = bar.addComponent<engine::Slider>();
+    GameObject& fill = ui::fill(bar, "fill", 6);
+    ui::image(fill, {}, kAccent);
+    GameObject& handle = ui::node(bar, "handle", {0, 0.5f}, {0, 0}, {34, 34});
+    auto& handleRect = *handle.getComponent<engine::RectTransform>();
+    handleRect.pivot = {0.5f, 0.5f};
+    // The knob is bigger than the track: presses on its edge still grab the slider.
+    handle.addComponent<engine::Image>().sprite = knob(32, Color::rgb(255, 255, 255), Color::rgb(20, 30, 50));
+    slider.setFillRect(fill.getComponent<engine::RectTransform>());
+    slider.setHandleRect(&handleRect);
     slider.setValue(smoke ? smoke->emissionRate() : 0.0f);
     engine::Ref<engine::ParticleSystem> smokeRef = smoke;
     slider.onValueChanged.add([smokeRef](float v) {
         if (smokeRef) smokeRef->setEmissionRate(v);
     });
 
-    engine::RectTransform& puff =
-        uiNode(engine, panel.gameObject(), "puffButton", {1, 0.5f}, {-24, 0}, {180, 64});
-    puff.gameObject().addComponent<engine::Image>().sprite =
-        roundedBox("button", {180, 64}, 18, Color::rgb(60, 130, 230), Color::rgb(20, 40, 90));
-    auto& button = puff.gameObject().addComponent<engine::Button>();
+    GameObject& puff = ui::node(panel, "puffButton", {1, 0.5f}, {-24, 0}, {180, 64});
+    auto& button = ui::button(
+        puff, roundedBox("button", {180, 64}, 18, Color::rgb(60, 130, 230), Color::rgb(20, 40, 90)), "Puff!",
+        30);
     button.onClick.add([smokeRef] {
         if (smokeRef) smokeRef->emit(40);
     });
-    GameObject& caption = engine.createObject("caption", &puff.gameObject());
-    caption.addComponent<engine::RectTransform>().setStretched();
-    label(caption, "Puff!", 30, engine::TextAnchor::MiddleCenter);
-    events.firstSelectedGameObject = &puff.gameObject();
+    events.firstSelectedGameObject = &puff;
 }
 
 } // namespace
