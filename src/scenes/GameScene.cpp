@@ -31,12 +31,16 @@ using engine::Vec2;
 namespace {
 
 constexpr float kCameraZ = -10.0f;
+constexpr float kWidestPortraitView = 1.0f;
 
 engine::GameObject& buildCamera(engine::Engine& e) {
     engine::GameObject& cam = e.createObject("Main Camera");
     cam.setTag(game::tags::kMainCamera);
     cam.transform().setPosition({layout::kHeroStartX + 3.0f, layout::kRampPoints[0].y, kCameraZ});
-    cam.addComponent<engine::Camera>().orthographicSize = game::CameraFollow::kSlowSize;
+    auto& view = cam.addComponent<engine::Camera>();
+    view.orthographicSize = game::CameraFollow::kSlowSize;
+    // Upright phones see as far ahead as a square screen would, not a sliver of the world.
+    view.minAspect = kWidestPortraitView;
     cam.addComponent<game::CameraFollow>().setEnabled(false);
     return cam;
 }
