@@ -7,6 +7,7 @@
 #include "scenes/art/ArtLayers.hpp"
 #include "scenes/art/SpriteCanvas.hpp"
 #include "scenes/heroes/HeroLooks.hpp"
+#include "ui/RestingMarker.hpp"
 #include "ui/fireAnimation.hpp"
 #include "ui/scaleFire.hpp"
 
@@ -116,6 +117,7 @@ void buildThrustEffects(engine::GameObject& body, const game::HeroTraits& hero) 
     engine::GameObject& arrows = e.createObject("arrows", &body);
     arrows.transform().setLocalPosition({hero.arrowsPoint, 0.0f});
     addSprite(arrows, arrowsSprite(), layers::kArrows);
+    arrows.addComponent<game::RestingMarker>();
 }
 
 } // namespace scenes
