@@ -171,9 +171,9 @@ RunHud buildRunHud(engine::GameObject& parent) {
 
     // The arrow sits at the right edge and the number ends just left of it, so they stay together however
     // many digits the height has.
-    engine::GameObject& meter = readoutBox(hud, "altitude", kTopRight, {-24.0f, -24.0f}, {280.0f, 64.0f});
+    engine::GameObject& meter = readoutBox(hud, "altitude", kTopRight, {-24.0f, -24.0f}, {310.0f, 64.0f});
     ui::image(ui::node(meter, "icon", {1.0f, 0.5f}, {-12.0f, 0.0f}, {40.0f, 46.0f}), hudart::altitudeArrow());
-    engine::GameObject& reading = ui::node(meter, "reading", {1.0f, 0.5f}, {-60.0f, 0.0f}, {210.0f, 60.0f});
+    engine::GameObject& reading = ui::node(meter, "reading", {1.0f, 0.5f}, {-58.0f, 0.0f}, {244.0f, 60.0f});
     readout(reading, "0.00m", 40, TextAnchor::MiddleRight);
     reading.addComponent<game::UpdateMeter>();
     meter.setActive(false);
