@@ -105,6 +105,7 @@ std::unique_ptr<Mixer> Mixer::createDevice() {
     m->device_ = AudioDevice::open(*m, kSampleRate);
     if (m->device_) {
         m->sampleRate_ = m->device_->sampleRate();
+        m->limiter_ = Limiter(m->sampleRate_); // its release is timed in frames of the card's rate
         m->driver_ = m->device_->driver();
         m->device_->resume();
     }
