@@ -75,6 +75,9 @@ TEST_F(RunStartInScene, EachModeStartsItsOwnWay) {
         EXPECT_TRUE(shown("HeroSelect"));
         EXPECT_FALSE(shown("Menu"));
         EXPECT_EQ(selected(), "Play");
+        const auto& views = object("heroes")->children();
+        for (std::size_t kind = 0; kind < views.size(); ++kind)
+            EXPECT_EQ(views[kind]->activeSelf(), kind == 2) << "the screen shows the chosen hero, " << kind;
         click("Play");
         frame(); // the camera starts
 
