@@ -130,20 +130,48 @@ TEST_F(RunStartInScene, ATrialAfterASingleRunKeepsThatRunsPowerups) {
 }
 
 TEST_F(RunStartInScene, TheStartPanelsLetTheCountdownRunOnATap) {
-    for (const char* mode : {"Single", "Marathon"}) {
-        SCOPED_TRACE(mode);
+    enum class Tap { Space, MouseRelease, Finger };
+    struct Case {
+        const char* mode;
+        const char* panel;
+        Tap tap;
+    };
+    for (const Case c :
+         {Case{"Single", "ChallengePanel", Tap::Space}, Case{"Single", "ChallengePanel", Tap::Finger},
+          Case{"Trial", "TurnPanel", Tap::MouseRelease}, Case{"Marathon", "TurnPanel", Tap::Space}}) {
+        SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(static_cast<int>(c.tap)));
         open();
-        click(mode);
+        click(c.mode);
         click("Play");
-        const char* panel = std::string(mode) == "Single" ? "ChallengePanel" : "TurnPanel";
-        ASSERT_TRUE(shown(panel));
+        ASSERT_TRUE(shown(c.panel));
         frames(30);
-        EXPECT_TRUE(shown(panel)) << "the press on Play does not dismiss it";
-        EXPECT_FALSE(game::RunStage::find(engine)->countdown->enabled());
-        key(engine::Key::Space);
-        EXPECT_FALSE(shown(panel));
+        EXPECT_TRUE(shown(c.panel)) << "the press on Play does not dismiss it";
+        const game::counter* countdown = game::RunStage::find(engine)->countdown.get();
+        EXPECT_FALSE(countdown->enabled());
+        input->state().pointer = {640.0f, 600.0f};
+        switch (c.tap) {
+        case Tap::Space:
+            key(engine::Key::Space);
+            break;
+        case Tap::MouseRelease:
+            input->state().mouseHeld[0] = true;
+            frame();
+            EXPECT_TRUE(shown(c.panel)) << "a press alone does not dismiss it";
+            input->state().mouseHeld[0] = false;
+            frame();
+            break;
+        case Tap::Finger:
+            input->state().touchSupported = true;
+            input->state().touches = {{0, {640.0f, 600.0f}, engine::TouchPhase::Began}};
+            frame();
+            input->state().touches.clear();
+            frame();
+            break;
+        }
+        EXPECT_FALSE(shown(c.panel));
         EXPECT_TRUE(shown("ingame"));
-        EXPECT_TRUE(game::RunStage::find(engine)->countdown->enabled());
+        EXPECT_TRUE(countdown->enabled());
+        input->state().touchSupported = false;
     }
 }
 
