@@ -12,8 +12,8 @@ struct RunHud;
 void buildEventSystem(engine::Engine& engine, engine::GameObject* firstSelected);
 
 /// The menus' canvas over the run's: the menu (shown), the hero selection and statistics screens, and the
-/// panels that open with a run ("ChallengePanel", "TurnPanel"), all wired to `run` and `hud`. `run` gets its
-/// two panels filled in. Returns the button in focus at the start.
+/// panels that open with a run ("ChallengePanel", "TurnPanel", made here, so `run` leaves them out), all
+/// wired to `run` and `hud`. Returns the button in focus at the start.
 engine::GameObject& buildMenus(engine::Engine& engine, RunPieces run, const RunHud& hud);
 
 } // namespace scenes
