@@ -115,9 +115,7 @@ int run(int argc, char** argv) {
     cli.add_option("--gdpr", gdpr, "Whether GDPR applies: yes, no or unknown (else $RAMPFLIGHT_GDPR)");
     cli.add_option("--consent", consent,
                    "Whether personal information may be collected: yes or no (else $RAMPFLIGHT_CONSENT)");
-    // Until the menus exist every game run starts its jump at once, so the flag changes nothing yet.
-    cli.add_flag("--run")->description(
-        "Start a single-player jump at once (the default until the menus exist)");
+    cli.add_flag("--run", opt.run, "Start a single-player jump at once instead of opening the menu");
     cli.add_flag("--autoplay", opt.autoplay, "Let the built-in bot play");
     cli.add_option("--hero", opt.hero,
                    "Hero to fly: 0 giraffe, 1 rhino, 2 pug, 3 croco (default: the profile's)")

@@ -52,9 +52,23 @@ int headlessJump(const Options& opt, bool progressLines) {
     return shot.exitCode(engine);
 }
 
+/// Headless at the menu, for a picture of it: nothing plays, the frames run until the screenshot.
+int headlessMenu(const Options& opt) {
+    auto mixer = engine::Mixer::createNull();
+    engine::Engine engine(opt.seed);
+    auto display = engine::Display::create(displayOptions(opt, engine::DisplayOptions::Kind::Offscreen));
+    display->attach(engine);
+    scenes::registerScenes(engine, {false, opt.hero, opt.powerups});
+    engine.loadSceneNow(scenes::kBootScene);
+    PendingScreenshot shot(opt);
+    runFrames(engine, Pace::Fixed, opt.frames, [&] { return shot.takeIfDue(engine, *display); });
+    return shot.exitCode(engine);
+}
+
 int windowed(const Options& opt, engine::Display& display) {
     engine::Engine engine(opt.seed);
-    scenes::registerScenes(engine, {true, opt.hero, opt.powerups});
+    // The bot cannot find its way through the menus yet, so it starts its jump at once.
+    scenes::registerScenes(engine, {opt.run || opt.autoplay, opt.hero, opt.powerups});
     display.attach(engine);
     // The bot plays through the window's own input, which still handles closing and focus.
     if (opt.autoplay)
@@ -69,7 +83,11 @@ int windowed(const Options& opt, engine::Display& display) {
 } // namespace
 
 int runGame(const Options& opt) {
-    if (opt.headless) return headlessJump(opt, false);
+    if (opt.headless) {
+        // Until the bot plays through the menus, headless play starts its jump at once.
+        const bool menuPicture = !opt.run && !opt.autoplay && PendingScreenshot(opt).wanted();
+        return menuPicture ? headlessMenu(opt) : headlessJump(opt, false);
+    }
     // Made before the engine so that it outlives every audio source.
     auto mixer = engine::Mixer::createDevice();
     auto display = engine::Display::create(displayOptions(opt, engine::DisplayOptions::Kind::Window));

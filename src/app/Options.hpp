@@ -22,7 +22,9 @@ struct Options {
     bool printProfile = false;
     bool printServices = false;
     bool autoplay = false; ///< the bot plays
-    int hero = -1;         ///< 0..3, or -1 for the profile's choice
+    /// Start a single-player jump at once instead of opening the menu.
+    bool run = false;
+    int hero = -1; ///< 0..3, or -1 for the profile's choice
     /// The run's powerup counts in place of the profile's.
     std::optional<PowerupCounts> powerups;
     bool sandbox = false;
