@@ -31,7 +31,7 @@ void MenuPilot::poll(engine::InputState& next) {
 }
 
 bool MenuPilot::pressMenuButton(engine::InputState& next) {
-    for (const char* name : {kModeButtons[mode_], kPlayButton}) {
+    for (const char* name : {kModeButtons[mode_], game::names::kPlay}) {
         const engine::Button* button = findTappable(engine_, name);
         const std::optional<engine::Vec2> at = button ? tapPoint(*button) : std::nullopt;
         if (!at) continue;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Input.hpp"
 #include "engine/core/Ref.hpp"
+#include "game/ObjectNames.hpp"
 
 #include <memory>
 
@@ -18,9 +19,8 @@ namespace driver {
 class AutoPilot;
 
 /// The menu's mode buttons, by mode: single player, two-player trial, two-player marathon.
-inline constexpr const char* kModeButtons[] = {"Single", "Trial", "Marathon"};
-/// The hero selection screen's button that starts the run.
-inline constexpr char kPlayButton[] = "Play";
+inline constexpr const char* kModeButtons[] = {game::names::kSingle, game::names::kTrial,
+                                               game::names::kMarathon};
 
 /// The bot through the whole game: in the menus it clicks the mode button and then the play button, as a
 /// player would with the mouse; the jumps, the panels and the end screens it leaves to the autopilot.

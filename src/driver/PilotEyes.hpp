@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/AutoPilot.hpp"
+#include "game/ObjectNames.hpp"
 
 #include <memory>
 #include <optional>
@@ -21,7 +22,7 @@ namespace driver {
 std::optional<PilotView> lookAt(const game::RunStage& stage, const game::GroundStreamer* ground);
 
 /// The panels that wait for a tap before a jump or a turn; the bot taps through them.
-inline constexpr const char* kTapPanels[] = {"ChallengePanel", "TurnPanel"};
+inline constexpr const char* kTapPanels[] = {game::names::kChallengePanel, game::names::kTurnPanel};
 
 /// The bot, watching whatever game scene the engine runs (it finds the new stage after a reload).
 std::unique_ptr<AutoPilot> makeAutoPilot(engine::Engine& engine);

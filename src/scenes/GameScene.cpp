@@ -17,12 +17,14 @@
 #include "scenes/backgrounds/Backgrounds.hpp"
 #include "scenes/heroes/HeroRig.hpp"
 #include "scenes/hud/RunHud.hpp"
+#include "scenes/menu/Menus.hpp"
 #include "scenes/pickups/PickupPrefabs.hpp"
 #include "scenes/run/DirectStart.hpp"
 #include "scenes/world/GroundArt.hpp"
 #include "scenes/world/LaunchSite.hpp"
 #include "scenes/world/WorldLayout.hpp"
 #include "services/AnalyticsLogs.hpp"
+#include "ui/DontDestroyBatch.hpp"
 
 namespace scenes {
 
@@ -90,12 +92,15 @@ void buildGameScene(engine::Engine& e, const LaunchOptions& launch) {
     e.createObject("AnalyticsLogs").addComponent<game::AnalyticsLogs>();
     registerPickupPrefabs(e);
     engine::GameObject& sceneRoot = e.createObject("Scene");
-    buildSoundObject(sceneRoot);
+    // Kept across reloads, so the click of a button that reloads the scene plays to its end.
+    engine::GameObject& soundRoot = e.createObject("SoundRoot");
+    soundRoot.addComponent<game::DontDestroyBatch>();
+    buildSoundObject(soundRoot);
     engine::GameObject& cam = buildCamera(e);
     auto* follow = cam.getComponent<game::CameraFollow>();
 
     engine::GameObject& world = e.createObject("World");
-    buildLaunchSite(world);
+    engine::GameObject& ramp = buildLaunchSite(world);
     engine::GameObject& groundRoot = e.createObject(game::names::kGround, &world);
     // The world's shape and look follow the run's seed.
     auto terrainSeed = static_cast<std::uint64_t>(e.random().range(0, 1 << 30));
@@ -134,12 +139,26 @@ void buildGameScene(engine::Engine& e, const LaunchOptions& launch) {
     };
 
     if (launch.directStart) {
+        buildEventSystem(e, nullptr);
         // Last, so that every other object has woken when it starts the jump.
         auto& start = e.createObject("DirectStart").addComponent<DirectStart>();
         start.stage = stage;
         start.hero = launch.hero;
         start.powerups = launch.powerups;
+        return;
     }
+    RunPieces run;
+    run.world = &world;
+    for (int kind = 0; kind < game::kHeroCount; ++kind)
+        run.heroes[static_cast<std::size_t>(kind)] = stage.rigs[kind].get();
+    run.ground = &groundRoot;
+    run.marker = &ramp;
+    run.fonas = stage.fonas.get();
+    run.ingame = hud.root.get();
+    run.scoreManager = stage.scoreManager.get();
+    buildEventSystem(e, &buildMenus(e, run, hud));
+    // The menu comes first; the play button shows the world.
+    world.setActive(false);
 }
 
 } // namespace scenes

@@ -25,14 +25,6 @@ void addSprite(engine::GameObject& o, const engine::Sprite& sprite, int order) {
     r.sortingOrder = order;
 }
 
-int partOrder(const game::PartTraits& p) {
-    std::string n = p.name;
-    if (n == "head" || n == "snout") return layers::kHeroHead;
-    if (n == "neck") return layers::kHeroBody - 1;
-    if (n == "tail" || n == "tailTip") return layers::kHeroBack;
-    return layers::kHeroLimbs;
-}
-
 // The flame's sprite sheet: four frames stacked upwards, the texture showing a quarter of its height at a
 // time. Each frame is painted squeezed to a quarter of its height, since the quad stretches it back.
 constexpr int kFlameFrames = 4;
@@ -80,6 +72,14 @@ engine::Sprite arrowsSprite() {
 }
 
 } // namespace
+
+int partOrder(const game::PartTraits& p) {
+    std::string n = p.name;
+    if (n == "head" || n == "snout") return layers::kHeroHead;
+    if (n == "neck") return layers::kHeroBody - 1;
+    if (n == "tail" || n == "tailTip") return layers::kHeroBack;
+    return layers::kHeroLimbs;
+}
 
 void paintBody(engine::GameObject& body, const game::HeroTraits& hero) {
     addSprite(body, partSprite(hero, hero.body), layers::kHeroBody);
