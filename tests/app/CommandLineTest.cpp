@@ -100,4 +100,22 @@ TEST(CommandLine, AScreenshotTheRunEndsBeforeIsAFailureAndWritesNothing) {
     }
 }
 
+TEST(CommandLine, AHeadlessPictureWithoutARunIsOfTheMenuAndPlaysNothing) {
+    testsupport::TempFolder dir;
+    const std::filesystem::path png = dir.path() / "menu.png";
+    const std::string data = testsupport::dataDirArg(dir.path() / "data");
+    const Outcome shot =
+        rampflight("--headless --size 320x180 --at 0.5 --screenshot '" + png.string() + "'" + data);
+    EXPECT_EQ(shot.exitCode, 0) << shot.err;
+    EXPECT_TRUE(std::filesystem::exists(png));
+    EXPECT_EQ(shot.out, "") << "no jump, so no summary";
+    const Outcome profile = rampflight("--print-profile" + data);
+    EXPECT_NE(profile.out.find("\"tgames\":0"), std::string::npos) << profile.out;
+
+    const Outcome tooLate =
+        rampflight("--headless --frames 10 --at 2 --screenshot '" + png.string() + ".late'" + data);
+    EXPECT_EQ(tooLate.exitCode, 1) << "the frame limit came first";
+    EXPECT_FALSE(std::filesystem::exists(png.string() + ".late"));
+}
+
 } // namespace

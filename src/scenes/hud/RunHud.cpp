@@ -123,7 +123,7 @@ void buildEndPanel(engine::GameObject& hud, RunHud& out) {
     engine::Text& lines =
         hudLabel(ui::node(panel, "results", kCentre, {0.0f, -6.0f}, {600.0f, 150.0f}), "", 30);
     engine::GameObject& again = ui::node(panel, "again", {0.5f, 0.0f}, {0.0f, 20.0f}, {600.0f, 46.0f});
-    hudLabel(again, "PRESS ANY KEY OR TAP TO JUMP AGAIN", 26).setColor(palette::kEnergyFull);
+    hudLabel(again, "PRESS ANY KEY OR TAP TO GO ON", 26).setColor(palette::kEnergyFull);
     again.addComponent<game::blinktapText>();
     panel.addComponent<game::JumpAgain>().results = lines;
     panel.setActive(false);

@@ -34,7 +34,8 @@ Sprite speaker(const char* name, bool crossed) {
     return SpriteCanvas::cached(name, [&] {
         SpriteCanvas c({0.0f, 0.0f}, {96.0f, 96.0f}, kPpu);
         c.circle({48.0f, 48.0f}, 47.0f, kRim);
-        c.circle({48.0f, 48.0f}, 42.0f, crossed ? Color::rgb(150, 160, 176) : kFace);
+        // A white face: the button's tint colours it, so the selection shows on it.
+        c.circle({48.0f, 48.0f}, 42.0f, crossed ? Color::rgb(200, 200, 200) : Color::white());
         c.rect({30.0f, 48.0f}, {14.0f, 24.0f}, 3.0f, kInk);
         c.polygon({{32.0f, 48.0f}, {50.0f, 68.0f}, {50.0f, 28.0f}}, kInk);
         if (crossed) {
@@ -95,9 +96,17 @@ engine::Button& menuButton(engine::GameObject& object, const char* caption, int 
     const Vec2 size = object.getComponent<engine::RectTransform>()->sizeDelta;
     engine::Button& b = engine::ui::button(object, buttonFace(size, Look::Normal), caption, fontSize);
     b.transition = engine::Selectable::Transition::SpriteSwap;
+    // The pointer selects what it moves onto, so only the selection is drawn: one rimmed button at a time.
     b.spriteState.selected = buttonFace(size, Look::Selected);
-    b.spriteState.highlighted = b.spriteState.selected;
     b.spriteState.pressed = buttonFace(size, Look::Pressed);
+    return b;
+}
+
+engine::Button& iconButton(engine::GameObject& object, const Sprite& picture) {
+    engine::Button& b = engine::ui::button(object, picture);
+    b.colors.normal = b.colors.highlighted = kFace;
+    b.colors.selected = Color::rgb(255, 240, 170);
+    b.colors.pressed = shade(kFace, 0.8f);
     return b;
 }
 

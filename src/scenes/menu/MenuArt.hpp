@@ -24,7 +24,11 @@ engine::Sprite soundOn();
 engine::Sprite soundOff();
 
 /// A menu button on `object` (which must carry its rectangle) with `caption`: the face, brighter and rimmed
-/// while selected or under the pointer, darker while pressed.
+/// while selected, darker while pressed.
 engine::Button& menuButton(engine::GameObject& object, const char* caption, int fontSize);
+
+/// A round picture button on `object` whose white face takes the buttons' colour, lighter while selected.
+/// The picture may change (the sound switch swaps it), so the state shows as a tint.
+engine::Button& iconButton(engine::GameObject& object, const engine::Sprite& picture);
 
 } // namespace scenes::menuart

@@ -103,8 +103,7 @@ BuiltScreen buildMenuScreen(engine::GameObject& canvas, const BuiltScreen& heroS
     openOnClick(statsButton, statistics);
 
     engine::GameObject& sound = bottomButton(menu, game::names::kMute, 40.0f, {80.0f, 80.0f});
-    engine::Button& soundButton = ui::button(sound, menuart::soundOn());
-    soundButton.colors.selected = soundButton.colors.highlighted = engine::Color::rgb(255, 236, 170);
+    engine::Button& soundButton = menuart::iconButton(sound, menuart::soundOn());
     auto& mute = sound.addComponent<game::Mute>();
     mute.mute = menuart::soundOff();
     mute.not_ = menuart::soundOn();

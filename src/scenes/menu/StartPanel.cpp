@@ -22,7 +22,7 @@ engine::GameObject& buildStartPanel(engine::GameObject& canvas, const char* name
         ui::panel(canvas, name, {0.5f, 0.5f}, {0.0f, 40.0f}, kSize, menuart::board(kSize));
     ui::label(ui::node(panel, "title", {0.5f, 1.0f}, {0.0f, -40.0f}, {640.0f, 100.0f}), title, 72);
     engine::GameObject& tap = ui::node(panel, "tap", {0.5f, 0.0f}, {0.0f, 40.0f}, {640.0f, 60.0f});
-    ui::label(tap, "TAP OR PRESS SPACE TO START", 32).setColor(palette::kEnergyFull);
+    ui::label(tap, "CLICK, TOUCH OR PRESS SPACE", 32).setColor(palette::kEnergyFull);
     tap.addComponent<game::blinktapText>();
     auto& start = tap.addComponent<game::PlaySingle>();
     start.ingame = hud.root;
