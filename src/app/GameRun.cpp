@@ -16,7 +16,7 @@ namespace app {
 
 namespace {
 
-/// `--headless --run` without a script: one jump from its countdown and its summary line.
+/// `--headless --run` without a script or `--jumps`: one jump from its countdown and its summary line.
 int headlessJump(const Options& opt) {
     auto mixer = engine::Mixer::createNull();
     engine::Engine engine(opt.seed);
@@ -42,7 +42,7 @@ int headlessJump(const Options& opt) {
 } // namespace
 
 int runGame(const Options& opt) {
-    if (opt.headless && opt.run && !opt.script) return headlessJump(opt);
+    if (opt.headless && opt.run && !opt.script && !opt.jumps) return headlessJump(opt);
     if (opt.headless) return playSession(opt, nullptr);
     // Made before the engine so that it outlives every audio source.
     auto mixer = engine::Mixer::createDevice();
