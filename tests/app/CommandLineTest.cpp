@@ -36,6 +36,10 @@ TEST(CommandLine, EveryBadValueIsOneLineOnStderrAndExitCodeTwo) {
         {"--hero 4", "--hero"},
         {"--size 3x3", "--size"},
         {"--gdpr maybe", "--gdpr"},
+        {"--jumps -1", "--jumps"},
+        {"--mode duel", "--mode"},
+        {"--script ''", "--script"},
+        {"--script /no/such/script.txt", "not a readable file: /no/such/script.txt"},
         {"--no-such-flag", "--no-such-flag"},
         {"stray", "stray"},
     };

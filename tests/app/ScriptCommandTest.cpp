@@ -89,10 +89,6 @@ TEST(BotThroughTheMenus, TakesTheModeButtonItIsToldTo) {
         ASSERT_EQ(jumps.size(), 2u) << mode << ": " << run.out;
         for (const json& j : jumps) EXPECT_EQ(j["coins"], 0) << mode << ": " << j;
     }
-    testsupport::TempFolder dir;
-    const Outcome bad = rampflight("--headless --autoplay --mode duel" + testsupport::dataDirArg(dir.path()));
-    EXPECT_EQ(bad.exitCode, 2);
-    EXPECT_NE(bad.err.find("--mode"), std::string::npos) << bad.err;
 }
 
 TEST(ScriptCommand, TheSampleFliesAJumpAndTheStatisticsShowTheProfile) {
