@@ -36,6 +36,10 @@ TEST(CommandLine, EveryBadValueIsOneLineOnStderrAndExitCodeTwo) {
         {"--hero 4", "--hero"},
         {"--size 3x3", "--size"},
         {"--gdpr maybe", "--gdpr"},
+        {"--jumps -1", "--jumps"},
+        {"--mode duel", "--mode"},
+        {"--script ''", "--script"},
+        {"--script /no/such/script.txt", "not a readable file: /no/such/script.txt"},
         {"--no-such-flag", "--no-such-flag"},
         {"stray", "stray"},
     };
@@ -67,7 +71,8 @@ TEST(CommandLine, HelpListsThePowerupLevelsAndTheExitCodes) {
     const Outcome run = rampflight("--help");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("energy saving 0 to 2"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("Exit codes: 0 done, 1 a failure at run time, 2 a bad command line."),
+    EXPECT_NE(run.out.find("Exit codes: 0 done, 1 a failure at run time, 2 a bad command line or script, 3 a "
+                           "script that waited in vain or tapped a button that is not there."),
               std::string::npos)
         << run.out;
 }
