@@ -7,6 +7,7 @@
 #include "driver/PilotEyes.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
+#include "engine/render/Texture.hpp"
 #include "game/flow/RunStage.hpp"
 #include "game/run/ScoreManager.hpp"
 #include "scenes/GameScene.hpp"
@@ -20,6 +21,8 @@ void BM_WholeBotJump(benchmark::State& state) {
     double simulated = 0.0;
     double box2d = 0.0;
     long frames = 0;
+    // As a headless run that draws nothing: art is laid out, not painted.
+    engine::Texture::setPixelsWanted(false);
     for (auto _ : state) {
         engine::Engine engine(7);
         driver::JumpPlan plan;
@@ -31,6 +34,7 @@ void BM_WholeBotJump(benchmark::State& state) {
         box2d += engine.physics().box2dSeconds();
         benchmark::DoNotOptimize(s.distance);
     }
+    engine::Texture::setPixelsWanted(true);
     // A rate counter divides by the wall time: simulated seconds per real second is the real-time multiple.
     state.counters["x_real_time"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
     state.counters["frames_per_s"] =

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/render/Display.hpp"
 #include "engine/render/SdlInput.hpp"
+#include "engine/render/Texture.hpp"
 #include "scenes/GameScene.hpp"
 
 #include <cstdio>
@@ -35,6 +36,8 @@ int headlessJump(const Options& opt, bool progressLines) {
     // Only a screenshot needs pixels; otherwise nothing is drawn at all.
     std::unique_ptr<engine::Display> display;
     PendingScreenshot shot(opt);
+    // Art nobody sees is laid out but never painted.
+    engine::Texture::setPixelsWanted(shot.wanted());
     if (shot.wanted()) {
         display = engine::Display::create(displayOptions(opt, engine::DisplayOptions::Kind::Offscreen));
         display->attach(engine);
