@@ -5,6 +5,7 @@
 // played.
 #include "driver/JumpSession.hpp"
 #include "driver/PilotEyes.hpp"
+#include "engine/audio/Synth.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/Texture.hpp"
@@ -21,8 +22,9 @@ void BM_WholeBotJump(benchmark::State& state) {
     double simulated = 0.0;
     double box2d = 0.0;
     long frames = 0;
-    // As a headless run that draws nothing: art is laid out, not painted.
+    // As a headless run that draws nothing: art is laid out, not painted, and sounds are not synthesized.
     engine::Texture::setPixelsWanted(false);
+    engine::Synth::setSamplesWanted(false);
     for (auto _ : state) {
         engine::Engine engine(7);
         driver::JumpPlan plan;
@@ -35,6 +37,7 @@ void BM_WholeBotJump(benchmark::State& state) {
         benchmark::DoNotOptimize(s.distance);
     }
     engine::Texture::setPixelsWanted(true);
+    engine::Synth::setSamplesWanted(true);
     // A rate counter divides by the wall time: simulated seconds per real second is the real-time multiple.
     state.counters["x_real_time"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
     state.counters["frames_per_s"] =

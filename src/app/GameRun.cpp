@@ -6,6 +6,7 @@
 #include "driver/JumpSession.hpp"
 #include "driver/PilotEyes.hpp"
 #include "engine/audio/Mixer.hpp"
+#include "engine/audio/Synth.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/render/Display.hpp"
 #include "engine/render/SdlInput.hpp"
@@ -36,8 +37,9 @@ int headlessJump(const Options& opt, bool progressLines) {
     // Only a screenshot needs pixels; otherwise nothing is drawn at all.
     std::unique_ptr<engine::Display> display;
     PendingScreenshot shot(opt);
-    // Art nobody sees is laid out but never painted.
+    // Art nobody sees is laid out but never painted; sounds nobody hears only measure their length.
     engine::Texture::setPixelsWanted(shot.wanted());
+    engine::Synth::setSamplesWanted(false);
     if (shot.wanted()) {
         display = engine::Display::create(displayOptions(opt, engine::DisplayOptions::Kind::Offscreen));
         display->attach(engine);
