@@ -63,6 +63,7 @@ void Component::runAwake() {
 void Component::runEnable() {
     if (live_) return;
     live_ = true;
+    if (!started_) engine().queueStart(*this);
     systemOn();
     onEnable();
 }

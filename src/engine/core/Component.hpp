@@ -138,6 +138,7 @@ private:
     bool started_ = false;
     bool live_ = false; // onEnable ran and onDisable has not
     bool systemLive_ = false;
+    bool startQueued_ = false; // in the engine's list of those to start
 };
 
 } // namespace engine

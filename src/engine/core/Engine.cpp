@@ -77,12 +77,19 @@ GameObject& Engine::createObject(std::string name, GameObject* parent) {
 void Engine::registerComponent(Component& c) {
     c.serial_ = nextComponentSerial_++;
     components_.push_back(&c);
-    unstarted_.push_back(&c);
     const std::uint8_t skipped = skippedHooksOf(c);
     c.skippedHooks_ = skipped;
     if (!(skipped & kFixedUpdateHook)) fixedUpdaters_.push_back(&c);
     if (!(skipped & kUpdateHook)) updaters_.push_back(&c);
     if (!(skipped & kLateUpdateHook)) lateUpdaters_.push_back(&c);
+}
+
+void Engine::queueStart(Component& c) {
+    if (c.startQueued_) return;
+    c.startQueued_ = true;
+    auto at = std::upper_bound(unstarted_.begin(), unstarted_.end(), c.serial_,
+                               [](std::uint64_t serial, const Component* o) { return serial < o->serial_; });
+    unstarted_.insert(at, &c);
 }
 
 void Engine::learnSkippedHook(const Component& c, std::uint8_t hook) {
@@ -93,6 +100,8 @@ void Engine::learnSkippedHook(const Component& c, std::uint8_t hook) {
 void Engine::dropSkippedHooks() {
     if (!hooksSkipped_) return;
     hooksSkipped_ = false;
+    // By class: components registered before their class was learnt go too.
+    for (Component* c : components_) c->skippedHooks_ |= skippedHooksOf(*c);
     auto drop = [](std::vector<Component*>& callers, std::uint8_t bit) {
         std::erase_if(callers, [bit](const Component* c) { return (c->skippedHooks_ & bit) != 0; });
     };
@@ -266,11 +275,12 @@ void Engine::frame(float dt) {
 void Engine::runStartedHook(std::vector<Component*>& callers, std::uint8_t bit, void (Component::*hook)()) {
     // Components added during the pass wait for the next one; `start` runs right before a first hook. The
     // callers and the unstarted are merged in registration order, so each component's `start` comes where
-    // a walk over every component would have run it.
+    // a walk over every component would have run it; one enabled behind the walk's place waits too.
     const std::uint64_t bound = nextComponentSerial_;
     const std::size_t n = callers.size();
     std::size_t i = 0;
     std::size_t u = 0;
+    std::uint64_t reached = 0;
     bool startedAny = false;
     for (;;) {
         Component* s = u < unstarted_.size() && unstarted_[u]->serial_ < bound ? unstarted_[u] : nullptr;
@@ -278,12 +288,14 @@ void Engine::runStartedHook(std::vector<Component*>& callers, std::uint8_t bit, 
         if (!s && !c) break;
         if (s && (!c || s->serial_ <= c->serial_)) {
             ++u;
-            if (s->started_ || !s->runsFrameHooks()) continue;
+            if (s->serial_ < reached || s->started_ || !s->runsFrameHooks()) continue;
+            reached = s->serial_;
             s->runStart();
             startedAny = true;
             if (s != c) continue;
         }
         ++i;
+        reached = c->serial_;
         if (c->started_ && c->runsFrameHooks() && !(c->skippedHooks_ & bit)) (c->*hook)();
     }
     if (startedAny) std::erase_if(unstarted_, [](const Component* c) { return c->started_; });

@@ -107,6 +107,8 @@ private:
     /// A component's class leaves `hook` empty: it and every later one of its class leave that list.
     void learnSkippedHook(const Component& c, std::uint8_t hook);
     void dropSkippedHooks();
+    /// A component that became active and enabled before its first hook: it starts at the next pass.
+    void queueStart(Component& c);
     void queueAwake(GameObject& object);
     void addSequence(Component& owner, Sequence::Handle h);
     void stopSequences(const Component& owner);
@@ -134,7 +136,7 @@ private:
     std::vector<Component*> fixedUpdaters_;
     std::vector<Component*> updaters_;
     std::vector<Component*> lateUpdaters_;
-    std::vector<Component*> unstarted_; // registered and not started yet, in registration order
+    std::vector<Component*> unstarted_; // enabled and not started yet, in registration order
     std::uint64_t nextComponentSerial_ = 1;
     bool hooksSkipped_ = false;
     std::vector<GameObject*> pendingAwake_;

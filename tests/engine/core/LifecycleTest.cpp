@@ -182,6 +182,33 @@ TEST(Lifecycle, StartRunsWhereAWalkOverEveryComponentWouldRunIt) {
     EXPECT_EQ(g_log, expected);
 }
 
+TEST(Lifecycle, ActivatedDuringUpdateStartsInThatPassOnlyWhenItComesLater) {
+    g_log.clear();
+    Engine engine;
+    GameObject& before = engine.createObject("before");
+    before.addComponent<Probe>("b");
+    before.setActive(false);
+    GameObject& a = engine.createObject("a");
+    a.addComponent<Probe>("a").onUpdate = [&](Probe& self) {
+        if (engine.timeState().frameCount != 1) return;
+        before.setActive(true);
+        self.engine().find("after-holder")->child(0).setActive(true);
+    };
+    GameObject& holder = engine.createObject("after-holder");
+    GameObject& after = engine.createObject("after", &holder);
+    after.addComponent<Probe>("c");
+    after.setActive(false);
+    engine.frame(kFrame);
+    g_log.clear();
+    engine.frame(kFrame);
+    const std::vector<std::string> expected{"a.fixed", "a.update", "b.enable", "c.enable",
+                                            "c.start", "c.update", "a.late",   "c.late"};
+    EXPECT_EQ(g_log, expected);
+    g_log.clear();
+    engine.frame(kFrame);
+    EXPECT_EQ(g_log.front(), "b.start");
+}
+
 TEST(Lifecycle, BatchLetsComponentsFindEachOtherInAwake) {
     struct Needs : engine::Component {
         bool found = false;
