@@ -12,6 +12,7 @@
 #include "engine/render/SdlInput.hpp"
 #include "engine/render/Texture.hpp"
 #include "scenes/GameScene.hpp"
+#include "scenes/art/ArtAhead.hpp"
 
 #include <cstdio>
 #include <iostream>
@@ -75,9 +76,12 @@ int windowed(const Options& opt, engine::Display& display) {
 
 int runGame(const Options& opt) {
     if (opt.headless) return headlessJump(opt, false);
+    // The heavy art is painted on workers while SDL makes the window and its renderer.
+    auto artAhead = scenes::prepareArtAhead();
     // Made before the engine so that it outlives every audio source.
     auto mixer = engine::Mixer::createDevice();
     auto display = engine::Display::create(displayOptions(opt, engine::DisplayOptions::Kind::Window));
+    artAhead.clear();
     if (display->kind() != engine::DisplayOptions::Kind::Window) {
         std::fputs("rampflight: no display, so the bot plays one jump headless\n", stderr);
         display.reset();
