@@ -2,6 +2,7 @@
 
 #include "scenes/audio/SoundBank.hpp"
 #include "scenes/backgrounds/BackgroundArt.hpp"
+#include "scenes/pickups/PickupArt.hpp"
 
 namespace scenes {
 
@@ -15,7 +16,14 @@ std::vector<std::jthread> prepareArtAhead() {
         nearHillsSprite();
         skySprite();
     });
-    workers.emplace_back([] { SoundBank::get(); });
+    // Pickups appear mid-jump: painted here, they never cost a frame when the first one shows.
+    workers.emplace_back([] {
+        SoundBank::get();
+        coinSprite();
+        boostSprite();
+        rimBackSprite();
+        rimFrontSprite();
+    });
     return workers;
 }
 
