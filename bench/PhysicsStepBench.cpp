@@ -105,6 +105,18 @@ using Clock = std::chrono::steady_clock;
 /// Steps per timed window: the rig lands on the ground and slides along it, as in a jump.
 constexpr int kWindow = 150;
 
+// Out of line, so that an instruction profile shows the two windows apart.
+[[gnu::noinline]] void engineWindow(engine::Engine& engine) {
+    for (int i = 0; i < kWindow; ++i) engine.frame(engine::Time::kFixedDeltaTime);
+}
+
+[[gnu::noinline]] void box2dWindow(b2World& world, b2Body& torso) {
+    for (int i = 0; i < kWindow; ++i) {
+        torso.ApplyForceToCenter({kPush, 0.0f}, true);
+        world.Step(engine::Time::kFixedDeltaTime, 8, 3);
+    }
+}
+
 /// Times `kWindow` engine frames of one fresh world and `kWindow` bare Box2D steps (with the same push) of
 /// another; the reported time is the engine's, `engine_over_box2d` the ratio of the two sums.
 void BM_EngineVsBox2DSameWorld(benchmark::State& state) {
@@ -120,12 +132,9 @@ void BM_EngineVsBox2DSameWorld(benchmark::State& state) {
         b2Body* torso = torsoOf(world);
 
         const auto t0 = Clock::now();
-        for (int i = 0; i < kWindow; ++i) viaEngine.frame(engine::Time::kFixedDeltaTime);
+        engineWindow(viaEngine);
         const auto t1 = Clock::now();
-        for (int i = 0; i < kWindow; ++i) {
-            torso->ApplyForceToCenter({kPush, 0.0f}, true);
-            world.Step(engine::Time::kFixedDeltaTime, 8, 3);
-        }
+        box2dWindow(world, *torso);
         const auto t2 = Clock::now();
         const double e = std::chrono::duration<double>(t1 - t0).count();
         engineSeconds += e;
