@@ -1,10 +1,14 @@
 // A whole headless jump as the bot plays it: the game scene with every component, physics and the ground
 // streaming and the pickups, nothing drawn. The first benchmark reports simulated seconds per wall-clock
-// second; the second times stretches of frames early and late in a jump and in the jumps the bot starts after
-// it, to show a frame costs no more the further it flew or the longer it played.
+// second and Box2D's share of the time; the second times stretches of frames early and late in a jump and in
+// the jumps the bot starts after it, to show a frame costs no more the further it flew or the longer it
+// played.
 #include "driver/JumpSession.hpp"
 #include "driver/PilotEyes.hpp"
+#include "engine/audio/Synth.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/render/Texture.hpp"
 #include "game/flow/RunStage.hpp"
 #include "game/run/ScoreManager.hpp"
 #include "scenes/GameScene.hpp"
@@ -16,7 +20,11 @@ namespace {
 void BM_WholeBotJump(benchmark::State& state) {
     const int hero = static_cast<int>(state.range(0));
     double simulated = 0.0;
+    double box2d = 0.0;
     long frames = 0;
+    // As a headless run that draws nothing: art is laid out, not painted, and sounds are not synthesized.
+    engine::Texture::setPixelsWanted(false);
+    engine::Synth::setSamplesWanted(false);
     for (auto _ : state) {
         engine::Engine engine(7);
         driver::JumpPlan plan;
@@ -25,12 +33,17 @@ void BM_WholeBotJump(benchmark::State& state) {
         driver::JumpSummary s = driver::playJump(engine, plan);
         simulated += s.seconds;
         frames += s.frames;
+        box2d += engine.physics().box2dSeconds();
         benchmark::DoNotOptimize(s.distance);
     }
-    // A rate counter divides by the wall time: simulated seconds per real second.
-    state.counters["sim_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    engine::Texture::setPixelsWanted(true);
+    engine::Synth::setSamplesWanted(true);
+    // A rate counter divides by the wall time: simulated seconds per real second is the real-time multiple.
+    state.counters["x_real_time"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
     state.counters["frames_per_s"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    // Box2D's share of the whole jump: the rest is ours (scene build, components, triggers, streaming).
+    state.counters["box2d_share"] = benchmark::Counter(box2d, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_WholeBotJump)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 

@@ -1,13 +1,15 @@
-// The raw Box2D step of a world like a jump's against the engine's full fixed step of the same world
-// (components, step, trigger dispatch, transform write-back).
+// The engine's full frame (components, step, trigger dispatch, transform write-back) against Box2D's own step
+// of the very same world, built by the engine: each pair of timed windows starts from two fresh copies of it.
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/HingeJoint2D.hpp"
+#include "engine/physics/PhysicsBridge.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -25,87 +27,20 @@ engine::Vec2 limbOffset(int i) {
     return {-1.2f + 0.4f * static_cast<float>(i), -0.8f};
 }
 
-void BM_RawBox2DStep(benchmark::State& state) {
-    b2World world({0.0f, -9.81f});
-    world.SetAllowSleeping(false);
-    b2BodyDef groundDef;
-    b2Body* ground = world.CreateBody(&groundDef);
-    std::vector<b2Vec2> pts;
-    for (int i = kGroundVertices - 1; i >= 0; --i) {
-        float x = -100.0f + kGroundSpacing * static_cast<float>(i);
-        pts.push_back({x, groundY(x)});
-    }
-    b2ChainShape chain;
-    chain.CreateChain(pts.data(), static_cast<int32>(pts.size()), pts[0] + b2Vec2(1, 0),
-                      pts.back() - b2Vec2(1, 0));
-    ground->CreateFixture(&chain, 0.0f);
-
-    b2BodyDef bd;
-    bd.type = b2_dynamicBody;
-    bd.position = {0.0f, 6.0f};
-    b2Body* torso = world.CreateBody(&bd);
-    b2PolygonShape box;
-    box.SetAsBox(0.9f, 0.4f);
-    b2FixtureDef fd;
-    fd.shape = &box;
-    fd.density = 1.0f;
-    fd.filter.groupIndex = -1;
-    torso->CreateFixture(&fd);
-    b2CircleShape sensor;
-    sensor.m_radius = 1.1f;
-    b2FixtureDef sd;
-    sd.shape = &sensor;
-    sd.isSensor = true;
-    sd.filter.groupIndex = -1;
-    torso->CreateFixture(&sd);
-    for (int i = 0; i < kLimbs; ++i) {
-        engine::Vec2 o = limbOffset(i);
-        b2BodyDef ld = bd;
-        ld.position = {o.x, 6.0f + o.y};
-        b2Body* limb = world.CreateBody(&ld);
-        b2PolygonShape lb;
-        lb.SetAsBox(0.12f, 0.35f);
-        b2FixtureDef lfd = fd;
-        lfd.shape = &lb;
-        limb->CreateFixture(&lfd);
-        b2RevoluteJointDef jd;
-        jd.Initialize(torso, limb, {o.x, 6.0f + o.y + 0.3f});
-        jd.enableLimit = true;
-        jd.lowerAngle = -0.6f;
-        jd.upperAngle = 0.6f;
-        world.CreateJoint(&jd);
-    }
-    for (int i = 0; i < kPickups; ++i) {
-        b2BodyDef pd;
-        pd.position = {2.0f * static_cast<float>(i), 3.0f};
-        b2Body* p = world.CreateBody(&pd);
-        b2CircleShape c;
-        c.m_radius = 0.5f;
-        b2FixtureDef pf;
-        pf.shape = &c;
-        pf.isSensor = true;
-        p->CreateFixture(&pf);
-    }
-    torso->SetLinearVelocity({8.0f, 0.0f});
-    for (auto _ : state) {
-        torso->ApplyForceToCenter({20.0f, 0.0f}, true);
-        world.Step(0.02f, 8, 3);
-    }
-}
-
-struct Push : engine::Component {
-    engine::Rigidbody2D* rb = nullptr;
-    void fixedUpdate() override { rb->addForce({20.0f, 0.0f}); }
-};
-
 struct Counter : engine::Component {
     int n = 0;
     void onTriggerEnter2D(engine::Collider2D&) override { ++n; }
     void onTriggerStay2D(engine::Collider2D&) override { ++n; }
 };
 
-void BM_EngineFixedStep(benchmark::State& state) {
-    engine::Engine engine;
+constexpr float kPush = 20.0f;
+
+struct Push : engine::Component {
+    engine::Rigidbody2D* rb = nullptr;
+    void fixedUpdate() override { rb->addForce({kPush, 0.0f}); }
+};
+
+void buildRigWorld(engine::Engine& engine) {
     engine.physics().setAllowSleeping(false);
     engine.batch([&] {
         auto& chain = engine.createObject("ground").addComponent<engine::EdgeCollider2D>();
@@ -151,11 +86,68 @@ void BM_EngineFixedStep(benchmark::State& state) {
             p.addComponent<Counter>();
         }
     });
-    for (auto _ : state) engine.frame(engine::Time::kFixedDeltaTime);
+    // One frame gives the colliders and joints their Box2D form.
+    engine.frame(engine::Time::kFixedDeltaTime);
 }
 
-BENCHMARK(BM_RawBox2DStep)->MinTime(1.0)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_EngineFixedStep)->MinTime(1.0)->Repetitions(5)->ReportAggregatesOnly(true);
+/// The torso: the one body with a box and a sensor.
+b2Body* torsoOf(b2World& world) {
+    for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
+        int fixtures = 0;
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) ++fixtures;
+        if (b->GetType() == b2_dynamicBody && fixtures == 2) return b;
+    }
+    return nullptr;
+}
+
+using Clock = std::chrono::steady_clock;
+
+/// Steps per timed window: the rig lands on the ground and slides along it, as in a jump.
+constexpr int kWindow = 150;
+
+// Out of line, so that an instruction profile shows the two windows apart.
+[[gnu::noinline]] void engineWindow(engine::Engine& engine) {
+    for (int i = 0; i < kWindow; ++i) engine.frame(engine::Time::kFixedDeltaTime);
+}
+
+[[gnu::noinline]] void box2dWindow(b2World& world, b2Body& torso) {
+    for (int i = 0; i < kWindow; ++i) {
+        torso.ApplyForceToCenter({kPush, 0.0f}, true);
+        world.Step(engine::Time::kFixedDeltaTime, 8, 3);
+    }
+}
+
+/// Times `kWindow` engine frames of one fresh world and `kWindow` bare Box2D steps (with the same push) of
+/// another; the reported time is the engine's, `engine_over_box2d` the ratio of the two sums.
+void BM_EngineVsBox2DSameWorld(benchmark::State& state) {
+    double engineSeconds = 0.0;
+    double box2dSeconds = 0.0;
+    for (auto _ : state) {
+        engine::Engine viaEngine;
+        buildRigWorld(viaEngine);
+        engine::Engine bare;
+        buildRigWorld(bare);
+        b2World& world = bare.physics().impl().world();
+        world.SetContactListener(nullptr);
+        b2Body* torso = torsoOf(world);
+
+        const auto t0 = Clock::now();
+        engineWindow(viaEngine);
+        const auto t1 = Clock::now();
+        box2dWindow(world, *torso);
+        const auto t2 = Clock::now();
+        const double e = std::chrono::duration<double>(t1 - t0).count();
+        engineSeconds += e;
+        box2dSeconds += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(e);
+        benchmark::DoNotOptimize(torso->GetPosition());
+    }
+    state.counters["engine_us_per_step"] = engineSeconds * 1e6 / (kWindow * state.iterations());
+    state.counters["box2d_us_per_step"] = box2dSeconds * 1e6 / (kWindow * state.iterations());
+    state.counters["engine_over_box2d"] = engineSeconds / box2dSeconds;
+}
+
+BENCHMARK(BM_EngineVsBox2DSameWorld)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -5,8 +5,11 @@
 #include "app/PendingScreenshot.hpp"
 #include "driver/JumpSession.hpp"
 #include "engine/audio/Mixer.hpp"
+#include "engine/audio/Synth.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/render/Display.hpp"
+#include "engine/render/Texture.hpp"
+#include "scenes/art/ArtAhead.hpp"
 
 #include <cstdio>
 #include <iostream>
@@ -23,6 +26,9 @@ int headlessJump(const Options& opt) {
     // Only a screenshot needs pixels; otherwise nothing is drawn at all.
     std::unique_ptr<engine::Display> display;
     PendingScreenshot shot(opt);
+    // Art nobody sees is laid out but never painted; sounds nobody hears only measure their length.
+    engine::Texture::setPixelsWanted(shot.wanted());
+    engine::Synth::setSamplesWanted(false);
     if (shot.wanted()) {
         display = engine::Display::create(displayOptions(opt, engine::DisplayOptions::Kind::Offscreen));
         display->attach(engine);
@@ -44,9 +50,12 @@ int headlessJump(const Options& opt) {
 int runGame(const Options& opt) {
     if (opt.headless && opt.run && !opt.script && !opt.jumps) return headlessJump(opt);
     if (opt.headless) return playSession(opt, nullptr);
+    // The heavy art is painted on workers while SDL makes the window and its renderer.
+    auto artAhead = scenes::prepareArtAhead();
     // Made before the engine so that it outlives every audio source.
     auto mixer = engine::Mixer::createDevice();
     auto display = engine::Display::create(displayOptions(opt, engine::DisplayOptions::Kind::Window));
+    artAhead.clear();
     if (display->kind() != engine::DisplayOptions::Kind::Window) {
         std::fputs(
             "rampflight: no display, so the bot plays one single-player jump through the menus headless\n",

@@ -8,9 +8,11 @@
 #include "driver/PilotEyes.hpp"
 #include "driver/ScriptRunner.hpp"
 #include "engine/audio/Mixer.hpp"
+#include "engine/audio/Synth.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/render/Display.hpp"
 #include "engine/render/SdlInput.hpp"
+#include "engine/render/Texture.hpp"
 #include "scenes/GameScene.hpp"
 
 #include <algorithm>
@@ -75,6 +77,11 @@ int playSession(const Options& opt, engine::Display* window) {
     PendingScreenshot shot(opt);
     std::unique_ptr<engine::Display> offscreen;
     engine::Display* display = window;
+    if (!window) {
+        // Art nobody sees is laid out but never painted; sounds nobody hears only measure their length.
+        engine::Texture::setPixelsWanted(shot.wanted() || scriptShoots(opt));
+        engine::Synth::setSamplesWanted(false);
+    }
     if (!window && (shot.wanted() || scriptShoots(opt))) {
         offscreen = engine::Display::create(displayOptions(opt, engine::DisplayOptions::Kind::Offscreen));
         display = offscreen.get();

@@ -12,12 +12,19 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector
     }
     // A stereo clip holds whole frames only.
     samples_.resize(samples_.size() - samples_.size() % channels_);
+    frames_ = samples_.size() / channels_;
 }
 
 std::shared_ptr<AudioClip> AudioClip::fromFloat(std::string name, int sampleRate, int channels,
                                                 std::vector<float> samples) {
     return std::shared_ptr<AudioClip>(
         new AudioClip(std::move(name), sampleRate, channels, std::move(samples)));
+}
+
+std::shared_ptr<AudioClip> AudioClip::silent(std::string name, int sampleRate, std::size_t frames) {
+    auto clip = fromFloat(std::move(name), sampleRate, 1, {});
+    clip->frames_ = frames;
+    return clip;
 }
 
 std::shared_ptr<AudioClip> AudioClip::fromInt16(std::string name, int sampleRate, int channels,

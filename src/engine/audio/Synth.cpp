@@ -3,6 +3,7 @@
 #include "engine/core/Random.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
 
@@ -39,11 +40,21 @@ float onePoleFactor(float hz, int rate) {
     return 1.0f - std::exp(-2.0f * std::numbers::pi_v<float> * std::max(hz, 0.0f) / float(rate));
 }
 
+std::atomic<bool>& samplesWanted() {
+    static std::atomic<bool> wanted{true};
+    return wanted;
+}
+
 } // namespace
+
+void Synth::setSamplesWanted(bool on) {
+    samplesWanted() = on;
+}
 
 Synth Synth::silence(float seconds, int sampleRate) {
     int rate = sampleRate > 0 ? sampleRate : kSampleRate;
-    return Synth(rate, std::vector<float>(frames(seconds, rate), 0.0f));
+    const std::size_t n = frames(seconds, rate);
+    return Synth(rate, std::vector<float>(samplesWanted() ? n : 0, 0.0f), n);
 }
 
 Synth Synth::tone(Wave w, float hz, float seconds, int sampleRate) {
@@ -158,7 +169,13 @@ Synth& Synth::mix(const Synth& other, float at, float g) {
 Synth& Synth::mixAt(const Synth& other, std::size_t offset, float g) {
     // A sound at another rate is resampled on the way in.
     double step = double(other.sampleRate_) / sampleRate_;
-    auto count = std::size_t(double(other.samples_.size()) / step);
+    auto count = std::size_t(double(other.frames_) / step);
+    const bool measuring = measuresOnly() || other.measuresOnly();
+    frames_ = std::max(frames_, offset + count);
+    if (measuring) {
+        samples_.clear();
+        return *this;
+    }
     if (samples_.size() < offset + count) samples_.resize(offset + count, 0.0f);
     for (std::size_t i = 0; i < count; ++i) {
         double pos = double(i) * step;
@@ -171,13 +188,17 @@ Synth& Synth::mixAt(const Synth& other, std::size_t offset, float g) {
 }
 
 Synth& Synth::append(const Synth& other) {
-    return mixAt(other, samples_.size(), 1.0f);
+    return mixAt(other, frames_, 1.0f);
 }
 
 Synth& Synth::makeLoop(float seconds) {
-    std::size_t fade = std::min(frames(seconds, sampleRate_), samples_.size() / 2);
+    std::size_t fade = std::min(frames(seconds, sampleRate_), frames_ / 2);
     if (fade == 0) return *this;
-    std::size_t tail = samples_.size() - fade;
+    std::size_t tail = frames_ - fade;
+    if (measuresOnly()) {
+        frames_ = tail;
+        return *this;
+    }
     for (std::size_t i = 0; i < fade; ++i) {
         float t = float(i) / float(fade);
         // Equal-power fade: the level stays even through the seam of uncorrelated noise.
@@ -186,10 +207,12 @@ Synth& Synth::makeLoop(float seconds) {
         samples_[i] = samples_[i] * in + samples_[tail + i] * out;
     }
     samples_.resize(tail);
+    frames_ = tail;
     return *this;
 }
 
 std::shared_ptr<AudioClip> Synth::clip(std::string name) const {
+    if (measuresOnly()) return AudioClip::silent(std::move(name), sampleRate_, frames_);
     std::vector<float> out(samples_.size());
     std::transform(samples_.begin(), samples_.end(), out.begin(),
                    [](float x) { return std::isfinite(x) ? std::clamp(x, -1.0f, 1.0f) : 0.0f; });

@@ -29,6 +29,10 @@ public:
     enum class Noise { White, Brown };
     static constexpr int kSampleRate = 44100;
 
+    /// Whether sounds made from now on compute their samples. A run nobody hears turns it off: its sounds
+    /// only measure their length, and their clips are silent ones of that length.
+    static void setSamplesWanted(bool on);
+
     static Synth silence(float seconds, int sampleRate = kSampleRate);
     /// A steady tone at full scale.
     static Synth tone(Wave wave, float hz, float seconds, int sampleRate = kSampleRate);
@@ -56,20 +60,23 @@ public:
     Synth& makeLoop(float seconds);
 
     int sampleRate() const { return sampleRate_; }
+    /// Empty when the sound only measures its length.
     const std::vector<float>& samples() const { return samples_; }
-    float length() const { return float(samples_.size()) / float(sampleRate_); }
+    float length() const { return float(frames_) / float(sampleRate_); }
     float peak() const;
 
     /// The finished sound as a clip, clamped to -1..1.
     std::shared_ptr<AudioClip> clip(std::string name) const;
 
 private:
-    Synth(int sampleRate, std::vector<float> samples)
-        : sampleRate_(sampleRate), samples_(std::move(samples)) {}
+    Synth(int sampleRate, std::vector<float> samples, std::size_t frames)
+        : sampleRate_(sampleRate), samples_(std::move(samples)), frames_(frames) {}
     Synth& mixAt(const Synth& other, std::size_t offset, float gain);
+    bool measuresOnly() const { return samples_.size() != frames_; }
 
     int sampleRate_;
     std::vector<float> samples_;
+    std::size_t frames_; // the length, whether or not the samples are computed
 };
 
 } // namespace engine

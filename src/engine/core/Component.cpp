@@ -38,6 +38,23 @@ void Component::stopAllSequences() {
     engine().stopSequences(*this);
 }
 
+void Component::update() {
+    skipHook(kUpdateHook);
+}
+
+void Component::fixedUpdate() {
+    skipHook(kFixedUpdateHook);
+}
+
+void Component::lateUpdate() {
+    skipHook(kLateUpdateHook);
+}
+
+void Component::skipHook(std::uint8_t hook) {
+    skippedHooks_ |= hook;
+    engine().learnSkippedHook(*this, hook);
+}
+
 void Component::runAwake() {
     awoken_ = true;
     awake();
@@ -46,6 +63,7 @@ void Component::runAwake() {
 void Component::runEnable() {
     if (live_) return;
     live_ = true;
+    if (!started_) engine().queueStart(*this);
     systemOn();
     onEnable();
 }

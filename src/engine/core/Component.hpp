@@ -4,6 +4,8 @@
 #include "engine/core/Ref.hpp"
 #include "engine/core/Sequence.hpp"
 
+#include <cstdint>
+
 namespace engine {
 
 class GameObject;
@@ -65,6 +67,9 @@ class Collider2D;
 /// @warning `Engine::loadSceneNow` is for start-up and tests: inside a frame it asserts in debug builds and
 ///   falls back to `loadScene` (at the end of the frame) in release builds.
 
+/// The per-frame hooks the engine keeps a list of callers for, as bits.
+enum FrameHook : std::uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
+
 /// Base of every behaviour, called by the engine as the contract above says.
 class Component : public Object {
 public:
@@ -91,9 +96,10 @@ protected:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void fixedUpdate() {}
-    virtual void lateUpdate() {}
+    // These three tell the engine when they are not overridden, so it stops calling them (see Engine).
+    virtual void update();
+    virtual void fixedUpdate();
+    virtual void lateUpdate();
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
@@ -121,13 +127,18 @@ private:
     void systemOn();
     void systemOff();
     bool runsFrameHooks() const { return enabled_ && awoken_ && live_ && alive(); }
+    /// Notes that this class leaves `hook` empty (a bit of `FrameHook`).
+    void skipHook(std::uint8_t hook);
 
     GameObject* owner_ = nullptr;
+    std::uint64_t serial_ = 0;      // registration order, which is the order hooks run in
+    std::uint8_t skippedHooks_ = 0; // frame hooks this class does not override, learnt when first called
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool live_ = false; // onEnable ran and onDisable has not
     bool systemLive_ = false;
+    bool startQueued_ = false; // in the engine's list of those to start
 };
 
 } // namespace engine

@@ -7,10 +7,19 @@
 #include <cassert>
 #include <cstdio>
 #include <stdexcept>
+#include <typeindex>
+#include <unordered_map>
 
 namespace engine {
 
 namespace {
+/// Which frame hooks each class leaves empty, learnt the first time one of them is called: later components
+/// of the class never join those lists.
+std::uint8_t& skippedHooksOf(const Component& c) {
+    static std::unordered_map<std::type_index, std::uint8_t> skipped;
+    return skipped[std::type_index(typeid(c))];
+}
+
 // Engines may die in any order (a test fixture's members, a second engine in one process).
 LiveInstances<Engine>& liveEngines() {
     static LiveInstances<Engine> engines;
@@ -66,7 +75,39 @@ GameObject& Engine::createObject(std::string name, GameObject* parent) {
 }
 
 void Engine::registerComponent(Component& c) {
+    c.serial_ = nextComponentSerial_++;
     components_.push_back(&c);
+    const std::uint8_t skipped = skippedHooksOf(c);
+    c.skippedHooks_ = skipped;
+    if (!(skipped & kFixedUpdateHook)) fixedUpdaters_.push_back(&c);
+    if (!(skipped & kUpdateHook)) updaters_.push_back(&c);
+    if (!(skipped & kLateUpdateHook)) lateUpdaters_.push_back(&c);
+}
+
+void Engine::queueStart(Component& c) {
+    if (c.startQueued_) return;
+    c.startQueued_ = true;
+    auto at = std::upper_bound(unstarted_.begin(), unstarted_.end(), c.serial_,
+                               [](std::uint64_t serial, const Component* o) { return serial < o->serial_; });
+    unstarted_.insert(at, &c);
+}
+
+void Engine::learnSkippedHook(const Component& c, std::uint8_t hook) {
+    skippedHooksOf(c) |= hook;
+    hooksSkipped_ = true;
+}
+
+void Engine::dropSkippedHooks() {
+    if (!hooksSkipped_) return;
+    hooksSkipped_ = false;
+    // By class: components registered before their class was learnt go too.
+    for (Component* c : components_) c->skippedHooks_ |= skippedHooksOf(*c);
+    auto drop = [](std::vector<Component*>& callers, std::uint8_t bit) {
+        std::erase_if(callers, [bit](const Component* c) { return (c->skippedHooks_ & bit) != 0; });
+    };
+    drop(fixedUpdaters_, kFixedUpdateHook);
+    drop(updaters_, kUpdateHook);
+    drop(lateUpdaters_, kLateUpdateHook);
 }
 
 void Engine::queueAwake(GameObject& object) {
@@ -218,38 +259,53 @@ void Engine::frame(float dt) {
     }
     if (time_.accumulator < 0.0f) time_.accumulator = 0.0f;
 
-    runStartedHook(&Component::update);
+    runStartedHook(updaters_, kUpdateHook, &Component::update);
     resumeSequences();
     for (std::size_t i = 0; i < frameTasks_.size(); ++i) frameTasks_[i]();
-    std::size_t n = components_.size();
+    const std::size_t n = lateUpdaters_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c->runsFrameHooks() && c->started_) c->lateUpdate();
+        Component* c = lateUpdaters_[i];
+        if (c->runsFrameHooks() && c->started_ && !(c->skippedHooks_ & kLateUpdateHook)) c->lateUpdate();
     }
     if (renderer_) renderer_->render(*this);
     endOfFrame();
     ++time_.frameCount;
 }
 
-void Engine::runStartedHook(void (Component::*hook)()) {
-    // Components added during the pass wait for the next one; `start` runs right before a first hook.
-    std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (!c->runsFrameHooks()) continue;
-        if (!c->started_) {
-            c->runStart();
-            if (!c->runsFrameHooks()) continue;
+void Engine::runStartedHook(std::vector<Component*>& callers, std::uint8_t bit, void (Component::*hook)()) {
+    // Components added during the pass wait for the next one; `start` runs right before a first hook. The
+    // callers and the unstarted are merged in registration order, so each component's `start` comes where
+    // a walk over every component would have run it; one enabled behind the walk's place waits too.
+    const std::uint64_t bound = nextComponentSerial_;
+    const std::size_t n = callers.size();
+    std::size_t i = 0;
+    std::size_t u = 0;
+    std::uint64_t reached = 0;
+    bool startedAny = false;
+    for (;;) {
+        Component* s = u < unstarted_.size() && unstarted_[u]->serial_ < bound ? unstarted_[u] : nullptr;
+        Component* c = i < n ? callers[i] : nullptr;
+        if (!s && !c) break;
+        if (s && (!c || s->serial_ <= c->serial_)) {
+            ++u;
+            if (s->serial_ < reached || s->started_ || !s->runsFrameHooks()) continue;
+            reached = s->serial_;
+            s->runStart();
+            startedAny = true;
+            if (s != c) continue;
         }
-        (c->*hook)();
+        ++i;
+        reached = c->serial_;
+        if (c->started_ && c->runsFrameHooks() && !(c->skippedHooks_ & bit)) (c->*hook)();
     }
+    if (startedAny) std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
 }
 
 void Engine::fixedStep() {
     time_.inFixedStep = true;
     // Colliders added since the last step get their fixtures first, so the bodies have their mass.
     physics_->attachPending();
-    runStartedHook(&Component::fixedUpdate);
+    runStartedHook(fixedUpdaters_, kFixedUpdateHook, &Component::fixedUpdate);
     physics_->step(time_.fixedDeltaTime);
     time_.inFixedStep = false;
 }
@@ -295,6 +351,7 @@ void Engine::applicationPause(bool paused) {
 }
 
 void Engine::endOfFrame() {
+    dropSkippedHooks();
     flushDestroyed();
     if (pendingScene_ >= 0) {
         int scene = pendingScene_;
@@ -326,9 +383,12 @@ void Engine::flushDestroyed() {
         physics_->flushEvents();
     }
     // Free: drop the component list's pointers first, then the objects that own them.
-    components_.erase(
-        std::remove_if(components_.begin(), components_.end(), [](Component* c) { return !c->alive(); }),
-        components_.end());
+    auto dead = [](const Component* c) { return !c->alive(); };
+    std::erase_if(components_, dead);
+    std::erase_if(fixedUpdaters_, dead);
+    std::erase_if(updaters_, dead);
+    std::erase_if(lateUpdaters_, dead);
+    std::erase_if(unstarted_, dead);
     objects_.erase(
         std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return !o->alive(); }),
         objects_.end());

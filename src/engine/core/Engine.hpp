@@ -104,13 +104,18 @@ private:
     };
 
     void registerComponent(Component& c);
+    /// A component's class leaves `hook` empty: it and every later one of its class leave that list.
+    void learnSkippedHook(const Component& c, std::uint8_t hook);
+    void dropSkippedHooks();
+    /// A component that became active and enabled before its first hook: it starts at the next pass.
+    void queueStart(Component& c);
     void queueAwake(GameObject& object);
     void addSequence(Component& owner, Sequence::Handle h);
     void stopSequences(const Component& owner);
     void resumeSequences();
     void dropCancelledSequences();
     void fixedStep();
-    void runStartedHook(void (Component::*hook)());
+    void runStartedHook(std::vector<Component*>& callers, std::uint8_t bit, void (Component::*hook)());
     void endOfFrame();
     void buildScene(int index);
     void flushDestroyed();
@@ -127,6 +132,13 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    // Per-hook callers in registration order: only components whose class may override the hook.
+    std::vector<Component*> fixedUpdaters_;
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
+    std::vector<Component*> unstarted_; // enabled and not started yet, in registration order
+    std::uint64_t nextComponentSerial_ = 1;
+    bool hooksSkipped_ = false;
     std::vector<GameObject*> pendingAwake_;
     std::vector<GameObject*> destroyedObjects_;
     std::vector<SequenceEntry> sequences_;

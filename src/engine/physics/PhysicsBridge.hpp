@@ -98,6 +98,7 @@ struct PhysicsWorld::Impl : private b2ContactListener {
     std::vector<Collider2D*> pendingColliders_;
     std::vector<HingeJoint2D*> pendingJoints_;
     std::vector<Rigidbody2D*> pendingPushes_;
+    double box2dSeconds_ = 0.0;
     bool dispatching_ = false;
 };
 

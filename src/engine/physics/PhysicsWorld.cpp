@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 
 #include <algorithm>
+#include <chrono>
 
 namespace engine {
 
@@ -33,6 +34,10 @@ std::size_t PhysicsWorld::bodyCount() const {
 
 std::size_t PhysicsWorld::touchingPairCount() const {
     return impl_->pairs_.size();
+}
+
+double PhysicsWorld::box2dSeconds() const {
+    return impl_->box2dSeconds_;
 }
 
 void PhysicsWorld::attachPending() {
@@ -139,7 +144,9 @@ void PhysicsWorld::Impl::cancelPushes(Rigidbody2D& rb) {
 
 void PhysicsWorld::Impl::step(float dt) {
     attachPending();
+    const auto before = std::chrono::steady_clock::now();
     world_->Step(dt, 8, 3);
+    box2dSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
     for (Rigidbody2D* rb : moving_) rb->writeBack();
     dispatchEvents();
     // Stay for every pair still touching, after this step's enters and exits.

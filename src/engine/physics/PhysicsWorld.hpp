@@ -27,6 +27,8 @@ public:
 
     std::size_t bodyCount() const;
     std::size_t touchingPairCount() const;
+    /// Wall-clock seconds spent inside Box2D's own step so far: what benchmarks weigh the engine against.
+    double box2dSeconds() const;
 
     // The engine's frame loop drives these.
     /// Gives every collider and joint added since the last step its physics form, then applies the pushes

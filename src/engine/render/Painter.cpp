@@ -90,7 +90,7 @@ void Painter::clear(Color c) {
 
 void Painter::blend(int x, int y, Color c, float coverage) {
     Texture& t = target_;
-    if (x < 0 || y < 0 || x >= t.width() || y >= t.height() || coverage <= 0.0f) return;
+    if (x < 0 || y < 0 || x >= t.width() || y >= t.height() || coverage <= 0.0f || t.blank()) return;
     std::uint8_t* p = &t.editPixels()[(static_cast<std::size_t>(y) * t.width() + x) * 4];
     float a = clamp(c.a * coverage, 0.0f, 1.0f);
     float da = p[3] / 255.0f;
@@ -109,6 +109,7 @@ void Painter::blend(int x, int y, Color c, float coverage) {
 template <class Distance>
 void Painter::fillByDistance(float x0, float y0, float x1, float y1, Color c, Distance&& distance,
                              float soft) {
+    if (target_.blank()) return;
     int ix0 = std::max(0, static_cast<int>(std::floor(x0)));
     int iy0 = std::max(0, static_cast<int>(std::floor(y0)));
     int ix1 = std::min(target_.width() - 1, static_cast<int>(std::ceil(x1)));
@@ -129,6 +130,7 @@ void Painter::verticalGradient(Color top, Color bottom) {
 }
 
 void Painter::verticalGradient(Color top, Color bottom, float y0, float y1) {
+    if (target_.blank()) return;
     int iy0 = std::max(0, static_cast<int>(y0));
     int iy1 = std::min(target_.height(), static_cast<int>(std::ceil(y1)));
     float span = std::max(y1 - y0, 1.0f);
@@ -176,7 +178,7 @@ void Painter::strokeRoundedRect(float x, float y, float w, float h, float radius
 }
 
 void Painter::fillPolygon(const std::vector<Vec2>& points, Color c) {
-    if (points.size() < 3) return;
+    if (points.size() < 3 || target_.blank()) return;
     float fx0, fy0, fx1, fy1;
     bounds(points, 1.0f, fx0, fy0, fx1, fy1);
     Coverage cov(fx0, fy0, fx1, fy1, target_.width(), target_.height());
@@ -212,7 +214,7 @@ void Painter::fillPolygon(const std::vector<Vec2>& points, Color c) {
 }
 
 void Painter::strokePolygon(const std::vector<Vec2>& points, float width, Color c, bool closed) {
-    if (points.size() < 2) return;
+    if (points.size() < 2 || target_.blank()) return;
     float fx0, fy0, fx1, fy1;
     float half = width * 0.5f;
     bounds(points, half + 1.0f, fx0, fy0, fx1, fy1);

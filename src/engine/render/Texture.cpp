@@ -12,6 +12,11 @@ std::uint64_t nextTextureId() {
     return next++;
 }
 
+std::atomic<bool>& pixelsWantedFlag() {
+    static std::atomic<bool> wanted{true};
+    return wanted;
+}
+
 std::uint8_t toByte(float v) {
     return static_cast<std::uint8_t>(clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
@@ -20,8 +25,17 @@ std::uint8_t toByte(float v) {
 
 Texture::Texture(int width, int height)
     : width_(std::max(width, 1)), height_(std::max(height, 1)),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0),
+      pixels_(pixelsWanted() ? static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4 : 0,
+              0),
       id_(nextTextureId()) {}
+
+void Texture::setPixelsWanted(bool on) {
+    pixelsWantedFlag() = on;
+}
+
+bool Texture::pixelsWanted() {
+    return pixelsWantedFlag();
+}
 
 std::vector<std::uint8_t>& Texture::editPixels() {
     touch();
@@ -29,13 +43,13 @@ std::vector<std::uint8_t>& Texture::editPixels() {
 }
 
 Color Texture::pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || blank()) return Color::clear();
     const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
     return Color::rgb(p[0], p[1], p[2], p[3]);
 }
 
 void Texture::setPixel(int x, int y, Color c) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || blank()) return;
     std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
     p[0] = toByte(c.r);
     p[1] = toByte(c.g);
@@ -51,6 +65,7 @@ void Texture::fill(Color c) {
 }
 
 void bleedTransparentPixels(std::vector<std::uint8_t>& rgba, int width, int height) {
+    if (rgba.empty()) return; // a blank texture
     const std::vector<std::uint8_t> src = rgba;
     auto at = [width](int x, int y) { return (static_cast<std::size_t>(y) * width + x) * 4; };
     for (int y = 0; y < height; ++y) {

@@ -20,7 +20,13 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
-    /// Four bytes per pixel in R, G, B, A order, rows top to bottom.
+    /// Whether textures made from now on keep pixels. A headless run that draws nothing turns it off: its
+    /// textures are blank (a size and no pixels), painting them does nothing, and they read as transparent.
+    static void setPixelsWanted(bool on);
+    static bool pixelsWanted();
+    bool blank() const { return pixels_.empty(); }
+
+    /// Four bytes per pixel in R, G, B, A order, rows top to bottom; empty when blank.
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
     /// Write access; counts as a change, so the GPU copy is refreshed before the next draw.
     std::vector<std::uint8_t>& editPixels();

@@ -34,7 +34,7 @@ std::shared_ptr<Texture> toTexture(SDL_Surface* surface) {
     auto tex = Texture::create(rgba->w, rgba->h);
     std::vector<std::uint8_t>& px = tex->editPixels();
     SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
+    for (int y = 0; y < rgba->h && !tex->blank(); ++y) {
         std::memcpy(&px[static_cast<std::size_t>(y) * rgba->w * 4],
                     static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
                     static_cast<std::size_t>(rgba->w) * 4);

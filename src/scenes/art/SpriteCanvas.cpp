@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <mutex>
 
 namespace scenes {
 
@@ -78,11 +79,17 @@ engine::Sprite SpriteCanvas::sprite(std::string name) const {
 }
 
 engine::Sprite SpriteCanvas::cached(const std::string& name, const std::function<engine::Sprite()>& paint) {
-    // Art is painted once per process; scene reloads and new chunks reuse the textures.
+    // Art is painted once per process; scene reloads and new chunks reuse the textures. Workers may paint
+    // ahead of the scene (see ArtAhead), so the table is shared under a lock; painting runs outside it.
     static std::map<std::string, engine::Sprite> cache;
-    auto it = cache.find(name);
-    if (it == cache.end()) it = cache.emplace(name, paint()).first;
-    return it->second;
+    static std::mutex guard;
+    {
+        std::lock_guard lock(guard);
+        if (auto it = cache.find(name); it != cache.end()) return it->second;
+    }
+    engine::Sprite made = paint();
+    std::lock_guard lock(guard);
+    return cache.emplace(name, std::move(made)).first->second;
 }
 
 Color shade(Color c, float k) {

@@ -28,6 +28,7 @@ using Skyline = std::function<float(float)>;
 
 /// Fills under a skyline inside the rows [top, bottom) of the texture, anti-aliased, seamless at the sides.
 void fillUnder(Painter& painter, const Skyline& skyline, float top, float bottom, Color c) {
+    if (painter.target().blank()) return;
     const int w = painter.target().width();
     const int h = painter.target().height();
     for (int x = 0; x < w; ++x) {

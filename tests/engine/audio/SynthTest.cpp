@@ -122,3 +122,47 @@ TEST(Synth, ClipIsClampedAndKeepsRateAndName) {
 }
 
 } // namespace
+
+namespace {
+
+/// Sounds made while samples are not wanted, restored when it ends.
+struct MeasuringOnly {
+    MeasuringOnly() { engine::Synth::setSamplesWanted(false); }
+    ~MeasuringOnly() { engine::Synth::setSamplesWanted(true); }
+};
+
+/// Chains that grow, shrink and resample a sound: a run nobody hears must see the same lengths.
+std::vector<Synth> lengthChains() {
+    std::vector<Synth> out;
+    Synth bell = Synth::tone(Synth::Wave::Sine, 880.0f, 0.4f);
+    bell.mix(Synth::tone(Synth::Wave::Sine, 1320.0f, 0.5f), 0.2f, 0.5f).envelope({}).normalize(0.8f);
+    out.push_back(bell);
+    Synth loop = Synth::noise(Synth::Noise::Brown, 1.0f, 3);
+    loop.lowPass(400.0f).mix(Synth::sweep(Synth::Wave::Saw, 60.0f, 90.0f, 1.2f)).makeLoop(0.3f);
+    out.push_back(loop);
+    Synth jingle = Synth::silence(0.1f);
+    jingle.append(Synth::tone(Synth::Wave::Square, 440.0f, 0.2f, 22050)).append(Synth::silence(0.05f));
+    out.push_back(jingle);
+    return out;
+}
+
+TEST(Synth, SoundsNobodyHearsKeepTheirLengthWithoutSamples) {
+    const std::vector<Synth> heard = lengthChains();
+    std::vector<Synth> measured;
+    {
+        MeasuringOnly quiet;
+        measured = lengthChains();
+    }
+    ASSERT_EQ(heard.size(), measured.size());
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(measured[i].samples().empty());
+        EXPECT_EQ(measured[i].length(), heard[i].length());
+        auto loud = heard[i].clip("loud");
+        auto quiet = measured[i].clip("quiet");
+        EXPECT_EQ(quiet->frameCount(), loud->frameCount());
+        EXPECT_EQ(quiet->sample(quiet->frameCount() / 2, 1), 0.0f);
+    }
+}
+
+} // namespace

@@ -129,6 +129,86 @@ const LifecycleCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Engine, Lifecycle, ::testing::ValuesIn(kCases));
 
+/// Overrides only `start`: the engine learns that it leaves the frame hooks empty.
+class StartsOnly : public engine::Component {
+public:
+    explicit StartsOnly(std::string n) : name(std::move(n)) {}
+    std::string name;
+
+protected:
+    void start() override { g_log.push_back(name + ".start"); }
+};
+
+/// Overrides `update` through a base class of its own.
+class UpdatesViaBase : public engine::Component {
+protected:
+    void update() override { g_log.push_back("base.update"); }
+};
+class InheritsUpdate : public UpdatesViaBase {};
+
+TEST(Lifecycle, ClassesThatLeaveHooksEmptyStillStartInCreationOrder) {
+    g_log.clear();
+    Engine engine;
+    GameObject& o = engine.createObject("o");
+    o.addComponent<Probe>("a");
+    o.addComponent<StartsOnly>("s1");
+    o.addComponent<InheritsUpdate>();
+    o.addComponent<Probe>("c");
+    engine.frame(kFrame);
+    engine.frame(kFrame);
+    // A later one of a class already known to leave every frame hook empty, between two that do not.
+    o.addComponent<Probe>("d");
+    o.addComponent<StartsOnly>("s2");
+    o.addComponent<Probe>("e");
+    g_log.clear();
+    engine.frame(kFrame);
+    const std::vector<std::string> expected{
+        "a.fixed",     "c.fixed",  "d.start",  "d.fixed",  "s2.start", "e.start", "e.fixed", "a.update",
+        "base.update", "c.update", "d.update", "e.update", "a.late",   "c.late",  "d.late",  "e.late"};
+    EXPECT_EQ(g_log, expected);
+}
+
+TEST(Lifecycle, StartRunsWhereAWalkOverEveryComponentWouldRunIt) {
+    g_log.clear();
+    Engine engine;
+    GameObject& o = engine.createObject("o");
+    o.addComponent<Probe>("a");
+    o.addComponent<StartsOnly>("s");
+    o.addComponent<Probe>("b");
+    engine.frame(kFrame);
+    const std::vector<std::string> expected{"a.awake",  "a.enable", "b.awake", "b.enable", "a.start",
+                                            "a.fixed",  "s.start",  "b.start", "b.fixed",  "a.update",
+                                            "b.update", "a.late",   "b.late"};
+    EXPECT_EQ(g_log, expected);
+}
+
+TEST(Lifecycle, ActivatedDuringUpdateStartsInThatPassOnlyWhenItComesLater) {
+    g_log.clear();
+    Engine engine;
+    GameObject& before = engine.createObject("before");
+    before.addComponent<Probe>("b");
+    before.setActive(false);
+    GameObject& a = engine.createObject("a");
+    a.addComponent<Probe>("a").onUpdate = [&](Probe& self) {
+        if (engine.timeState().frameCount != 1) return;
+        before.setActive(true);
+        self.engine().find("after-holder")->child(0).setActive(true);
+    };
+    GameObject& holder = engine.createObject("after-holder");
+    GameObject& after = engine.createObject("after", &holder);
+    after.addComponent<Probe>("c");
+    after.setActive(false);
+    engine.frame(kFrame);
+    g_log.clear();
+    engine.frame(kFrame);
+    const std::vector<std::string> expected{"a.fixed", "a.update", "b.enable", "c.enable",
+                                            "c.start", "c.update", "a.late",   "c.late"};
+    EXPECT_EQ(g_log, expected);
+    g_log.clear();
+    engine.frame(kFrame);
+    EXPECT_EQ(g_log.front(), "b.start");
+}
+
 TEST(Lifecycle, BatchLetsComponentsFindEachOtherInAwake) {
     struct Needs : engine::Component {
         bool found = false;

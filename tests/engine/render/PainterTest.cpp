@@ -93,3 +93,28 @@ TEST(Painter, GradientsRunTopToBottomAndBleedingColoursOnlyTransparentPixels) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Painter, BlankTexturesKeepTheirSizeAndIgnorePainting) {
+    engine::Texture::setPixelsWanted(false);
+    auto blank = Painter::canvas(40, 30);
+    engine::Texture::setPixelsWanted(true);
+    ASSERT_TRUE(blank->blank());
+    EXPECT_EQ(blank->width(), 40);
+    EXPECT_EQ(blank->height(), 30);
+    Painter p(*blank);
+    p.clear(Color::rgb(10, 20, 30));
+    p.verticalGradient(Color::rgb(255, 0, 0), Color::rgb(0, 0, 255));
+    p.fillRoundedRect(2, 2, 30, 20, 4, Color::rgb(255, 255, 255));
+    p.fillPolygon({{0, 0}, {40, 0}, {20, 30}}, Color::rgb(0, 255, 0));
+    p.strokePolygon({{0, 0}, {40, 30}}, 3, Color::rgb(0, 0, 0), false);
+    p.bleedEdges();
+    blank->setPixel(5, 5, Color::rgb(255, 255, 255));
+    EXPECT_TRUE(blank->pixels().empty());
+    EXPECT_EQ(blank->pixel(5, 5).a, 0.0f);
+    // Textures made afterwards have their pixels again.
+    EXPECT_FALSE(Painter::canvas(4, 4)->blank());
+}
+
+} // namespace
