@@ -54,6 +54,9 @@ struct RewardedVideoRequest {
 /// ever runs inside the call that caused it.
 class AdNetwork : public Consent {
 public:
+    /// One queued event, as it reaches a listener.
+    using Delivery = std::function<void(AdListener&)>;
+
     void subscribe(AdListener& listener);
     void unsubscribe(AdListener& listener);
     /// Delivers the events queued before the call; what handlers queue meanwhile goes out in the next one.
@@ -76,7 +79,6 @@ public:
     virtual ConsentStatus consentStatus() const = 0;
 
 protected:
-    using Delivery = std::function<void(AdListener&)>;
     /// Queues an event for the next `pump`.
     void post(Delivery event);
     /// Runs first in every `pump`: where a network moves its own timers on.
