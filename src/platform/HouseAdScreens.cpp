@@ -76,8 +76,24 @@ engine::Sprite disc(std::string name, int size, Color fill, Color rim) {
     return engine::Sprite(texture, std::move(name));
 }
 
-/// A little landscape: sky, two rows of hills and the ramp on the left.
-engine::Sprite landscape(int w, int h) {
+/// The clip's animal: a round giraffe-coloured face with an eye and an ear, so that its spin shows.
+engine::Sprite animal() {
+    constexpr int kSize = 80;
+    auto texture = engine::Painter::canvas(kSize, kSize);
+    engine::Painter paint(*texture);
+    paint.fillCircle({20.0f, 16.0f}, 12.0f, Color::rgb(150, 90, 40));
+    paint.fillCircle({40.0f, 42.0f}, 34.0f, Color::rgb(150, 90, 40));
+    paint.fillCircle({40.0f, 42.0f}, 29.0f, Color::rgb(250, 200, 90));
+    paint.fillCircle({30.0f, 52.0f}, 6.0f, Color::rgb(200, 130, 60));
+    paint.fillCircle({52.0f, 34.0f}, 7.0f, Color::white());
+    paint.fillCircle({54.0f, 34.0f}, 4.0f, kInk);
+    paint.bleedEdges();
+    return engine::Sprite(texture, "house_animal");
+}
+
+/// A little landscape: sky, two rows of hills and the ramp on the left; with `flight`, an animal's arc off
+/// the ramp too.
+engine::Sprite landscape(int w, int h, bool flight) {
     auto texture = engine::Painter::canvas(w, h);
     engine::Painter paint(*texture);
     paint.verticalGradient(Color::rgb(120, 190, 255), Color::rgb(220, 240, 255));
@@ -88,7 +104,15 @@ engine::Sprite landscape(int w, int h) {
     paint.fillPolygon({{0.0f, fh * 0.2f}, {fw * 0.12f, fh * 0.86f}, {0.0f, fh * 0.86f}},
                       Color::rgb(170, 110, 70));
     paint.fillCircle({fw * 0.85f, fh * 0.18f}, fh * 0.09f, Color::rgb(255, 235, 140));
-    return engine::Sprite(texture, "house_landscape");
+    if (!flight) return engine::Sprite(texture, "house_landscape");
+    for (int i = 1; i < 9; ++i) {
+        const float t = static_cast<float>(i) / 10.0f;
+        const Vec2 p{fw * (0.12f + 0.7f * t), fh * (0.2f + 1.6f * (t - 0.3f) * (t - 0.3f))};
+        paint.fillCircle(p, fh * 0.018f, Color::rgb(255, 255, 255, 200));
+    }
+    paint.fillCircle({fw * 0.82f, fh * 0.62f}, fh * 0.085f, Color::rgb(150, 90, 40));
+    paint.fillCircle({fw * 0.82f, fh * 0.62f}, fh * 0.065f, Color::rgb(250, 200, 90));
+    return engine::Sprite(texture, "house_flight");
 }
 
 /// A canvas of its own above every other, kept across scene loads, holding one open modal.
@@ -118,7 +142,7 @@ engine::Button& pillButton(GameObject& parent, std::string name, Vec2 anchor, Ve
 HouseAdTimer& closeButton(engine::Modal& modal, GameObject& parent, Vec2 anchor, Vec2 position, float seconds,
                           std::function<void()> closed) {
     engine::Button& close =
-        pillButton(parent, "CloseAd", anchor, position, {240.0f, 76.0f}, "Close", Color::rgb(40, 50, 70));
+        pillButton(parent, "CloseAd", anchor, position, {280.0f, 76.0f}, "Close", Color::rgb(40, 50, 70));
     auto& timer = parent.addComponent<HouseAdTimer>();
     timer.seconds = seconds;
     timer.close = close;
@@ -147,11 +171,11 @@ void showHouseInterstitial(engine::Engine& engine, int card, std::function<void(
         screen(engine, "HouseInterstitial", kCardSize, roundedCard("house_card", 1160, 640, c.top, c.bottom));
     GameObject& panel = *modal.panel;
     houseTag(panel);
-    ui::label(ui::node(panel, "title", {0.5f, 1.0f}, {0.0f, -120.0f}, {1040.0f, 90.0f}), std::string(c.title),
+    ui::label(ui::node(panel, "title", {0.5f, 1.0f}, {0.0f, -90.0f}, {1040.0f, 90.0f}), std::string(c.title),
               64);
-    ui::image(ui::node(panel, "picture", {0.5f, 0.5f}, {0.0f, -10.0f}, {520.0f, 220.0f}),
-              landscape(520, 220));
-    ui::label(ui::node(panel, "body", {0.5f, 0.0f}, {0.0f, 150.0f}, {1040.0f, 110.0f}), std::string(c.body),
+    ui::image(ui::node(panel, "picture", {0.5f, 0.5f}, {0.0f, 25.0f}, {520.0f, 220.0f}),
+              landscape(520, 220, true));
+    ui::label(ui::node(panel, "body", {0.5f, 0.0f}, {0.0f, 100.0f}, {1040.0f, 110.0f}), std::string(c.body),
               34);
     closeButton(modal, panel, {1.0f, 1.0f}, {-28.0f, -24.0f}, kInterstitialCloseDelay, std::move(closed));
     modal.open();
@@ -164,19 +188,19 @@ void showHouseRewardedVideo(engine::Engine& engine, std::function<void()> closed
     GameObject& panel = *modal.panel;
     houseTag(panel);
     GameObject& stage = ui::node(panel, "clip", {0.5f, 0.5f}, {0.0f, -10.0f}, {960.0f, 420.0f});
-    ui::image(stage, landscape(960, 420));
+    ui::image(stage, landscape(960, 420, false));
     auto& clip = stage.addComponent<HouseVideoClip>();
     const engine::Sprite coin = disc("house_coin", 40, Color::rgb(255, 210, 60), Color::rgb(200, 140, 20));
     for (int i = 1; i <= 5; ++i) {
         const float t = static_cast<float>(i) / 6.0f;
         const float x = clip.left + (clip.right - clip.left) * t;
         const float y = clip.ground + 4.0f * (clip.apex - clip.ground) * t * (1.0f - t);
-        GameObject& c = ui::node(stage, "coin", {0.5f, 0.5f}, {x, y + 50.0f}, {40.0f, 40.0f});
+        GameObject& c = ui::node(stage, "coin", {0.5f, 0.5f}, {x, y}, {40.0f, 40.0f});
         ui::image(c, coin);
         clip.coins.emplace_back(&c);
     }
     GameObject& hero = ui::node(stage, "hero", {0.5f, 0.5f}, {clip.left, clip.ground}, {80.0f, 80.0f});
-    ui::image(hero, disc("house_hero", 80, Color::rgb(250, 200, 90), Color::rgb(150, 90, 40)));
+    ui::image(hero, animal());
     clip.hero = hero.getComponent<engine::RectTransform>();
     GameObject& bar = ui::node(panel, "progress", {0.5f, 0.0f}, {0.0f, 44.0f}, {clip.barWidth, 14.0f});
     ui::image(bar, {}, Color::rgb(255, 255, 255, 60));

@@ -15,7 +15,6 @@ void HouseVideoClip::lateUpdate() {
     // A parabola through the take-off, the top and the landing.
     const float y = ground + 4.0f * (apex - ground) * t * (1.0f - t);
     hero->anchoredPosition = {x, y};
-    hero->transform().setLocalRotation(-720.0f * t);
     for (auto& coin : coins) {
         auto* rt = coin ? coin->getComponent<engine::RectTransform>() : nullptr;
         if (rt && rt->anchoredPosition.x < x) coin->setActive(false);

@@ -14,7 +14,7 @@ namespace platform {
 
 class HouseAdTimer;
 
-/// The rewarded video's clip: an animal slides off the ramp, flies an arc over the hills and collects the
+/// The rewarded video's clip: an animal leaves the ramp, flies an arc over the hills and collects the
 /// coins on its way, in time with the video's timer.
 class HouseVideoClip : public engine::Component {
 public:
@@ -24,10 +24,10 @@ public:
     engine::Ref<engine::RectTransform> progress;
     std::vector<engine::Ref<engine::GameObject>> coins;
     /// The clip's stage, in canvas units: where the flight starts and ends, and its top.
-    float left = -440.0f;
-    float right = 440.0f;
-    float ground = -120.0f;
-    float apex = 170.0f;
+    float left = -380.0f;
+    float right = 420.0f;
+    float ground = -115.0f;
+    float apex = 120.0f;
     float barWidth = 880.0f;
 
 protected:
