@@ -89,20 +89,12 @@ void AdNetworkHouse::finish(const Pending& p) {
         post([id = p.adUnitId](AdListener& l) { l.onSdkInitialized(id); });
         return;
     case Job::Interstitial:
-        if (timing_.loadsFail) {
-            post([id = p.adUnitId](AdListener& l) { l.onInterstitialFailed(id, kLoadError); });
-            return;
-        }
-        interstitials_.insert(p.adUnitId);
-        post([id = p.adUnitId](AdListener& l) { l.onInterstitialLoaded(id); });
+        finishLoad(interstitials_, p.adUnitId, &AdListener::onInterstitialLoaded,
+                   &AdListener::onInterstitialFailed);
         return;
     case Job::Rewarded:
-        if (timing_.loadsFail) {
-            post([id = p.adUnitId](AdListener& l) { l.onRewardedVideoFailed(id, kLoadError); });
-            return;
-        }
-        rewarded_.insert(p.adUnitId);
-        post([id = p.adUnitId](AdListener& l) { l.onRewardedVideoLoaded(id); });
+        finishLoad(rewarded_, p.adUnitId, &AdListener::onRewardedVideoLoaded,
+                   &AdListener::onRewardedVideoFailed);
         return;
     case Job::ConsentDialog:
         if (timing_.loadsFail) {
@@ -113,6 +105,16 @@ void AdNetworkHouse::finish(const Pending& p) {
         post([](AdListener& l) { l.onConsentDialogLoaded(); });
         return;
     }
+}
+
+void AdNetworkHouse::finishLoad(std::set<std::string>& loaded, const std::string& adUnitId, Loaded onLoaded,
+                                Failed onFailed) {
+    if (timing_.loadsFail) {
+        post([adUnitId, onFailed](AdListener& l) { (l.*onFailed)(adUnitId, kLoadError); });
+        return;
+    }
+    loaded.insert(adUnitId);
+    post([adUnitId, onLoaded](AdListener& l) { (l.*onLoaded)(adUnitId); });
 }
 
 void AdNetworkHouse::showInterstitial(const std::string& adUnitId) {

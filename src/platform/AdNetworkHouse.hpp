@@ -71,6 +71,11 @@ private:
     };
     void schedule(Job job, float seconds, std::string adUnitId = {});
     void finish(const Pending& pending);
+    using Loaded = void (AdListener::*)(const std::string&);
+    using Failed = void (AdListener::*)(const std::string&, const std::string&);
+    /// Ends an ad load: loaded into `loaded`, or failed when every load fails.
+    void finishLoad(std::set<std::string>& loaded, const std::string& adUnitId, Loaded onLoaded,
+                    Failed onFailed);
     void answer(bool allowed);
 
     ConsentState& consent_;
