@@ -36,6 +36,7 @@ TEST(CommandLine, EveryBadValueIsOneLineOnStderrAndExitCodeTwo) {
         {"--hero 4", "--hero"},
         {"--size 3x3", "--size"},
         {"--gdpr maybe", "--gdpr"},
+        {"--ads sometimes", "--ads"},
         {"--no-such-flag", "--no-such-flag"},
         {"stray", "stray"},
     };
