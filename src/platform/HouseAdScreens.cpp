@@ -4,6 +4,7 @@
 #include "engine/render/Painter.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Modal.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -115,11 +116,13 @@ engine::Sprite landscape(int w, int h, bool flight) {
     return engine::Sprite(texture, "house_flight");
 }
 
-/// A canvas of its own above every other, kept across scene loads, holding one open modal.
+/// A canvas of its own above every other, kept across scene loads, holding one modal.
 engine::Modal& screen(engine::Engine& engine, std::string name, Vec2 panelSize, const engine::Sprite& panel) {
     GameObject& root = engine.createObject(name);
     root.addComponent<engine::Canvas>().sortingOrder = kSortingOrder;
     engine.dontDestroyOnLoad(root);
+    // The boot scene has no event system of its own; the screen brings one so it can be answered there.
+    if (!engine::EventSystem::current()) root.addComponent<engine::EventSystem>();
     return ui::modal(root, std::move(name), panelSize, panel, Color::rgb(10, 15, 30, 210));
 }
 

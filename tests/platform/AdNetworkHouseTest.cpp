@@ -1,6 +1,7 @@
 #include "platform/AdNetworkHouse.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/render/Screen.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Modal.hpp"
 #include "platform/ConsentState.hpp"
@@ -9,6 +10,8 @@
 #include "platform/StorageFake.hpp"
 
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +60,10 @@ protected:
     explicit AdNetworkHouseTest(bool fail = false)
         : prefs(storage), consent(&prefs, {}, true), network(consent, {0.1f, 0.5f, 0.2f, fail}) {
         network.subscribe(recorder);
+        engine::Screen::setSize(1280, 720);
+        auto source = std::make_unique<engine::ScriptedInput>();
+        input = source.get();
+        engine.input().setSource(std::move(source));
         engine.registerScene(1, [](engine::Engine& e) { e.createObject("GameScene"); });
         engine.loadSceneNow(1);
         engine.addFrameTask([this] { network.pump(); });
@@ -70,12 +77,21 @@ protected:
         return o ? o->getComponent<engine::Button>() : nullptr;
     }
 
+    /// Loads and shows the consent dialog, as the boot scene does.
+    void openConsentDialog() {
+        network.loadConsentDialog();
+        run(0.25f);
+        network.showConsentDialog();
+        run(0.05f);
+    }
+
     platform::StorageFake storage;
     platform::Prefs prefs;
     platform::ConsentState consent;
     AdNetworkHouse network;
     Recorder recorder;
     engine::Engine engine;
+    engine::ScriptedInput* input = nullptr;
 };
 
 struct AdKind {
@@ -175,6 +191,44 @@ TEST_F(AdNetworkHouseTest, TheConsentDialogAsksOnceAndKeepsTheAnswer) {
     EXPECT_FALSE(network.shouldShowConsentDialog());
     EXPECT_EQ(prefs.getInt(platform::ConsentState::kPrefsKey, -1), 0);
     EXPECT_EQ(network.consentStatus(), ConsentStatus::Denied);
+}
+
+TEST_F(AdNetworkHouseTest, TheConsentDialogAnswersToKeysAndClicks) {
+    using engine::Key;
+    const struct {
+        const char* title;
+        std::vector<Key> keys;
+        std::optional<engine::Vec2> click; ///< canvas point, y up
+        bool allowed;
+    } table[] = {
+        {"Enter on the first selected button", {Key::Enter}, {}, true},
+        {"Right, then Space", {Key::Right, Key::Space}, {}, false},
+        {"a click on Allow", {}, engine::Vec2{470.0f, 223.0f}, true},
+        {"a click on Deny", {}, engine::Vec2{810.0f, 223.0f}, false},
+    };
+    for (const auto& row : table) {
+        prefs.deleteKey(platform::ConsentState::kPrefsKey);
+        openConsentDialog();
+        ASSERT_NE(button("Allow"), nullptr) << row.title;
+        recorder.take();
+        for (Key k : row.keys) {
+            input->state().key(k) = true;
+            engine.frame(0.02f);
+            input->state().key(k) = false;
+            engine.frame(0.02f);
+        }
+        if (row.click) {
+            input->state().pointer = {row.click->x, 720.0f - row.click->y};
+            input->state().mouseHeld[0] = true;
+            engine.frame(0.02f);
+            input->state().mouseHeld[0] = false;
+            engine.frame(0.02f);
+        }
+        run(0.05f);
+        EXPECT_EQ(button("Allow"), nullptr) << row.title << ": answered and gone";
+        EXPECT_EQ(prefs.getInt(platform::ConsentState::kPrefsKey, -1), row.allowed ? 1 : 0) << row.title;
+        EXPECT_EQ(network.canCollectPersonalInfo(), row.allowed) << row.title;
+    }
 }
 
 class FailingHouseAds : public AdNetworkHouseTest {
