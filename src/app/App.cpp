@@ -94,6 +94,20 @@ std::string gameSeconds(const std::string& text) {
     return {};
 }
 
+/// The `--ads` value, else RAMPFLIGHT_ADS; empty when neither is set.
+std::optional<platform::AdsMode> adsMode(std::optional<std::string> text) {
+    if (!text) {
+        const char* env = std::getenv(platform::kAdsEnv);
+        if (!env) return std::nullopt;
+        text = env;
+    }
+    platform::AdsMode mode{};
+    if (!platform::parseAdsMode(*text, mode))
+        throw std::invalid_argument("--ads (or RAMPFLIGHT_ADS) must be ok, slow, fail or none, not '" +
+                                    *text + "'");
+    return mode;
+}
+
 std::string notEmpty(const std::string& text) {
     return text.empty() ? "expected a path, not an empty word" : std::string();
 }
@@ -121,6 +135,11 @@ int run(int argc, char** argv) {
     cli.add_option("--gdpr", gdpr, "Whether GDPR applies: yes, no or unknown (else $RAMPFLIGHT_GDPR)");
     cli.add_option("--consent", consent,
                    "Whether personal information may be collected: yes or no (else $RAMPFLIGHT_CONSENT)");
+    std::optional<std::string> ads;
+    cli.add_option(
+        "--ads", ads,
+        "Ad network: ok, slow (slow loads), fail (every load fails) or none (else $RAMPFLIGHT_ADS; "
+        "default none headless or with --autoplay, else ok)");
     cli.add_flag("--run", opt.run, "Start a single-player jump at once, without the menus");
     cli.add_flag("--autoplay", opt.autoplay,
                  "Let the built-in bot play, through the menus unless --run is given");
@@ -164,11 +183,12 @@ int run(int argc, char** argv) {
             return kBadCommandLine;
         }
     }
-    platform::ConsentSettings consentState;
+    platform::ConsentFlags consentState;
     try {
         if (powerups) opt.powerups = parsePowerups(*powerups);
         consentState =
             platform::consentFromSettings(gdpr, consent, [](const char* k) { return std::getenv(k); });
+        opt.ads = adsMode(ads);
     } catch (const std::invalid_argument& e) {
         std::fprintf(stderr, "rampflight: %s\n", e.what());
         return kBadCommandLine;
@@ -178,9 +198,12 @@ int run(int argc, char** argv) {
     const bool keepsNothing = opt.printProfile || opt.printServices || opt.sandbox;
     std::optional<DesktopServices> desktop;
     try {
-        desktop.emplace(opt.dataDir.empty() ? platform::StorageDesktop::defaultFolder()
-                                            : std::filesystem::path(opt.dataDir),
-                        consentState, keepsNothing ? FolderUse::Look : FolderUse::Play);
+        desktop.emplace(
+            opt.dataDir.empty() ? platform::StorageDesktop::defaultFolder()
+                                : std::filesystem::path(opt.dataDir),
+            consentState,
+            opt.ads.value_or(opt.headless || opt.autoplay ? platform::AdsMode::None : platform::AdsMode::Ok),
+            keepsNothing ? FolderUse::Look : FolderUse::Play);
     } catch (const platform::FolderBusy& e) {
         std::fprintf(stderr, "rampflight: %s\n", e.what());
         return 1;

@@ -1,6 +1,9 @@
 #include "app/DesktopServices.hpp"
 
 #include "platform/Services.hpp"
+#include "platform/TimeZone.hpp"
+
+#include <cstdlib>
 
 namespace app {
 
@@ -16,16 +19,21 @@ std::optional<platform::FolderLock> takeFolder(platform::StorageDesktop& storage
 
 } // namespace
 
-DesktopServices::DesktopServices(const std::filesystem::path& dataFolder, platform::ConsentSettings consent,
-                                 FolderUse use)
+DesktopServices::DesktopServices(const std::filesystem::path& dataFolder,
+                                 const platform::ConsentFlags& consent, platform::AdsMode ads, FolderUse use)
     : storage_(dataFolder), lock_(takeFolder(storage_, use)), prefs_(storage_), analytics_(storage_),
-      gameServices_(storage_), consent_(std::move(consent)) {
+      gameServices_(storage_),
+      consent_(&prefs_, consent, platform::gdprFromTimeZone(platform::systemTimeZone([](const char* k) {
+          return std::getenv(k);
+      }))) {
+    if (ads != platform::AdsMode::None) ads_.emplace(consent_, platform::houseAdTiming(ads));
     platform::Services& s = platform::services();
     s.storage = &storage_;
     s.prefs = &prefs_;
     s.analytics = &analytics_;
     s.gameServices = &gameServices_;
-    s.consent = &consent_;
+    s.consent = ads_ ? static_cast<platform::Consent*>(&*ads_) : &consent_;
+    s.adNetwork = ads_ ? &*ads_ : nullptr;
 }
 
 DesktopServices::~DesktopServices() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/AdNetworkHouse.hpp"
 #include "platform/AnalyticsDesktop.hpp"
 #include "platform/ConsentSettings.hpp"
+#include "platform/ConsentState.hpp"
 #include "platform/FolderLock.hpp"
 #include "platform/GameServicesDesktop.hpp"
 #include "platform/Prefs.hpp"
@@ -26,8 +28,9 @@ enum class FolderUse {
 /// this object lives. Make it before any engine and keep it until the last one is gone.
 class DesktopServices {
 public:
-    DesktopServices(const std::filesystem::path& dataFolder, platform::ConsentSettings consent,
-                    FolderUse use);
+    /// `ads` None leaves the game without an ad network; consent is still kept for analytics.
+    DesktopServices(const std::filesystem::path& dataFolder, const platform::ConsentFlags& consent,
+                    platform::AdsMode ads, FolderUse use);
     ~DesktopServices();
     DesktopServices(const DesktopServices&) = delete;
     DesktopServices& operator=(const DesktopServices&) = delete;
@@ -42,7 +45,8 @@ private:
     platform::Prefs prefs_;
     platform::AnalyticsDesktop analytics_;
     platform::GameServicesDesktop gameServices_;
-    platform::ConsentSettings consent_;
+    platform::ConsentState consent_;
+    std::optional<platform::AdNetworkHouse> ads_;
 };
 
 } // namespace app

@@ -2,6 +2,7 @@
 
 #include "app/PowerupsOption.hpp"
 #include "driver/Script.hpp"
+#include "platform/AdNetworkHouse.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -34,6 +35,9 @@ struct Options {
     /// The run's powerup counts in place of the profile's.
     std::optional<PowerupCounts> powerups;
     bool sandbox = false;
+    /// The ad network's behaviour; none given: none headless or with the bot (no ad screens to get past),
+    /// else ok.
+    std::optional<platform::AdsMode> ads;
 };
 
 } // namespace app

@@ -47,22 +47,22 @@ bool parseConsentValue(std::string_view text, bool& consent) {
     return true;
 }
 
-ConsentSettings consentFromSettings(const std::optional<std::string>& gdprFlag,
-                                    const std::optional<std::string>& consentFlag, const EnvLookup& env) {
-    ConsentSettings settings;
+ConsentFlags consentFromSettings(const std::optional<std::string>& gdprFlag,
+                                 const std::optional<std::string>& consentFlag, const EnvLookup& env) {
+    ConsentFlags settings;
     if (auto text = chosen(gdprFlag, env, kGdprEnv)) {
         std::optional<bool> gdpr;
         if (!parseGdprValue(*text, gdpr))
             throw std::invalid_argument("--gdpr (or RAMPFLIGHT_GDPR) must be yes, no or unknown, not '" +
                                         *text + "'");
-        settings.setGdprApplies(gdpr);
+        settings.gdpr = gdpr;
     }
     if (auto text = chosen(consentFlag, env, kConsentEnv)) {
         bool consent = false;
         if (!parseConsentValue(*text, consent))
             throw std::invalid_argument("--consent (or RAMPFLIGHT_CONSENT) must be yes or no, not '" + *text +
                                         "'");
-        settings.setCanCollectPersonalInfo(consent);
+        settings.canCollect = consent;
     }
     return settings;
 }

@@ -1,5 +1,6 @@
 #include "platform/Services.hpp"
 
+#include "platform/AdNetwork.hpp"
 #include "platform/GameServices.hpp"
 
 namespace platform {
@@ -11,6 +12,7 @@ Services& services() {
 
 void pumpServices() {
     if (services().gameServices) services().gameServices->pump();
+    if (services().adNetwork) services().adNetwork->pump();
 }
 
 } // namespace platform

@@ -7,6 +7,7 @@ class Prefs;
 class Analytics;
 class GameServices;
 class Consent;
+class AdNetwork;
 
 /// The platform services the game reaches, set up by the app (desktop implementations) or by a test (fakes).
 /// A missing service is null; callers treat that as "not available" and carry on.
@@ -16,13 +17,15 @@ struct Services {
     Analytics* analytics = nullptr;
     GameServices* gameServices = nullptr;
     Consent* consent = nullptr;
+    /// Null: no ad network at all (`--ads none`); nothing is shown or paid.
+    AdNetwork* adNetwork = nullptr;
 };
 
 /// The process-wide set.
 Services& services();
 
-/// Lets the services deliver what completed since the last call (sign-in, reports). Once a frame, on the
-/// game thread.
+/// Lets the services deliver what completed since the last call (sign-in, reports, ad events). Once a
+/// frame, on the game thread.
 void pumpServices();
 
 } // namespace platform

@@ -1,16 +1,12 @@
 #include "scenes/BootLoader.hpp"
 
+#include "ads/AdsInit.hpp"
 #include "engine/core/Engine.hpp"
-#include "scenes/GameScene.hpp"
 
 namespace scenes {
 
-void BootLoader::start() {
-    engine().loadScene(kGameScene);
-}
-
 void buildBootScene(engine::Engine& engine) {
-    engine.createObject("Boot").addComponent<BootLoader>();
+    engine.createObject("AdsInit").addComponent<game::AdsInit>();
 }
 
 } // namespace scenes

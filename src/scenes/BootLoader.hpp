@@ -1,16 +1,12 @@
 #pragma once
 
-#include "engine/core/Component.hpp"
+namespace engine {
+class Engine;
+}
 
 namespace scenes {
 
-/// The boot scene's only job for now: open the game scene as soon as it runs.
-class BootLoader : public engine::Component {
-protected:
-    void start() override;
-};
-
-/// Builds the boot scene (index 0).
+/// Builds the boot scene (index 0): the ad start-up, which opens the game scene when it is done.
 void buildBootScene(engine::Engine& engine);
 
 } // namespace scenes

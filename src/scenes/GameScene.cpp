@@ -1,5 +1,6 @@
 #include "scenes/GameScene.hpp"
 
+#include "ads/Waterfall.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/Camera.hpp"
@@ -94,6 +95,7 @@ void buildGameScene(engine::Engine& e, const LaunchOptions& launch) {
     // place before anything reports.
     e.createObject("UserData").addComponent<game::UserData>();
     e.createObject("AnalyticsLogs").addComponent<game::AnalyticsLogs>();
+    e.createObject("Waterfall").addComponent<game::Waterfall>();
     registerPickupPrefabs(e);
     engine::GameObject& sceneRoot = e.createObject("Scene");
     // Kept across reloads, so the click of a button that reloads the scene plays to its end.

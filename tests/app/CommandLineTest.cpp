@@ -40,6 +40,7 @@ TEST(CommandLine, EveryBadValueIsOneLineOnStderrAndExitCodeTwo) {
         {"--mode duel", "--mode"},
         {"--script ''", "--script"},
         {"--script /no/such/script.txt", "not a readable file: /no/such/script.txt"},
+        {"--ads sometimes", "--ads"},
         {"--no-such-flag", "--no-such-flag"},
         {"stray", "stray"},
     };

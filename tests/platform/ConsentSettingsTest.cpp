@@ -21,8 +21,8 @@ struct ConsentCase {
     std::optional<std::string> gdprFlag;
     std::optional<std::string> consentFlag;
     Env env;
-    bool canCollect;
-    std::optional<bool> gdpr;
+    std::optional<bool> canCollect;
+    std::optional<std::optional<bool>> gdpr;
 };
 
 class ConsentFromSettings : public ::testing::TestWithParam<ConsentCase> {};
@@ -30,17 +30,18 @@ class ConsentFromSettings : public ::testing::TestWithParam<ConsentCase> {};
 TEST_P(ConsentFromSettings, GivesTheChosenValues) {
     const ConsentCase& c = GetParam();
     const auto settings = platform::consentFromSettings(c.gdprFlag, c.consentFlag, lookupIn(c.env));
-    EXPECT_EQ(settings.canCollectPersonalInfo(), c.canCollect) << c.title;
-    EXPECT_EQ(settings.gdprApplies(), c.gdpr) << c.title;
+    EXPECT_EQ(settings.canCollect, c.canCollect) << c.title;
+    EXPECT_EQ(settings.gdpr, c.gdpr) << c.title;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConsentFromSettings,
     ::testing::Values(
-        ConsentCase{"nothing set keeps analytics off", {}, {}, {}, false, std::nullopt},
+        ConsentCase{"nothing set", {}, {}, {}, std::nullopt, std::nullopt},
         ConsentCase{"flags", "no", "yes", {}, true, false},
         ConsentCase{"gdpr applies", "yes", "no", {}, false, true},
-        ConsentCase{"gdpr unknown", "unknown", {}, {}, false, std::nullopt},
+        ConsentCase{
+            "gdpr unknown is set, as no value", "unknown", {}, {}, std::nullopt, std::optional<bool>()},
         ConsentCase{
             "environment", {}, {}, {{"RAMPFLIGHT_GDPR", "no"}, {"RAMPFLIGHT_CONSENT", "yes"}}, true, false},
         ConsentCase{"flags win over the environment",
@@ -49,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"RAMPFLIGHT_GDPR", "no"}, {"RAMPFLIGHT_CONSENT", "yes"}},
                     false,
                     true},
-        ConsentCase{"one from each", "Unknown", {}, {{"RAMPFLIGHT_CONSENT", "yes"}}, true, std::nullopt}));
+        ConsentCase{
+            "one from each", "Unknown", {}, {{"RAMPFLIGHT_CONSENT", "yes"}}, true, std::optional<bool>()}));
 
 TEST(ConsentFromSettingsErrors, NameTheBadSetting) {
     const Env none;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+class Engine;
+}
+
+namespace platform {
+
+/// The house ad screens, each a modal on a canvas of its own above everything else that outlives scene
+/// loads, so the game scene may reload under it. Input never reaches the game while one is open.
+/// Their close buttons are named "CloseAd", the consent dialog's "Allow" and "Deny".
+
+/// Seconds before an interstitial can be closed.
+inline constexpr float kInterstitialCloseDelay = 3.0f;
+/// Length of the rewarded video's clip; it can be closed when it ends.
+inline constexpr float kRewardedVideoSeconds = 6.0f;
+
+/// A full-screen card about one of the game's modes or a tip, the `card`-th of a fixed rotation.
+void showHouseInterstitial(engine::Engine& engine, int card, std::function<void()> closed);
+/// A short animated clip of a jump with a countdown.
+void showHouseRewardedVideo(engine::Engine& engine, std::function<void()> closed);
+/// Asks allow or deny; `answered(true)` for allow. Allow is selected first, so Enter answers at once.
+void showHouseConsentDialog(engine::Engine& engine, std::function<void(bool allowed)> answered);
+
+} // namespace platform
