@@ -25,7 +25,7 @@ ChallengeCards buildChallengeCards(engine::GameObject& parent, float y) {
             ui::panel(parent, "card" + std::to_string(i + 1), {0.5f, 0.5f}, {x, y}, kCard, flowart::card());
         out.cards[i] = card;
         engine::Text& title =
-            ui::label(ui::node(card, "title", {0.5f, 1.0f}, {0.0f, -16.0f}, {310.0f, 40.0f}), "", 26);
+            ui::label(ui::node(card, "title", {0.5f, 1.0f}, {0.0f, -16.0f}, {330.0f, 40.0f}), "", 22);
         title.setColor(palette::kEnergyFull);
         out.titles.emplace_back(title);
         out.descriptions.emplace_back(

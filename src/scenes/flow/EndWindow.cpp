@@ -63,7 +63,7 @@ EndWindow buildEndWindow(engine::GameObject& parent) {
     end.completed = flowart::completedIcon();
     end.notc = flowart::notCompletedIcon();
     for (const auto& card : cards.cards) {
-        engine::GameObject& icon = ui::node(*card, "icon", {1.0f, 1.0f}, {14.0f, 14.0f}, {56.0f, 56.0f});
+        engine::GameObject& icon = ui::node(*card, "icon", {1.0f, 1.0f}, {18.0f, 26.0f}, {56.0f, 56.0f});
         end.icons.emplace_back(ui::image(icon, end.notc));
         engine::GameObject& tick = ui::node(*card, "paid", {1.0f, 0.0f}, {-12.0f, 18.0f}, {110.0f, 44.0f});
         ui::label(tick, "PAID", 30).setColor(kPaid);

@@ -23,7 +23,8 @@ constexpr float kColumn = 180.0f;
 constexpr engine::Color kCaption = engine::Color::rgb(200, 214, 236);
 
 float columnX(int column) {
-    return kColumn * (static_cast<float>(column) - 2.0f) + 60.0f;
+    // Right of the players' names.
+    return kColumn * (static_cast<float>(column) - 1.5f) + 110.0f;
 }
 
 engine::Text& cell(engine::GameObject& row, const std::string& name, int column, const char* text, int size) {
