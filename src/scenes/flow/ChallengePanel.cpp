@@ -5,10 +5,9 @@
 #include "game/ObjectNames.hpp"
 #include "game/flow/PlaySingle.hpp"
 #include "game/flow/setupChallenge.hpp"
-#include "scenes/art/Palette.hpp"
 #include "scenes/flow/ChallengeCards.hpp"
+#include "scenes/flow/TapHint.hpp"
 #include "scenes/menu/MenuArt.hpp"
-#include "ui/blinktapText.hpp"
 
 namespace scenes {
 
@@ -28,9 +27,7 @@ ChallengePanel buildChallengePanel(engine::GameObject& parent) {
     setup.descriptions = cards.descriptions;
     setup.costs = cards.costs;
 
-    engine::GameObject& tap = ui::node(panel, "tap", {0.5f, 0.0f}, {0.0f, 30.0f}, {900.0f, 50.0f});
-    ui::label(tap, "TAP OR PRESS SPACE TO START", 32).setColor(palette::kEnergyFull);
-    tap.addComponent<game::blinktapText>();
+    engine::GameObject& tap = tapHint(panel, "TAP OR PRESS SPACE TO START");
     auto& play = tap.addComponent<game::PlaySingle>();
     panel.setActive(false);
     return {panel, setup, play};

@@ -8,6 +8,7 @@
 #include "scenes/art/Palette.hpp"
 #include "scenes/flow/ChallengeCards.hpp"
 #include "scenes/flow/FlowArt.hpp"
+#include "scenes/flow/TapHint.hpp"
 #include "scenes/menu/MenuArt.hpp"
 #include "ui/blinktapText.hpp"
 
@@ -71,9 +72,7 @@ EndWindow buildEndWindow(engine::GameObject& parent) {
         end.ticks.emplace_back(tick);
     }
 
-    engine::GameObject& tap = ui::node(window, "tap", {0.5f, 0.0f}, {0.0f, 24.0f}, {900.0f, 50.0f});
-    ui::label(tap, "TAP OR PRESS SPACE TO CONTINUE", 32).setColor(palette::kEnergyFull);
-    tap.addComponent<game::blinktapText>();
+    tapHint(window, "TAP OR PRESS SPACE TO CONTINUE");
     window.setActive(false);
     return {window, end};
 }

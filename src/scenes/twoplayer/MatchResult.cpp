@@ -6,8 +6,8 @@
 #include "game/twoplayer/ToMulti.hpp"
 #include "game/twoplayer/multiResult.hpp"
 #include "scenes/art/Palette.hpp"
+#include "scenes/flow/TapHint.hpp"
 #include "scenes/menu/MenuArt.hpp"
-#include "ui/blinktapText.hpp"
 
 #include <array>
 #include <string>
@@ -67,9 +67,7 @@ MatchResult buildMatchResult(engine::GameObject& parent) {
     table.jump23 = *p2[2];
     table.total2 = *p2[3];
 
-    engine::GameObject& tap = ui::node(window, "tap", {0.5f, 0.0f}, {0.0f, 30.0f}, {800.0f, 50.0f});
-    ui::label(tap, "TAP OR PRESS SPACE TO GO ON", 32).setColor(palette::kEnergyFull);
-    tap.addComponent<game::blinktapText>();
+    tapHint(window, "TAP OR PRESS SPACE TO GO ON");
     window.addComponent<game::ToMulti>();
     window.setActive(false);
     return {window, table};

@@ -8,7 +8,7 @@
 #include "game/twoplayer/TurnText.hpp"
 #include "scenes/art/Palette.hpp"
 #include "scenes/flow/FlowArt.hpp"
-#include "ui/blinktapText.hpp"
+#include "scenes/flow/TapHint.hpp"
 
 namespace scenes {
 
@@ -29,9 +29,7 @@ TurnPanel buildTurnPanel(engine::GameObject& parent) {
     texts.aprasymas =
         ui::label(ui::node(panel, "rules", {0.5f, 0.5f}, {0.0f, -50.0f}, {820.0f, 90.0f}), "", 30);
 
-    engine::GameObject& tap = ui::node(panel, "tap", {0.5f, 0.0f}, {0.0f, 28.0f}, {800.0f, 50.0f});
-    ui::label(tap, "TAP OR PRESS SPACE TO JUMP", 32).setColor(palette::kEnergyFull);
-    tap.addComponent<game::blinktapText>();
+    engine::GameObject& tap = tapHint(panel, "TAP OR PRESS SPACE TO JUMP");
     auto& play = tap.addComponent<game::PlayMulti>();
     panel.setActive(false);
     return {panel, texts, play};
