@@ -31,7 +31,8 @@ protected:
     void onEnable() override;
 
 private:
-    engine::Color greenC = engine::Color::rgb(153, 204, 51);
+    /// The highlight colour, set each time the table fills.
+    engine::Color greenC;
 };
 
 } // namespace game
