@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/ui/Slider.hpp"
 #include "game/flow/RunStage.hpp"
+#include "game/flow/enableEndWindow.hpp"
 #include "game/run/CameraFollow.hpp"
 #include "game/run/GiraffeControl.hpp"
 #include "game/run/counter.hpp"
@@ -102,6 +103,24 @@ TEST(PlayedJump, AnyKeyAfterTheEndStartsTheNextJump) {
     EXPECT_FALSE(next->jumpOver());
     EXPECT_TRUE(next->countdown->enabled());
     EXPECT_EQ(next->hero(), next->bodies[2].get());
+}
+
+TEST(PlayedJump, TheEndOfAJumpStartsTheEndTransition) {
+    engine::Engine engine(7);
+    JumpPlan plan;
+    engine::Ref<game::enableEndWindow> transition;
+    plan.stopAfter = [&](engine::Engine& e) {
+        if (!transition) {
+            game::RunStage* stage = game::RunStage::find(e);
+            auto& t = stage->endManager->addComponent<game::enableEndWindow>();
+            t.setEnabled(false);
+            transition = t;
+        }
+        return false;
+    };
+    ASSERT_EQ(driver::playJump(engine, plan).end, "rest");
+    ASSERT_TRUE(transition);
+    EXPECT_TRUE(transition->enabled());
 }
 
 TEST(PlayedJump, HoldingSpaceAfterTheReleaseThrustsAndBurnsEnergy) {

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <cstdint>
 
 namespace game {
@@ -56,11 +55,6 @@ void addTo(int& total, int amount) {
     total = static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX));
 }
 
-// Records keep two decimals, cut rather than rounded.
-float hundredthsDown(float value) {
-    return std::floor(value * 100.0f) / 100.0f;
-}
-
 void fileTwoPlayerJump() {
     int* const jumps[] = {&SM::jump11, &SM::jump21, &SM::jump12, &SM::jump22, &SM::jump13, &SM::jump23};
     const int turn = SM::multiTurns;
@@ -96,8 +90,8 @@ void addToProfile() {
     p.rfront = std::max(p.rfront, SM::frontflips);
     p.rback = std::max(p.rback, SM::backflips);
     p.rhits = std::max(p.rhits, SM::hits);
-    p.ralt = std::max(p.ralt, hundredthsDown(SM::altitude));
-    p.rair = std::max(p.rair, hundredthsDown(SM::longestair));
+    p.ralt = std::max(p.ralt, SM::hundredthsDown(SM::altitude));
+    p.rair = std::max(p.rair, SM::hundredthsDown(SM::longestair));
     p.Save();
 }
 

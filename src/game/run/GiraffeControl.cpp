@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/ObjectNames.hpp"
+#include "game/flow/enableEndWindow.hpp"
 #include "game/run/CameraFollow.hpp"
 #include "game/run/EndOfJump.hpp"
 #include "game/run/Pickups.hpp"
@@ -283,6 +284,8 @@ void GiraffeControl::endJump() {
     EndOfJump::run();
     hitNull = false;
     show(endManager, true);
+    if (auto* transition = endManager ? endManager->getComponent<enableEndWindow>() : nullptr)
+        transition->setEnabled(true);
 }
 
 void GiraffeControl::onTriggerEnter2D(engine::Collider2D& other) {

@@ -40,6 +40,7 @@ public:
     // Scene references.
     /// Energy, 0..100.
     engine::Ref<engine::Slider> bar;
+    /// Shown when the jump is over; its `enableEndWindow`, if any, is enabled then.
     engine::Ref<engine::GameObject> endManager;
     engine::Ref<engine::GameObject> altitudeMeter;
     /// Status panel; its child 1 holds the status text.

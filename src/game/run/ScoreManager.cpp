@@ -3,9 +3,14 @@
 #include "engine/ui/Text.hpp"
 #include "game/tables/PowerupEffects.hpp"
 
+#include <cmath>
 #include <string>
 
 namespace game {
+
+float ScoreManager::hundredthsDown(float value) {
+    return std::floor(value * 100.0f) / 100.0f;
+}
 
 void ScoreManager::restart() {
     boosts = 0;

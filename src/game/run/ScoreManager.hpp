@@ -68,6 +68,10 @@ public:
     /// Two-player turn 1..6: odd turns are player 1, even turns player 2.
     inline static int multiTurns = 1;
 
+    /// Heights and air times as records and readouts keep them: two decimals, cut rather than rounded, in
+    /// single precision.
+    static float hundredthsDown(float value);
+
     /// Clears the record for a new run; keeps `multi` and the `bought` copies.
     static void restart();
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+
+namespace engine {
+class Slider;
+}
+
+namespace game {
+
+/// On the end manager, enabled by the hero controller when a jump is over: zooms the camera in for `delay`
+/// seconds, then opens what comes next - the end window in single player, the match result window after
+/// the sixth two-player jump, or else the next two-player turn: the world and the hero are put back as they
+/// were at the start and the turn panel opens.
+class enableEndWindow : public engine::Component {
+public:
+    float delay = 2.0f;
+    /// Orthographic size units per second.
+    float zoomSpeed = 4.0f;
+    // Scene data.
+    engine::Ref<engine::GameObject> endWindow;
+    /// The two-player turn panel.
+    engine::Ref<engine::GameObject> multi;
+    /// The two-player match result window.
+    engine::Ref<engine::GameObject> gameOver;
+    engine::Ref<engine::GameObject> ingame;
+    /// Hidden while the zoom runs.
+    engine::Ref<engine::GameObject> ex;
+    engine::Ref<engine::Slider> bar;
+
+    // Where the next turn puts the camera.
+    static constexpr engine::Vec3 kCameraStart{-18.0f, 5.312f, -22.4f};
+    static constexpr float kCameraStartSize = 3.3f;
+
+protected:
+    void start() override;
+    void onEnable() override;
+    void update() override;
+
+private:
+    /// Everything the last jump moved goes back for the next player's jump.
+    void nextTurn();
+
+    float timer = 0.0f;
+};
+
+} // namespace game

@@ -1,0 +1,17 @@
+#include "game/twoplayer/PlayMulti.hpp"
+
+#include "game/run/counter.hpp"
+#include "ui/ButtonPress.hpp"
+#include "ui/ContinueTap.hpp"
+#include "ui/Sounds.hpp"
+
+namespace game {
+
+void PlayMulti::update() {
+    if (!continueTap(Edge::Down, Edge::Down)) return;
+    Sounds::PlayClick();
+    hideParent(*this);
+    if (counter) counter->setEnabled(true);
+}
+
+} // namespace game

@@ -1,0 +1,36 @@
+#include "scenes/flow/ChallengePanel.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/UiKit.hpp"
+#include "game/ObjectNames.hpp"
+#include "game/flow/PlaySingle.hpp"
+#include "game/flow/setupChallenge.hpp"
+#include "scenes/flow/ChallengeCards.hpp"
+#include "scenes/flow/TapHint.hpp"
+#include "scenes/menu/MenuArt.hpp"
+
+namespace scenes {
+
+namespace ui = engine::ui;
+
+namespace {
+constexpr engine::Vec2 kSize{1160.0f, 480.0f};
+}
+
+ChallengePanel buildChallengePanel(engine::GameObject& parent) {
+    engine::GameObject& panel = ui::panel(parent, game::names::kChallengePanel, {0.5f, 0.5f}, {0.0f, 20.0f},
+                                          kSize, menuart::board(kSize));
+    ui::label(ui::node(panel, "heading", {0.5f, 1.0f}, {0.0f, -24.0f}, {1000.0f, 70.0f}), "CHALLENGES", 56);
+    const ChallengeCards cards = buildChallengeCards(panel, 0.0f);
+    auto& setup = panel.addComponent<game::setupChallenge>();
+    setup.titles = cards.titles;
+    setup.descriptions = cards.descriptions;
+    setup.costs = cards.costs;
+
+    engine::GameObject& tap = tapHint(panel, "TAP OR PRESS SPACE TO START");
+    auto& play = tap.addComponent<game::PlaySingle>();
+    panel.setActive(false);
+    return {panel, setup, play};
+}
+
+} // namespace scenes

@@ -1,0 +1,80 @@
+#include "scenes/flow/EndWindow.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/UiKit.hpp"
+#include "game/ObjectNames.hpp"
+#include "game/flow/UpdateEnd.hpp"
+#include "scenes/art/Palette.hpp"
+#include "scenes/flow/ChallengeCards.hpp"
+#include "scenes/flow/FlowArt.hpp"
+#include "scenes/flow/TapHint.hpp"
+#include "scenes/menu/MenuArt.hpp"
+#include "ui/blinktapText.hpp"
+
+namespace scenes {
+
+namespace ui = engine::ui;
+
+namespace {
+
+constexpr engine::Vec2 kSize{1200.0f, 680.0f};
+constexpr engine::Color kPaid = engine::Color::rgb(153, 204, 51);
+
+// One small result: a caption over its value; returns the value's text.
+engine::Text& readout(engine::GameObject& row, const char* caption, int column) {
+    constexpr float kWidth = 160.0f;
+    const float x = kWidth * (static_cast<float>(column) - 3.0f);
+    engine::GameObject& cell = ui::node(row, caption, {0.5f, 0.5f}, {x, 0.0f}, {kWidth, 90.0f});
+    ui::label(ui::node(cell, "caption", {0.5f, 1.0f}, {}, {kWidth, 34.0f}), caption, 20)
+        .setColor(engine::Color::rgb(200, 214, 236));
+    return ui::label(ui::node(cell, "value", {0.5f, 0.0f}, {}, {kWidth, 52.0f}), "", 38);
+}
+
+} // namespace
+
+EndWindow buildEndWindow(engine::GameObject& parent) {
+    engine::GameObject& window =
+        ui::panel(parent, game::names::kEndWindow, {0.5f, 0.5f}, {0.0f, 0.0f}, kSize, menuart::board(kSize));
+    auto& end = window.addComponent<game::UpdateEnd>();
+
+    engine::GameObject& top = ui::node(window, "jump", {0.5f, 1.0f}, {0.0f, -20.0f}, {1100.0f, 150.0f});
+    ui::label(ui::node(top, "caption", {0.5f, 1.0f}, {}, {400.0f, 36.0f}), "DISTANCE", 28)
+        .setColor(engine::Color::rgb(200, 214, 236));
+    end.distance = ui::label(ui::node(top, "distance", {0.5f, 0.0f}, {}, {600.0f, 116.0f}), "", 104);
+    engine::GameObject& best = ui::node(top, "best", {1.0f, 0.5f}, {-40.0f, -10.0f}, {260.0f, 60.0f});
+    ui::label(best, "NEW BEST!", 40).setColor(palette::kEnergyFull);
+    best.addComponent<game::blinktapText>();
+    best.setActive(false);
+    end.record = best;
+
+    engine::GameObject& row = ui::node(window, "results", {0.5f, 1.0f}, {0.0f, -190.0f}, {1120.0f, 90.0f});
+    end.coins = readout(row, "COINS", 0);
+    end.front = readout(row, "FRONTFLIPS", 1);
+    end.back = readout(row, "BACKFLIPS", 2);
+    end.hits = readout(row, "HITS", 3);
+    end.rims = readout(row, "RIMS", 4);
+    end.air = readout(row, "LONGEST AIR", 5);
+    end.altitude = readout(row, "HEIGHT", 6);
+
+    const ChallengeCards cards = buildChallengeCards(window, -110.0f);
+    end.titles = cards.titles;
+    end.descriptions = cards.descriptions;
+    end.costs = cards.costs;
+    end.completed = flowart::completedIcon();
+    end.notc = flowart::notCompletedIcon();
+    for (const auto& card : cards.cards) {
+        engine::GameObject& icon = ui::node(*card, "icon", {1.0f, 1.0f}, {18.0f, 26.0f}, {56.0f, 56.0f});
+        end.icons.emplace_back(ui::image(icon, end.notc));
+        engine::GameObject& tick = ui::node(*card, "paid", {1.0f, 0.0f}, {-12.0f, 18.0f}, {110.0f, 44.0f});
+        ui::label(tick, "PAID", 30).setColor(kPaid);
+        tick.setActive(false);
+        end.ticks.emplace_back(tick);
+    }
+
+    tapHint(window, "TAP OR PRESS SPACE TO CONTINUE");
+    window.setActive(false);
+    return {window, end};
+}
+
+} // namespace scenes
