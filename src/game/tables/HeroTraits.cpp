@@ -55,11 +55,11 @@ constexpr PartTraits kGiraffeParts[] = {
         kGiraffeSpots, -18.0f),
     box("head", {1.34f, 1.9f}, {0.66f, 0.32f}, 0.5f, {1.14f, 1.87f}, -kLimit, kLimit, kGiraffeCoat,
         kGiraffeSpots, 0.0f, 1),
-    box("frontLeg", {0.52f, -0.86f}, {0.17f, 1.2f}, 1.6f, {0.52f, -0.26f}, -kLimit, kLimit, kGiraffeCoat,
+    box("frontLeg", {0.52f, -0.86f}, {0.17f, 1.2f}, 1.34f, {0.52f, -0.26f}, -kLimit, kLimit, kGiraffeCoat,
         kGiraffeSpots),
-    box("hindLeg", {-0.52f, -0.86f}, {0.17f, 1.2f}, 0.5f, {-0.52f, -0.26f}, -kLimit, kLimit, kGiraffeCoat,
+    box("hindLeg", {-0.52f, -0.86f}, {0.17f, 1.2f}, 0.54f, {-0.52f, -0.26f}, -kLimit, kLimit, kGiraffeCoat,
         kGiraffeSpots),
-    box("tail", {-0.98f, 0.04f}, {0.5f, 0.08f}, 0.2f, {-0.74f, 0.14f}, -kLimit, kLimit, kGiraffeCoat,
+    box("tail", {-0.98f, 0.04f}, {0.5f, 0.08f}, 0.14f, {-0.74f, 0.14f}, -kLimit, kLimit, kGiraffeCoat,
         kGiraffeSpots, 25.0f),
 };
 
@@ -86,11 +86,11 @@ constexpr Color kPugFawn = Color::rgb(222, 184, 140);
 constexpr Color kPugMask = Color::rgb(60, 46, 42);
 constexpr PartTraits kPugParts[] = {
     circle("head", {0.6f, 0.3f}, 0.78f, 1.5f, {0.38f, 0.18f}, -kLimit, kLimit, kPugFawn, kPugMask),
-    box("frontLeg", {0.26f, -0.5f}, {0.17f, 0.36f}, 2.05f, {0.26f, -0.3f}, -kLimit, kLimit, kPugFawn,
+    box("frontLeg", {0.26f, -0.5f}, {0.17f, 0.36f}, 1.0f, {0.26f, -0.3f}, -kLimit, kLimit, kPugFawn,
         kPugMask),
     box("hindLeg", {-0.28f, -0.5f}, {0.17f, 0.36f}, 0.4f, {-0.28f, -0.3f}, -kLimit, kLimit, kPugFawn,
         kPugMask),
-    circle("tail", {-0.52f, 0.32f}, 0.22f, 0.1f, {-0.46f, 0.24f}, -kLimit, kLimit, kPugFawn, kPugMask),
+    circle("tail", {-0.58f, 0.05f}, 0.22f, 0.5f, {-0.47f, 0.05f}, -kLimit, kLimit, kPugFawn, kPugMask),
 };
 
 // Croco: long and flat; a long snout ahead and a two-piece tail behind. Slides far along the ground.
@@ -117,11 +117,11 @@ const HeroTraits kHeroes[kHeroCount] = {
     {.name = "giraffe",
      .body = box("body", {}, {1.5f, 0.62f}, 14.0f, {}, 0, 0, kGiraffeCoat, kGiraffeSpots),
      .parts = kGiraffeParts,
-     .linearDamping = 0.05f,
-     .angularDamping = 1.2f,
+     .linearDamping = 0.31f,
+     .angularDamping = 8.83f,
      .partLinearDamping = 0.05f,
-     .partAngularDamping = 0.6f,
-     .tailDrag = 10.0f,
+     .partAngularDamping = 1.2f,
+     .tailDrag = 11.08f,
      .friction = 0.9f,
      .restitution = 0.2f,
      .firePoint = {-1.05f, 0.0f},
@@ -130,7 +130,7 @@ const HeroTraits kHeroes[kHeroCount] = {
      .body = box("body", {}, {1.9f, 1.0f}, 22.0f, {}, 0, 0, kRhinoSkin, kRhinoHorn),
      .parts = kRhinoParts,
      .linearDamping = 0.05f,
-     .angularDamping = 1.6f,
+     .angularDamping = 7.0f,
      .partLinearDamping = 0.05f,
      .partAngularDamping = 1.0f,
      .tailDrag = 10.0f,
@@ -141,10 +141,10 @@ const HeroTraits kHeroes[kHeroCount] = {
     {.name = "pug",
      .body = circle("body", {}, 0.9f, 7.0f, {}, 0, 0, kPugFawn, kPugMask),
      .parts = kPugParts,
-     .linearDamping = 0.05f,
-     .angularDamping = 0.8f,
-     .partLinearDamping = 0.05f,
-     .partAngularDamping = 0.4f,
+     .linearDamping = 0.5f,
+     .angularDamping = 4.0f,
+     .partLinearDamping = 0.5f,
+     .partAngularDamping = 2.0f,
      .tailDrag = 10.0f,
      .friction = 0.8f,
      .restitution = 0.45f,
@@ -192,6 +192,12 @@ float rigDepth(const HeroTraits& traits) {
     float lowest = partBottom(traits.body);
     for (const PartTraits& p : traits.parts) lowest = std::min(lowest, partBottom(p));
     return -lowest;
+}
+
+float rigMass(const HeroTraits& traits) {
+    float mass = traits.body.mass;
+    for (const PartTraits& p : traits.parts) mass += p.mass;
+    return mass;
 }
 
 } // namespace game
