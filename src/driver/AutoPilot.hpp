@@ -23,9 +23,9 @@ struct PilotView {
 };
 
 /// The built-in player: feeds the same input a player would (the space key) from a simple policy. It lets the
-/// ramp launch the hero, holds thrust while the nose points above the horizon and energy lasts, and on the
-/// ground taps to jump off it (every tap also burns energy, so a jump always ends). When a jump is over it
-/// waits a little and presses Enter, which starts the next one.
+/// ramp launch the hero, holds thrust while the nose points above the horizon (but not steeply up) and energy
+/// lasts, and on the ground taps to jump off it (every tap also burns energy, so a jump always ends). When a
+/// jump is over it waits a little and presses Enter, which starts the next one.
 class AutoPilot : public engine::InputSource {
 public:
     using Eyes = std::function<std::optional<PilotView>()>;
@@ -38,6 +38,9 @@ public:
 
     /// Nose above the horizon by at least this much (sine of the angle) counts as pointing up.
     static constexpr float kNoseUp = 0.05f;
+    /// Nose steeper than this (sine of the angle): thrust would only climb, so the bot lets the hero arc
+    /// over.
+    static constexpr float kNoseSteep = 0.6f;
     /// Closer to the surface than this, the hero is taken to be on the ground.
     static constexpr float kGroundClearance = 0.6f;
     /// Slower than this anywhere, the hero is stuck and tries a jump.

@@ -106,7 +106,7 @@ void buildStatus(engine::GameObject& hud, RunHud& out) {
     holder.setActive(false);
     out.holder = holder;
 
-    engine::GameObject& prompt = hintPanel(hud, "flyPrompt", {0.5f, 0.36f}, {560.0f, 84.0f});
+    engine::GameObject& prompt = hintPanel(hud, "flyPrompt", {0.5f, 0.2f}, {560.0f, 84.0f});
     hudLabel(ui::fill(prompt, "text", 8.0f), "HOLD TO FLY", 44);
     prompt.setActive(false);
     hud.addComponent<game::FirstJumpPrompt>().prompt = prompt;
