@@ -47,7 +47,8 @@ template <std::size_t N> constexpr PartTraits polygon(PartTraits p, const Vec2 (
     return p;
 }
 
-// Giraffe: light and tall; the long neck and head ride high in front and swing the rig round under thrust.
+// Giraffe, the free hero: tall, with the neck and head high in front. Its body drags more than its parts and
+// its turns are damped hard, so a held press flies a steady, middling line.
 constexpr Color kGiraffeCoat = Color::rgb(242, 183, 64);
 constexpr Color kGiraffeSpots = Color::rgb(150, 86, 38);
 constexpr PartTraits kGiraffeParts[] = {
@@ -63,7 +64,8 @@ constexpr PartTraits kGiraffeParts[] = {
         kGiraffeSpots, 25.0f),
 };
 
-// Rhino: heavy and squat; a big low head with a horn, short thick legs. Slow to speed up, hard to stop.
+// Rhino: heavy and squat; a big low head with a horn, short thick legs. Slow to speed up, hard to stop, and
+// damped hard in its turns: it holds a long, low line and sweeps up the most coins.
 constexpr Color kRhinoSkin = Color::rgb(143, 155, 168);
 constexpr Color kRhinoHorn = Color::rgb(240, 232, 214);
 // The head's outline runs over the horn's tip, so the horn hits the ground first.
@@ -81,7 +83,9 @@ constexpr PartTraits kRhinoParts[] = {
         kRhinoHorn, -20.0f),
 };
 
-// Pug: small and light; a big round head and tiny legs. Quick to speed up, bounces about.
+// Pug: small and light; a big round head and tiny legs. Quick to speed up and bouncy. A weighty round tail on
+// the thrust line steers it, so a held press climbs instead of looping: the pug flies highest, stays up
+// longest and flips most.
 constexpr Color kPugFawn = Color::rgb(222, 184, 140);
 constexpr Color kPugMask = Color::rgb(60, 46, 42);
 constexpr PartTraits kPugParts[] = {
@@ -93,7 +97,8 @@ constexpr PartTraits kPugParts[] = {
     circle("tail", {-0.58f, 0.05f}, 0.22f, 0.5f, {-0.47f, 0.05f}, -kLimit, kLimit, kPugFawn, kPugMask),
 };
 
-// Croco: long and flat; a long snout ahead and a two-piece tail behind. Slides far along the ground.
+// Croco: long and flat; a long snout ahead and a two-piece tail behind. Light for its length and slippery, it
+// skims and slides far along the ground and touches down most often.
 constexpr Color kCrocoGreen = Color::rgb(78, 160, 74);
 constexpr Color kCrocoBelly = Color::rgb(190, 220, 110);
 constexpr Vec2 kCrocoSnout[] = {{-0.54f, -0.16f}, {0.54f, -0.1f}, {0.54f, 0.04f}, {-0.54f, 0.16f}};
@@ -111,8 +116,9 @@ constexpr PartTraits kCrocoParts[] = {
         kCrocoBelly),
 };
 
-// How each hero handles: a light, springy pug; a heavy rhino that holds its line; a long croco that skims and
-// slides; a giraffe in between. Low linear damping keeps speed; the tails steer (see `HeroTraits::tailDrag`).
+// How each hero handles. Low linear damping keeps speed; the tails steer (see `HeroTraits::tailDrag`); strong
+// angular damping keeps a held press from spinning a rig round. The bought heroes fly further than the
+// giraffe (docs/bot-jumps.md has the bot's figures).
 const HeroTraits kHeroes[kHeroCount] = {
     {.name = "giraffe",
      .body = box("body", {}, {1.5f, 0.62f}, 14.0f, {}, 0, 0, kGiraffeCoat, kGiraffeSpots),
