@@ -12,24 +12,17 @@
 #include "game/run/counter.hpp"
 #include "game/tables/HeroTraits.hpp"
 #include "scenes/GameScene.hpp"
-#include "scenes/world/WorldLayout.hpp"
+#include "support/DirectJump.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
 
-namespace layout = scenes::layout;
-
 class FirstJumpPromptScene : public testing::Test {
 protected:
     void SetUp() override {
-        scenes::registerScenes(engine, {true, 0, {}});
-        auto source = std::make_unique<engine::ScriptedInput>();
-        input = source.get();
-        engine.input().setSource(std::move(source));
-        engine.loadSceneNow(scenes::kGameScene);
-        stage = game::RunStage::find(engine);
+        stage = testsupport::startDirectJump(engine, 0, input);
         ASSERT_NE(stage, nullptr);
         stage->scoreManager->setActive(false); // no rims or boosts to change the bar
         auto* component = engine.findObjectOfType<game::FirstJumpPrompt>(true);
@@ -52,19 +45,10 @@ protected:
         ASSERT_LT(engine.timeState().time, 15.0f) << "the ramp released the hero";
         frames(1);
     }
-    /// Puts the whole rig down, upright and still, on the flat ground past the start line.
+    /// Puts the hero down, upright, on the flat ground past the start line and lets it settle.
     void lieStill() {
-        engine::GameObject& rig = *stage->rigs[0];
-        const engine::Vec3 main = rig.child(0).transform().localPosition();
-        const float rest = layout::kGroundY + game::rigDepth(game::heroTraits(0)) + 0.3f;
-        const engine::Vec3 by{25.0f - main.x, rest - main.y, 0.0f};
-        for (std::size_t i = 0; i < rig.childCount(); ++i) {
-            engine::Transform& t = rig.child(i).transform();
-            t.setLocalPosition(t.localPosition() + by);
-            t.setLocalRotation(0.0f);
-            rig.child(i).getComponent<engine::Rigidbody2D>()->setVelocity({0.0f, 0.0f});
-        }
-        frames(90); // drops onto its feet and settles
+        testsupport::setHeroDown(*stage, 0, 25.0f);
+        frames(90);
         ASSERT_LT(stage->hero()->speed(), game::FirstJumpPrompt::kStillSpeed);
     }
 

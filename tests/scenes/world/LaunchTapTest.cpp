@@ -24,6 +24,23 @@ constexpr double kTapSeconds = 0.15;
 constexpr double kGapSeconds = 0.3;
 constexpr int kLeastMetres = 50;
 
+/// A jump's clock from the moment the countdown lets input through.
+struct JumpClock {
+    game::RunStage* stage = nullptr;
+    game::GiraffeControl* control = nullptr;
+    double open = -1.0;
+
+    /// Seconds since input opened; negative while the controller is off or the countdown runs.
+    double tick(engine::Engine& e) {
+        stage = game::RunStage::find(e);
+        control = stage ? stage->controller() : nullptr;
+        if (!control || !control->enabled()) return -1.0;
+        const double now = e.timeState().time;
+        if (open < 0.0 && stage->countdown->timer <= 0.0f) open = now;
+        return open < 0.0 ? -1.0 : now - open;
+    }
+};
+
 /// Seconds from the countdown's end to the release when nobody touches anything.
 double rideSeconds(int hero) {
     engine::Engine engine(1);
@@ -31,19 +48,15 @@ double rideSeconds(int hero) {
     plan.hero = hero;
     plan.autoplay = false;
     plan.maxFrames = 1200;
-    double open = -1.0;
-    double released = -1.0;
+    JumpClock clock;
+    double ride = -1.0;
     plan.stopAfter = [&](engine::Engine& e) {
-        game::RunStage* stage = game::RunStage::find(e);
-        game::GiraffeControl* control = stage ? stage->controller() : nullptr;
-        if (!control || !control->enabled()) return false;
-        const double now = e.timeState().time;
-        if (open < 0.0 && stage->countdown->timer <= 0.0f) open = now;
-        if (open >= 0.0 && !control->onRamp()) released = now;
-        return released >= 0.0;
+        const double t = clock.tick(e);
+        if (t >= 0.0 && !clock.control->onRamp()) ride = t;
+        return ride >= 0.0;
     };
     driver::playJump(engine, plan);
-    return released - open;
+    return ride;
 }
 
 /// One jump of `hero`: a 0.15 s tap `tapAt` seconds after the countdown ends, then a hold until the bar is
@@ -57,16 +70,11 @@ driver::JumpSummary tappedJump(int hero, double tapAt) {
     plan.hero = hero;
     plan.autoplay = false;
     plan.maxFrames = 60 * 120;
-    double open = -1.0;
+    JumpClock clock;
     plan.stopAfter = [&](engine::Engine& e) {
-        game::RunStage* stage = game::RunStage::find(e);
-        game::GiraffeControl* control = stage ? stage->controller() : nullptr;
-        if (!control || !control->enabled()) return false;
-        const double now = e.timeState().time;
-        if (open < 0.0 && stage->countdown->timer <= 0.0f) open = now;
-        const double t = open < 0.0 ? -1.0 : now - open;
+        const double t = clock.tick(e);
         const bool tapping = t >= tapAt && t < tapAt + kTapSeconds;
-        const bool holding = t >= tapAt + kTapSeconds + kGapSeconds && stage->bar->value() > 0.0f;
+        const bool holding = t >= tapAt + kTapSeconds + kGapSeconds && clock.stage->bar->value() > 0.0f;
         keys.state().key(engine::Key::Space) = tapping || holding;
         return false;
     };
