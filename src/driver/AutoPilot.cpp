@@ -17,7 +17,7 @@ bool AutoPilot::wantsPress(const PilotView& v) {
         return press;
     }
     tapPhase_ = 0;
-    return v.nose.y > kNoseUp;
+    return v.nose.y > kNoseUp && v.nose.y < kNoseSteep;
 }
 
 void AutoPilot::poll(engine::InputState& next) {

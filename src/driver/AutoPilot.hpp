@@ -23,9 +23,10 @@ struct PilotView {
 };
 
 /// The built-in player: feeds the same input a player would (the space key) from a simple policy. It lets the
-/// ramp launch the hero, holds thrust while the nose points above the horizon and energy lasts, and on the
-/// ground taps to jump off it (every tap also burns energy, so a jump always ends). A panel that waits for a
-/// tap gets one; when a jump is over it waits a little and taps space, which leaves the end panel.
+/// ramp launch the hero, holds thrust while the nose points above the horizon (but not steeply up) and energy
+/// lasts, and on the ground taps to jump off it (every tap also burns energy, so a jump always ends). A panel
+/// that waits for a tap gets one; when a jump is over it waits a little and taps space, which leaves the end
+/// panel.
 class AutoPilot : public engine::InputSource {
 public:
     using Eyes = std::function<std::optional<PilotView>()>;
@@ -41,6 +42,9 @@ public:
 
     /// Nose above the horizon by at least this much (sine of the angle) counts as pointing up.
     static constexpr float kNoseUp = 0.05f;
+    /// Nose steeper than this (sine of the angle): thrust would only climb, so the bot lets the hero arc
+    /// over.
+    static constexpr float kNoseSteep = 0.6f;
     /// Closer to the surface than this, the hero is taken to be on the ground.
     static constexpr float kGroundClearance = 0.6f;
     /// Slower than this anywhere, the hero is stuck and tries a jump.

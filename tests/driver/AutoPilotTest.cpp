@@ -41,6 +41,7 @@ TEST(AutoPilot, HoldsThrustOnlyWhileItHelps) {
     const Case cases[] = {
         {"nose up", flying({1, 0.5f}), true},
         {"nose up and backwards", flying({-1, 0.5f}), true},
+        {"nose steeply up: thrust would only climb", flying({1, 2}), false},
         {"level", flying({1, 0}), false},
         {"nose down", flying({1, -0.5f}), false},
         {"hero not running yet", waiting, false},
@@ -77,7 +78,7 @@ TEST(AutoPilot, OnTheGroundTapsSoEveryPressCanJump) {
 }
 
 TEST(AutoPilot, FeedsTheSpaceKeyAndAsksForTheNextJumpAfterTheEnd) {
-    PilotView view = flying({1, 1});
+    PilotView view = flying({1, 0.5f});
     AutoPilot bot([&view]() -> std::optional<PilotView> { return view; });
     engine::InputState state;
     bot.poll(state);
@@ -105,7 +106,7 @@ TEST(AutoPilot, FeedsTheSpaceKeyAndAsksForTheNextJumpAfterTheEnd) {
 namespace {
 
 TEST(AutoPilot, TapsAPanelWithAFreshPressEvenWhileThrustIsStillHeld) {
-    PilotView view = flying({1, 1});
+    PilotView view = flying({1, 0.5f});
     bool panel = false;
     AutoPilot bot([&view]() -> std::optional<PilotView> { return view; }, [&panel] { return panel; });
     engine::InputState state;

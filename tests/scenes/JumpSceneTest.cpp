@@ -52,6 +52,15 @@ TEST_P(BotJump, EndsAtRestAndRepeatsExactly) {
 
 INSTANTIATE_TEST_SUITE_P(Heroes, BotJump, testing::Range(0, game::kHeroCount));
 
+TEST(BotJumpSeeds, ThePugOfSeedTenCountsItsLandingsAndItsAirtime) {
+    // This jump once reported no hit and no airtime in 43 s: the pug slid on its feet, below a trigger that
+    // did not reach the ground, so no landing ever registered.
+    JumpSummary s = botJump(2, 10);
+    EXPECT_EQ(s.end, "rest");
+    EXPECT_GT(s.hits, 0) << s.toJson();
+    EXPECT_GT(s.longestair, 1.0f) << s.toJson();
+}
+
 TEST(BotJumpSeeds, OtherGroundGivesAnotherJump) {
     // The seed shapes the hills, so two seeds should not fly exactly the same jump.
     EXPECT_NE(botJump(1, 3).toJson(), botJump(1, 11).toJson());

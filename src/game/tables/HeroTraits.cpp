@@ -47,7 +47,8 @@ template <std::size_t N> constexpr PartTraits polygon(PartTraits p, const Vec2 (
     return p;
 }
 
-// Giraffe: light and tall; the long neck and head ride high in front and swing the rig round under thrust.
+// Giraffe, the free hero: tall, with the neck and head high in front. Its body drags more than its parts and
+// its turns are damped hard, so a held press flies a steady, middling line.
 constexpr Color kGiraffeCoat = Color::rgb(242, 183, 64);
 constexpr Color kGiraffeSpots = Color::rgb(150, 86, 38);
 constexpr PartTraits kGiraffeParts[] = {
@@ -55,15 +56,16 @@ constexpr PartTraits kGiraffeParts[] = {
         kGiraffeSpots, -18.0f),
     box("head", {1.34f, 1.9f}, {0.66f, 0.32f}, 0.5f, {1.14f, 1.87f}, -kLimit, kLimit, kGiraffeCoat,
         kGiraffeSpots, 0.0f, 1),
-    box("frontLeg", {0.52f, -0.86f}, {0.17f, 1.2f}, 1.6f, {0.52f, -0.26f}, -kLimit, kLimit, kGiraffeCoat,
+    box("frontLeg", {0.52f, -0.86f}, {0.17f, 1.2f}, 1.34f, {0.52f, -0.26f}, -kLimit, kLimit, kGiraffeCoat,
         kGiraffeSpots),
-    box("hindLeg", {-0.52f, -0.86f}, {0.17f, 1.2f}, 0.5f, {-0.52f, -0.26f}, -kLimit, kLimit, kGiraffeCoat,
+    box("hindLeg", {-0.52f, -0.86f}, {0.17f, 1.2f}, 0.54f, {-0.52f, -0.26f}, -kLimit, kLimit, kGiraffeCoat,
         kGiraffeSpots),
-    box("tail", {-0.98f, 0.04f}, {0.5f, 0.08f}, 0.2f, {-0.74f, 0.14f}, -kLimit, kLimit, kGiraffeCoat,
+    box("tail", {-0.98f, 0.04f}, {0.5f, 0.08f}, 0.14f, {-0.74f, 0.14f}, -kLimit, kLimit, kGiraffeCoat,
         kGiraffeSpots, 25.0f),
 };
 
-// Rhino: heavy and squat; a big low head with a horn, short thick legs. Slow to speed up, hard to stop.
+// Rhino: heavy and squat; a big low head with a horn, short thick legs. Slow to speed up, hard to stop, and
+// damped hard in its turns: it holds a long, low line and sweeps up the most coins.
 constexpr Color kRhinoSkin = Color::rgb(143, 155, 168);
 constexpr Color kRhinoHorn = Color::rgb(240, 232, 214);
 // The head's outline runs over the horn's tip, so the horn hits the ground first.
@@ -81,29 +83,32 @@ constexpr PartTraits kRhinoParts[] = {
         kRhinoHorn, -20.0f),
 };
 
-// Pug: small and light; a big round head and tiny legs. Quick to speed up, bounces about.
+// Pug: small and light; a big round head and tiny legs. Quick to speed up and bouncy. A weighty round tail on
+// the thrust line steers it, so a held press climbs instead of looping: the pug flies highest, stays up
+// longest and flips most.
 constexpr Color kPugFawn = Color::rgb(222, 184, 140);
 constexpr Color kPugMask = Color::rgb(60, 46, 42);
 constexpr PartTraits kPugParts[] = {
     circle("head", {0.6f, 0.3f}, 0.78f, 1.5f, {0.38f, 0.18f}, -kLimit, kLimit, kPugFawn, kPugMask),
-    box("frontLeg", {0.26f, -0.5f}, {0.17f, 0.36f}, 2.05f, {0.26f, -0.3f}, -kLimit, kLimit, kPugFawn,
+    box("frontLeg", {0.26f, -0.5f}, {0.17f, 0.36f}, 1.13f, {0.26f, -0.3f}, -kLimit, kLimit, kPugFawn,
         kPugMask),
     box("hindLeg", {-0.28f, -0.5f}, {0.17f, 0.36f}, 0.4f, {-0.28f, -0.3f}, -kLimit, kLimit, kPugFawn,
         kPugMask),
-    circle("tail", {-0.52f, 0.32f}, 0.22f, 0.1f, {-0.46f, 0.24f}, -kLimit, kLimit, kPugFawn, kPugMask),
+    circle("tail", {-0.58f, 0.05f}, 0.22f, 0.5f, {-0.47f, 0.05f}, -kLimit, kLimit, kPugFawn, kPugMask),
 };
 
-// Croco: long and flat; a long snout ahead and a two-piece tail behind. Slides far along the ground.
+// Croco: long and flat; a long snout ahead and a two-piece tail behind. Light for its length and slippery, it
+// skims and slides far along the ground and touches down most often.
 constexpr Color kCrocoGreen = Color::rgb(78, 160, 74);
 constexpr Color kCrocoBelly = Color::rgb(190, 220, 110);
 constexpr Vec2 kCrocoSnout[] = {{-0.54f, -0.16f}, {0.54f, -0.1f}, {0.54f, 0.04f}, {-0.54f, 0.16f}};
 constexpr PartTraits kCrocoParts[] = {
-    polygon(box("snout", {1.52f, 0.0f}, {1.08f, 0.32f}, 3.5f, {0.98f, 0.0f}, -kLimit, kLimit, kCrocoGreen,
+    polygon(box("snout", {1.52f, 0.0f}, {1.08f, 0.32f}, 3.35f, {0.98f, 0.0f}, -kLimit, kLimit, kCrocoGreen,
                 kCrocoBelly),
             kCrocoSnout),
-    box("tail", {-1.42f, 0.0f}, {0.9f, 0.32f}, 2.0f, {-0.98f, 0.0f}, -kLimit, kLimit, kCrocoGreen,
+    box("tail", {-1.42f, 0.0f}, {0.9f, 0.32f}, 1.65f, {-0.98f, 0.0f}, -kLimit, kLimit, kCrocoGreen,
         kCrocoBelly),
-    box("tailTip", {-2.24f, 0.0f}, {0.8f, 0.18f}, 0.8f, {-1.86f, 0.0f}, -kLimit, kLimit, kCrocoGreen,
+    box("tailTip", {-2.24f, 0.0f}, {0.8f, 0.18f}, 0.59f, {-1.86f, 0.0f}, -kLimit, kLimit, kCrocoGreen,
         kCrocoBelly, 0.0f, 2),
     box("frontLeg", {0.62f, -0.34f}, {0.15f, 0.34f}, 2.6f, {0.62f, -0.18f}, -kLimit, kLimit, kCrocoGreen,
         kCrocoBelly),
@@ -111,17 +116,18 @@ constexpr PartTraits kCrocoParts[] = {
         kCrocoBelly),
 };
 
-// How each hero handles: a light, springy pug; a heavy rhino that holds its line; a long croco that skims and
-// slides; a giraffe in between. Low linear damping keeps speed; the tails steer (see `HeroTraits::tailDrag`).
+// How each hero handles. Low linear damping keeps speed; the tails steer (see `HeroTraits::tailDrag`); strong
+// angular damping keeps a held press from spinning a rig round. The bought heroes fly further than the
+// giraffe (docs/bot-jumps.md has the bot's figures).
 const HeroTraits kHeroes[kHeroCount] = {
     {.name = "giraffe",
      .body = box("body", {}, {1.5f, 0.62f}, 14.0f, {}, 0, 0, kGiraffeCoat, kGiraffeSpots),
      .parts = kGiraffeParts,
-     .linearDamping = 0.05f,
-     .angularDamping = 1.2f,
+     .linearDamping = 0.31f,
+     .angularDamping = 8.83f,
      .partLinearDamping = 0.05f,
-     .partAngularDamping = 0.6f,
-     .tailDrag = 10.0f,
+     .partAngularDamping = 1.2f,
+     .tailDrag = 11.08f,
      .friction = 0.9f,
      .restitution = 0.2f,
      .firePoint = {-1.05f, 0.0f},
@@ -130,7 +136,7 @@ const HeroTraits kHeroes[kHeroCount] = {
      .body = box("body", {}, {1.9f, 1.0f}, 22.0f, {}, 0, 0, kRhinoSkin, kRhinoHorn),
      .parts = kRhinoParts,
      .linearDamping = 0.05f,
-     .angularDamping = 1.6f,
+     .angularDamping = 7.0f,
      .partLinearDamping = 0.05f,
      .partAngularDamping = 1.0f,
      .tailDrag = 10.0f,
@@ -141,25 +147,25 @@ const HeroTraits kHeroes[kHeroCount] = {
     {.name = "pug",
      .body = circle("body", {}, 0.9f, 7.0f, {}, 0, 0, kPugFawn, kPugMask),
      .parts = kPugParts,
-     .linearDamping = 0.05f,
-     .angularDamping = 0.8f,
+     .linearDamping = 0.24f,
+     .angularDamping = 4.49f,
      .partLinearDamping = 0.05f,
-     .partAngularDamping = 0.4f,
-     .tailDrag = 10.0f,
+     .partAngularDamping = 2.53f,
+     .tailDrag = 3.34f,
      .friction = 0.8f,
      .restitution = 0.45f,
      .triggerMargin = 0.06f,
      .firePoint = {-0.7f, 0.0f},
      .arrowsPoint = {1.15f, -0.3f}},
     {.name = "croco",
-     .body = box("body", {}, {2.0f, 0.44f}, 13.0f, {}, 0, 0, kCrocoGreen, kCrocoBelly),
+     .body = box("body", {}, {2.0f, 0.44f}, 10.04f, {}, 0, 0, kCrocoGreen, kCrocoBelly),
      .parts = kCrocoParts,
-     .linearDamping = 0.05f,
-     .angularDamping = 2.0f,
+     .linearDamping = 0.06f,
+     .angularDamping = 2.93f,
      .partLinearDamping = 0.05f,
      .partAngularDamping = 1.2f,
-     .tailDrag = 1.5f,
-     .friction = 0.5f,
+     .tailDrag = 1.39f,
+     .friction = 0.26f,
      .restitution = 0.1f,
      .firePoint = {-1.0f, 0.3f},
      .arrowsPoint = {2.3f, -0.35f}},
@@ -192,6 +198,12 @@ float rigDepth(const HeroTraits& traits) {
     float lowest = partBottom(traits.body);
     for (const PartTraits& p : traits.parts) lowest = std::min(lowest, partBottom(p));
     return -lowest;
+}
+
+float rigMass(const HeroTraits& traits) {
+    float mass = traits.body.mass;
+    for (const PartTraits& p : traits.parts) mass += p.mass;
+    return mass;
 }
 
 } // namespace game

@@ -64,4 +64,7 @@ const HeroTraits& heroTraits(int kind);
 /// Lowest point of the rig below the main body's centre (positive), as built.
 float rigDepth(const HeroTraits& traits);
 
+/// Mass of the whole rig: the main body and every part.
+float rigMass(const HeroTraits& traits);
+
 } // namespace game

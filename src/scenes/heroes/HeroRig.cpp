@@ -94,6 +94,7 @@ HeroRig buildHeroRig(engine::GameObject& parent, int kind) {
     addContactTrigger(main, h, group);
     auto& control = main.addComponent<game::GiraffeControl>();
     control.setEnabled(false);
+    control.rampSpeed = layout::kRampPushPerKg * game::rigMass(h);
     HeroRig built{&rig, &main, &mainBody, &control, {}};
     paintBody(main, h);
     buildThrustEffects(main, h);

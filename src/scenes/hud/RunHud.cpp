@@ -8,6 +8,7 @@
 #include "engine/ui/UiKit.hpp"
 #include "game/flow/JumpAgain.hpp"
 #include "game/run/CorrectBar.hpp"
+#include "game/run/FirstJumpPrompt.hpp"
 #include "game/run/InGameVars.hpp"
 #include "game/run/UpdateMeter.hpp"
 #include "game/run/counter.hpp"
@@ -126,6 +127,11 @@ void buildStatus(engine::GameObject& hud, RunHud& out) {
     hudLabel(ui::fill(holder, "text", 8.0f), "  HOLD TO JUMP AGAIN!", 36);
     holder.setActive(false);
     out.holder = holder;
+
+    engine::GameObject& prompt = hintPanel(hud, "flyPrompt", {0.5f, 0.2f}, {560.0f, 84.0f});
+    hudLabel(ui::fill(prompt, "text", 8.0f), "HOLD TO FLY", 44);
+    prompt.setActive(false);
+    hud.addComponent<game::FirstJumpPrompt>().prompt = prompt;
 }
 
 void buildCountdown(engine::GameObject& hud, RunHud& out) {

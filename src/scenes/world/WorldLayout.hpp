@@ -24,14 +24,20 @@ constexpr float kHeroStartX = -14.5f;
 /// Clearance between the deck and the lowest point of a rig when it is built.
 constexpr float kHeroStartLift = 0.05f;
 
-// The launch ramp, left to right: a flat deck where the hero waits, a 16 degree run down, a dip and a kicker
-// whose lip (about 16 degrees up) sits just before the release point, so the hero is in the air when its body
-// parts let go. While the parts are frozen the main body can only tilt within its joints' limits (18
-// degrees), so the ramp stays gentle; the ramp push gives the speed.
+// The launch ramp, left to right: a flat deck where the hero waits, a long rounded brow into a 25 degree run,
+// and a wide bowl that lifts to a 10 degree lip just before the release point. No step or dip can hold a
+// hero: the lip sits 4.8 below the deck and only 0.2 above the bowl's floor, so sliding down on gravity alone
+// still carries any hero over it, and the brow is round enough that a hero pushed over it stays on the
+// boards instead of pitching nose first into the run.
 constexpr engine::Vec2 kRampPoints[] = {
-    {-19.5f, 12.0f}, {-11.0f, 12.0f}, {-8.5f, 11.71f}, {-6.0f, 11.0f}, {-3.5f, 10.29f}, {-1.5f, 9.71f},
-    {0.7f, 9.25f},   {2.9f, 9.1f},    {4.9f, 9.23f},   {6.7f, 9.58f},  {8.2f, 10.0f},
+    {-19.50f, 12.00f}, {-14.00f, 12.00f}, {-12.64f, 11.96f}, {-11.28f, 11.85f}, {-9.93f, 11.67f},
+    {-8.59f, 11.41f},  {-7.27f, 11.08f},  {-5.96f, 10.67f},  {-4.69f, 10.20f},  {-3.43f, 9.66f},
+    {0.19f, 8.00f},    {1.15f, 7.67f},    {2.14f, 7.40f},    {3.13f, 7.20f},    {4.14f, 7.07f},
+    {5.16f, 7.00f},    {6.18f, 7.01f},    {7.19f, 7.08f},    {8.20f, 7.23f},
 };
+/// The ramp push starts at this force per kilogram of the whole rig, so every hero leaves the deck as briskly
+/// (the push then grows every physics step).
+constexpr float kRampPushPerKg = 3.5f;
 constexpr float kRampFriction = 0.05f;
 constexpr float kRampThickness = 0.6f;
 
