@@ -1,6 +1,7 @@
 #include "platform/Services.hpp"
 
 #include "platform/GameServices.hpp"
+#include "platform/Web.hpp"
 
 namespace platform {
 
@@ -11,6 +12,7 @@ Services& services() {
 
 void pumpServices() {
     if (services().gameServices) services().gameServices->pump();
+    if (services().web) services().web->pump();
 }
 
 } // namespace platform

@@ -7,6 +7,8 @@ class Prefs;
 class Analytics;
 class GameServices;
 class Consent;
+class Web;
+class Links;
 
 /// The platform services the game reaches, set up by the app (desktop implementations) or by a test (fakes).
 /// A missing service is null; callers treat that as "not available" and carry on.
@@ -16,13 +18,15 @@ struct Services {
     Analytics* analytics = nullptr;
     GameServices* gameServices = nullptr;
     Consent* consent = nullptr;
+    Web* web = nullptr;
+    Links* links = nullptr;
 };
 
 /// The process-wide set.
 Services& services();
 
-/// Lets the services deliver what completed since the last call (sign-in, reports). Once a frame, on the
-/// game thread.
+/// Lets the services deliver what completed since the last call (sign-in, reports, downloads). Once a frame,
+/// on the game thread.
 void pumpServices();
 
 } // namespace platform
