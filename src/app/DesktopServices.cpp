@@ -26,6 +26,8 @@ DesktopServices::DesktopServices(const std::filesystem::path& dataFolder, platfo
     s.analytics = &analytics_;
     s.gameServices = &gameServices_;
     s.consent = &consent_;
+    s.web = &web_;
+    s.links = &links_;
 }
 
 DesktopServices::~DesktopServices() {

@@ -4,8 +4,10 @@
 #include "platform/ConsentSettings.hpp"
 #include "platform/FolderLock.hpp"
 #include "platform/GameServicesDesktop.hpp"
+#include "platform/LinksDesktop.hpp"
 #include "platform/Prefs.hpp"
 #include "platform/StorageDesktop.hpp"
+#include "platform/WebDesktop.hpp"
 
 #include <filesystem>
 #include <optional>
@@ -43,6 +45,8 @@ private:
     platform::AnalyticsDesktop analytics_;
     platform::GameServicesDesktop gameServices_;
     platform::ConsentSettings consent_;
+    platform::WebDesktop web_;
+    platform::LinksDesktop links_;
 };
 
 } // namespace app
