@@ -27,7 +27,7 @@ Sprite botFrame(int index) {
     const std::string name = "promo.bot" + std::to_string(index);
     return SpriteCanvas::cached(name, [index, name] {
         SpriteCanvas c({0.0f, 0.0f}, {120.0f, 140.0f}, kPpu);
-        c.line({60.0f, 112.0f}, {60.0f, 128.0f}, 4.0f, palette::kInk);
+        c.line({60.0f, 112.0f}, {60.0f, 128.0f}, 5.0f, shade(kBotBody, 0.75f));
         c.circle({60.0f, 131.0f}, 7.0f, palette::kRail);
         c.rect({60.0f, 64.0f}, {112.0f, 100.0f}, 30.0f, shade(kBotBody, 0.75f));
         c.rect({60.0f, 66.0f}, {104.0f, 92.0f}, 26.0f, kBotBody);
