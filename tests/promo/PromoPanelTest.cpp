@@ -174,8 +174,8 @@ TEST_F(PromoPanelTest, ALaterBuildRemovesItselfAndThePanelSurvivesReloads) {
     engine::GameObject* root = built.root;
     engine->loadSceneNow(1);
     settle();
-    EXPECT_EQ(built.root->engine().find("CrossPromo"), root);
-    EXPECT_EQ(CrossPromo::Instance->gameObject().name(), "CrossPromo");
+    // The second build's objects are gone: only the first copy's are left.
+    EXPECT_EQ(engine->find("CrossPromo"), root);
     EXPECT_EQ(&CrossPromo::Instance->gameObject(), root);
     EXPECT_EQ(counting.sent, 2) << "the later copy fetched nothing";
 }
