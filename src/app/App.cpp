@@ -5,6 +5,7 @@
 #include "app/GameRun.hpp"
 #include "app/Options.hpp"
 #include "app/PendingScreenshot.hpp"
+#include "driver/Script.hpp"
 #include "engine/audio/Mixer.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/render/Display.hpp"
@@ -14,6 +15,7 @@
 #include "services/ServicesReport.hpp"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -21,12 +23,15 @@
 #include <iostream>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace app {
 
 namespace {
 
 constexpr int kBadCommandLine = 2;
+/// What `--mode` takes, in the order of the menu's mode buttons.
+const std::vector<std::string> kModes = {"single", "trial", "marathon"};
 
 int runSandbox(const Options& opt) {
     // Made before the engine so that it outlives every audio source; headless, sound runs on the game clock.
@@ -99,7 +104,8 @@ std::string notEmpty(const std::string& text) {
 int run(int argc, char** argv) {
     Options opt;
     CLI::App cli{"Rampflight: fly an animal as far as it will go."};
-    cli.footer("Exit codes: 0 done, 1 a failure at run time, 2 a bad command line.");
+    cli.footer("Exit codes: 0 done, 1 a failure at run time, 2 a bad command line or script, 3 a script that "
+               "waited in vain or tapped a button that is not there.");
     cli.add_flag("--headless", opt.headless, "Run without a window");
     cli.add_option("--frames", opt.frames, "Stop after this many frames")->transform(wholeNumber<long>());
     cli.add_option("--seed", opt.seed, "Seed of the random numbers")->transform(wholeNumber<std::uint64_t>());
@@ -116,10 +122,19 @@ int run(int argc, char** argv) {
     cli.add_option("--gdpr", gdpr, "Whether GDPR applies: yes, no or unknown (else $RAMPFLIGHT_GDPR)");
     cli.add_option("--consent", consent,
                    "Whether personal information may be collected: yes or no (else $RAMPFLIGHT_CONSENT)");
-    // Until the menus exist every game run starts its jump at once, so the flag changes nothing yet.
-    cli.add_flag("--run")->description(
-        "Start a single-player jump at once (the default until the menus exist)");
-    cli.add_flag("--autoplay", opt.autoplay, "Let the built-in bot play");
+    cli.add_flag("--run", opt.run, "Start a single-player jump at once, without the menus");
+    cli.add_flag("--autoplay", opt.autoplay,
+                 "Let the built-in bot play, through the menus unless --run is given");
+    std::string mode = "single";
+    cli.add_option("--mode", mode,
+                   "Mode the bot picks in the menu: single, trial or marathon (default single)")
+        ->check(CLI::IsMember(kModes));
+    cli.add_option("--jumps", opt.jumps,
+                   "Stop after this many finished jumps (the bot through the menus headless: 1 by default)")
+        ->transform(wholeNumber<long>());
+    std::string script;
+    cli.add_option("--script", script, "Drive the game with the actions of this script file")
+        ->check(notEmpty);
     cli.add_option("--hero", opt.hero,
                    "Hero to fly: 0 giraffe, 1 rhino, 2 pug, 3 croco (default: the profile's)")
         ->check(CLI::Range(0, 3));
@@ -145,6 +160,15 @@ int run(int argc, char** argv) {
         return kBadCommandLine;
     }
     if (!size.empty()) parseSize(size, opt.width, opt.height);
+    opt.mode = static_cast<int>(std::find(std::begin(kModes), std::end(kModes), mode) - std::begin(kModes));
+    if (!script.empty()) {
+        try {
+            opt.script = driver::parseScriptFile(script);
+        } catch (const driver::ScriptError& e) {
+            std::fprintf(stderr, "rampflight: %s: %s\n", script.c_str(), e.what());
+            return kBadCommandLine;
+        }
+    }
     platform::ConsentSettings consentState;
     try {
         if (powerups) opt.powerups = parsePowerups(*powerups);

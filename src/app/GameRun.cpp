@@ -1,15 +1,12 @@
 #include "app/GameRun.hpp"
 
-#include "app/FrameLoop.hpp"
+#include "app/GameSession.hpp"
 #include "app/Options.hpp"
 #include "app/PendingScreenshot.hpp"
 #include "driver/JumpSession.hpp"
-#include "driver/PilotEyes.hpp"
 #include "engine/audio/Mixer.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/render/Display.hpp"
-#include "engine/render/SdlInput.hpp"
-#include "scenes/GameScene.hpp"
 
 #include <cstdio>
 #include <iostream>
@@ -19,17 +16,8 @@ namespace app {
 
 namespace {
 
-constexpr float kProgressEvery = 10.0f;
-
-engine::DisplayOptions displayOptions(const Options& opt, engine::DisplayOptions::Kind kind) {
-    engine::DisplayOptions d;
-    d.kind = kind;
-    d.width = opt.width;
-    d.height = opt.height;
-    return d;
-}
-
-int headlessJump(const Options& opt, bool progressLines) {
+/// `--headless --run` without a script or `--jumps`: one jump from its countdown and its summary line.
+int headlessJump(const Options& opt) {
     auto mixer = engine::Mixer::createNull();
     engine::Engine engine(opt.seed);
     // Only a screenshot needs pixels; otherwise nothing is drawn at all.
@@ -43,43 +31,37 @@ int headlessJump(const Options& opt, bool progressLines) {
     plan.hero = opt.hero;
     plan.powerups = opt.powerups;
     plan.seed = opt.seed;
-    plan.autoplay = opt.autoplay || progressLines;
+    plan.autoplay = opt.autoplay;
     if (opt.frames) plan.maxFrames = *opt.frames;
-    plan.progressEvery = progressLines ? kProgressEvery : 0.0f;
     if (display) plan.stopAfter = [&](engine::Engine& e) { return shot.takeIfDue(e, *display); };
-    driver::JumpSummary summary = driver::playJump(engine, plan, progressLines ? &std::cerr : nullptr);
+    driver::JumpSummary summary = driver::playJump(engine, plan);
     std::cout << summary.toJson() << std::endl;
-    return shot.exitCode(engine);
-}
-
-int windowed(const Options& opt, engine::Display& display) {
-    engine::Engine engine(opt.seed);
-    scenes::registerScenes(engine, {true, opt.hero, opt.powerups});
-    display.attach(engine);
-    // The bot plays through the window's own input, which still handles closing and focus.
-    if (opt.autoplay)
-        engine.input().setSource(
-            std::make_unique<engine::SdlInput>(engine, &display, driver::makeAutoPilot(engine)));
-    engine.loadSceneNow(scenes::kBootScene);
-    PendingScreenshot shot(opt);
-    runFrames(engine, Pace::RealTime, opt.frames, [&] { return shot.takeIfDue(engine, display); });
     return shot.exitCode(engine);
 }
 
 } // namespace
 
 int runGame(const Options& opt) {
-    if (opt.headless) return headlessJump(opt, false);
+    if (opt.headless && opt.run && !opt.script && !opt.jumps) return headlessJump(opt);
+    if (opt.headless) return playSession(opt, nullptr);
     // Made before the engine so that it outlives every audio source.
     auto mixer = engine::Mixer::createDevice();
     auto display = engine::Display::create(displayOptions(opt, engine::DisplayOptions::Kind::Window));
     if (display->kind() != engine::DisplayOptions::Kind::Window) {
-        std::fputs("rampflight: no display, so the bot plays one jump headless\n", stderr);
+        std::fputs(
+            "rampflight: no display, so the bot plays one single-player jump through the menus headless\n",
+            stderr);
         display.reset();
         mixer.reset();
-        return headlessJump(opt, true);
+        Options headless = opt;
+        headless.headless = true;
+        headless.autoplay = true;
+        headless.run = false;
+        headless.mode = 0;
+        headless.jumps = 1;
+        return playSession(headless, nullptr);
     }
-    return windowed(opt, *display);
+    return playSession(opt, display.get());
 }
 
 } // namespace app

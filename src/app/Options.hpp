@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/PowerupsOption.hpp"
+#include "driver/Script.hpp"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -22,7 +24,13 @@ struct Options {
     bool printProfile = false;
     bool printServices = false;
     bool autoplay = false; ///< the bot plays
-    int hero = -1;         ///< 0..3, or -1 for the profile's choice
+    bool run = false;      ///< a single-player jump starts at once, without the menus
+    /// The parsed `--script`: the run follows it.
+    std::optional<std::vector<driver::Step>> script;
+    int mode = 0; ///< the mode the bot picks in the menu: 0 single, 1 trial, 2 marathon
+    /// Stop after this many finished jumps; none: the bot through the menus stops after one headless.
+    std::optional<long> jumps;
+    int hero = -1; ///< 0..3, or -1 for the profile's choice
     /// The run's powerup counts in place of the profile's.
     std::optional<PowerupCounts> powerups;
     bool sandbox = false;

@@ -22,9 +22,13 @@ bool AutoPilot::wantsPress(const PilotView& v) {
 
 void AutoPilot::poll(engine::InputState& next) {
     std::optional<PilotView> view = eyes_ ? eyes_() : std::nullopt;
-    next.key(engine::Key::Space) = view && wantsPress(*view);
+    bool press = view && wantsPress(*view);
+    // Held, then let go, over and over while the panel stays: a press that was still held when it opened
+    // does not count as its tap.
+    panelFrames_ = panelUp_ && panelUp_() ? panelFrames_ + 1 : 0;
+    if (panelFrames_ > 0) press = (panelFrames_ - 1) % (kTapHold + kTapRest) >= kTapRest;
     overFrames_ = view && view->jumpOver ? overFrames_ + 1 : 0;
-    next.key(engine::Key::Enter) = overFrames_ == kRestartDelay;
+    next.key(engine::Key::Space) = press || overFrames_ == kRestartDelay;
 }
 
 } // namespace driver

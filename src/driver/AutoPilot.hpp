@@ -24,13 +24,16 @@ struct PilotView {
 
 /// The built-in player: feeds the same input a player would (the space key) from a simple policy. It lets the
 /// ramp launch the hero, holds thrust while the nose points above the horizon and energy lasts, and on the
-/// ground taps to jump off it (every tap also burns energy, so a jump always ends). When a jump is over it
-/// waits a little and presses Enter, which starts the next one.
+/// ground taps to jump off it (every tap also burns energy, so a jump always ends). A panel that waits for a
+/// tap gets one; when a jump is over it waits a little and taps space, which leaves the end panel.
 class AutoPilot : public engine::InputSource {
 public:
     using Eyes = std::function<std::optional<PilotView>()>;
+    /// Whether a panel that waits for a tap is up.
+    using PanelWatch = std::function<bool()>;
 
-    explicit AutoPilot(Eyes eyes) : eyes_(std::move(eyes)) {}
+    explicit AutoPilot(Eyes eyes, PanelWatch panelUp = {})
+        : eyes_(std::move(eyes)), panelUp_(std::move(panelUp)) {}
     void poll(engine::InputState& next) override;
 
     /// The policy, one call per frame: whether to hold the press.
@@ -50,7 +53,9 @@ public:
 
 private:
     Eyes eyes_;
+    PanelWatch panelUp_;
     int tapPhase_ = 0;
+    int panelFrames_ = 0;
     int overFrames_ = 0;
 };
 

@@ -2,16 +2,12 @@
 
 #include "driver/PilotEyes.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/physics/Rigidbody2D.hpp"
-#include "engine/ui/Slider.hpp"
 #include "game/flow/RunStage.hpp"
 #include "game/run/ScoreManager.hpp"
 #include "scenes/GameScene.hpp"
 
 #include <cmath>
-#include <cstdio>
 #include <nlohmann/json.hpp>
-#include <ostream>
 
 namespace driver {
 
@@ -19,19 +15,6 @@ namespace {
 
 double hundredths(double v) {
     return std::round(v * 100.0) / 100.0;
-}
-
-void reportProgress(std::ostream& out, const game::RunStage& stage, double seconds) {
-    const engine::Rigidbody2D* body = stage.hero();
-    if (!body) return;
-    engine::Vec2 nose = body->transform().right();
-    char line[160];
-    std::snprintf(line, sizeof line,
-                  "t=%.0fs distance=%dm height=%.1fm speed=%.1f heading=%.0f energy=%.0f\n", seconds,
-                  game::ScoreManager::distance, static_cast<double>(game::ScoreManager::currentAltitude),
-                  static_cast<double>(body->speed()), std::atan2(nose.y, nose.x) * 57.29578,
-                  static_cast<double>(stage.bar ? stage.bar->value() : 0.0f));
-    out << line << std::flush;
 }
 
 } // namespace
@@ -55,26 +38,38 @@ std::string JumpSummary::toJson() const {
     return j.dump();
 }
 
-JumpSummary playJump(engine::Engine& engine, const JumpPlan& plan, std::ostream* progress) {
+JumpSummary JumpSummary::ofRecord(const game::RunStage& stage) {
+    using game::ScoreManager;
+    JumpSummary s;
+    s.hero = stage.heroKind();
+    s.distance = ScoreManager::distance;
+    s.coins = ScoreManager::coins;
+    s.boosts = ScoreManager::boosts;
+    s.rims = ScoreManager::rims;
+    s.hits = ScoreManager::hits;
+    s.frontflips = ScoreManager::frontflips;
+    s.backflips = ScoreManager::backflips;
+    s.altitude = ScoreManager::altitude;
+    s.longestair = ScoreManager::longestair;
+    return s;
+}
+
+JumpSummary playJump(engine::Engine& engine, const JumpPlan& plan) {
     scenes::registerScenes(engine, {true, plan.hero, plan.powerups});
     if (plan.autoplay) engine.input().setSource(makeAutoPilot(engine));
     engine.loadSceneNow(scenes::kGameScene);
 
-    JumpSummary s;
-    s.seed = plan.seed;
     engine::Ref<game::RunStage> stage = game::RunStage::find(engine);
-    double nextReport = plan.progressEvery;
+    long frames = 0;
     bool stopped = false;
-    while (stage && !stage->jumpOver() && s.frames < plan.maxFrames && !engine.quitRequested() && !stopped) {
+    while (stage && !stage->jumpOver() && frames < plan.maxFrames && !engine.quitRequested() && !stopped) {
         engine.frame(kHeadlessFrameTime);
-        ++s.frames;
+        ++frames;
         stopped = plan.stopAfter && plan.stopAfter(engine);
-        double t = engine.timeState().time;
-        if (progress && plan.progressEvery > 0.0f && t >= nextReport) {
-            reportProgress(*progress, *stage, t);
-            nextReport += plan.progressEvery;
-        }
     }
+    JumpSummary s = stage ? JumpSummary::ofRecord(*stage) : JumpSummary{};
+    s.seed = plan.seed;
+    s.frames = frames;
     s.seconds = engine.timeState().time;
     if (!stage) {
         s.end = "no-hero";
@@ -85,17 +80,6 @@ JumpSummary playJump(engine::Engine& engine, const JumpPlan& plan, std::ostream*
     } else {
         s.end = engine.quitRequested() ? "quit" : "frame-limit";
     }
-    if (stage) s.hero = stage->heroKind();
-    using game::ScoreManager;
-    s.distance = ScoreManager::distance;
-    s.coins = ScoreManager::coins;
-    s.boosts = ScoreManager::boosts;
-    s.rims = ScoreManager::rims;
-    s.hits = ScoreManager::hits;
-    s.frontflips = ScoreManager::frontflips;
-    s.backflips = ScoreManager::backflips;
-    s.altitude = ScoreManager::altitude;
-    s.longestair = ScoreManager::longestair;
     return s;
 }
 

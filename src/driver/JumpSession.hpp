@@ -4,12 +4,15 @@
 
 #include <cstdint>
 #include <functional>
-#include <iosfwd>
 #include <optional>
 #include <string>
 
 namespace engine {
 class Engine;
+}
+
+namespace game {
+class RunStage;
 }
 
 namespace driver {
@@ -35,6 +38,9 @@ struct JumpSummary {
 
     /// One line of JSON, keys in the order above.
     std::string toJson() const;
+
+    /// The hero and the run record's results of the jump on `stage`; the caller fills in the rest.
+    static JumpSummary ofRecord(const game::RunStage& stage);
 };
 
 struct JumpPlan {
@@ -47,8 +53,6 @@ struct JumpPlan {
     bool autoplay = true;
     /// Simulated frames at most (10 minutes at 60 frames a second by default).
     long maxFrames = 36000;
-    /// Simulated seconds between progress lines; 0 for none.
-    float progressEvery = 0.0f;
     /// Asked after every frame (screenshots, tests); true ends the run there.
     std::function<bool(engine::Engine&)> stopAfter;
 };
@@ -58,7 +62,7 @@ constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
 
 /// Plays one single-player jump in `engine` (which draws nothing and was made with `plan.seed`): registers
 /// the scenes, starts the jump directly, lets the bot play if asked and runs fixed frames until the jump is
-/// over or the frame limit is reached. Progress lines, when asked for, go to `progress`.
-JumpSummary playJump(engine::Engine& engine, const JumpPlan& plan, std::ostream* progress = nullptr);
+/// over or the frame limit is reached.
+JumpSummary playJump(engine::Engine& engine, const JumpPlan& plan);
 
 } // namespace driver

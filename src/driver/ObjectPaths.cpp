@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 namespace driver {
 
@@ -64,6 +66,12 @@ engine::Button* findTappable(const engine::Engine& engine, std::string_view name
         return button && button->isInteractable();
     });
     return found ? found->getComponent<engine::Button>() : nullptr;
+}
+
+std::optional<engine::Vec2> tapPoint(const engine::Button& button) {
+    const auto* rect = button.gameObject().getComponent<engine::RectTransform>();
+    if (!rect) return std::nullopt;
+    return engine::Canvas::canvasToScreen(rect->canvasRect().center());
 }
 
 } // namespace driver

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/Math.hpp"
+
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,5 +31,9 @@ engine::GameObject* findReady(const engine::Engine& engine, std::string_view nam
 
 /// What `tap NAME` presses: the first active, interactable button on an object matching `name`, or null.
 engine::Button* findTappable(const engine::Engine& engine, std::string_view name);
+
+/// Where a finger or the mouse presses `button`: the centre of its rectangle in screen pixels; nothing for a
+/// button without one.
+std::optional<engine::Vec2> tapPoint(const engine::Button& button);
 
 } // namespace driver

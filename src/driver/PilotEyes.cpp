@@ -8,6 +8,9 @@
 #include "game/run/counter.hpp"
 #include "game/world/GroundStreamer.hpp"
 
+#include <algorithm>
+#include <vector>
+
 namespace driver {
 
 std::optional<PilotView> lookAt(const game::RunStage& stage, const game::GroundStreamer* ground) {
@@ -35,16 +38,33 @@ std::unique_ptr<AutoPilot> makeAutoPilot(engine::Engine& engine) {
     struct Watch {
         engine::Ref<game::RunStage> stage;
         engine::Ref<game::GroundStreamer> ground;
+        std::vector<engine::Ref<engine::GameObject>> panels;
+
+        void refresh(engine::Engine& e) {
+            if (stage) return;
+            stage = game::RunStage::find(e);
+            ground = e.findObjectOfType<game::GroundStreamer>(true);
+            panels.clear();
+            for (const auto& o : e.objects()) {
+                for (const char* name : kTapPanels) {
+                    if (o->alive() && o->name() == name) panels.emplace_back(o.get());
+                }
+            }
+        }
     };
     auto watch = std::make_shared<Watch>();
-    return std::make_unique<AutoPilot>([&engine, watch]() -> std::optional<PilotView> {
-        if (!watch->stage) {
-            watch->stage = game::RunStage::find(engine);
-            watch->ground = engine.findObjectOfType<game::GroundStreamer>(true);
-        }
+    auto eyes = [&engine, watch]() -> std::optional<PilotView> {
+        watch->refresh(engine);
         if (!watch->stage) return std::nullopt;
         return lookAt(*watch->stage, watch->ground.get());
-    });
+    };
+    auto panelUp = [&engine, watch] {
+        watch->refresh(engine);
+        return std::any_of(
+            watch->panels.begin(), watch->panels.end(),
+            [](const engine::Ref<engine::GameObject>& p) { return p && p->activeInHierarchy(); });
+    };
+    return std::make_unique<AutoPilot>(eyes, panelUp);
 }
 
 } // namespace driver

@@ -23,6 +23,23 @@ inline constexpr char kMagnetReach[] =
     "magnetCol"; ///< a coin's child trigger that the coin magnet pulls from
 inline constexpr char kRimLeft[] = "colliderThroughLeft";
 inline constexpr char kRimRight[] = "colliderThroughRight";
+
+// Screens and panels of the game scene, and the buttons on them, named after what they do so that scripts
+// and tests find them.
+inline constexpr char kMenu[] = "Menu";
+inline constexpr char kHeroSelect[] = "HeroSelect"; ///< the hero selection screen the shop fills
+inline constexpr char kShopPlace[] = "ShopPlace";   ///< where the shop's carousels go
+inline constexpr char kStatisticsScreen[] = "StatisticsScreen";
+inline constexpr char kChallengePanel[] = "ChallengePanel"; ///< opens with a single-player run
+inline constexpr char kTurnPanel[] = "TurnPanel";           ///< opens with a two-player run
+inline constexpr char kSingle[] = "Single";
+inline constexpr char kTrial[] = "Trial";
+inline constexpr char kMarathon[] = "Marathon";
+inline constexpr char kStatistics[] = "Statistics";
+inline constexpr char kMute[] = "Mute";
+inline constexpr char kQuit[] = "Quit";
+inline constexpr char kBack[] = "Back";
+inline constexpr char kPlay[] = "Play";
 } // namespace names
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/Screen.hpp"
 #include "game/ObjectNames.hpp"
 #include "game/flow/RunStage.hpp"
 #include "game/run/CameraFollow.hpp"
@@ -17,12 +18,15 @@
 #include "scenes/backgrounds/Backgrounds.hpp"
 #include "scenes/heroes/HeroRig.hpp"
 #include "scenes/hud/RunHud.hpp"
+#include "scenes/menu/Menus.hpp"
 #include "scenes/pickups/PickupPrefabs.hpp"
+#include "scenes/promo/PromoPanel.hpp"
 #include "scenes/run/DirectStart.hpp"
 #include "scenes/world/GroundArt.hpp"
 #include "scenes/world/LaunchSite.hpp"
 #include "scenes/world/WorldLayout.hpp"
 #include "services/AnalyticsLogs.hpp"
+#include "ui/DontDestroyBatch.hpp"
 
 namespace scenes {
 
@@ -31,12 +35,16 @@ using engine::Vec2;
 namespace {
 
 constexpr float kCameraZ = -10.0f;
+constexpr float kWidestPortraitView = 1.0f;
 
 engine::GameObject& buildCamera(engine::Engine& e) {
     engine::GameObject& cam = e.createObject("Main Camera");
     cam.setTag(game::tags::kMainCamera);
     cam.transform().setPosition({layout::kHeroStartX + 3.0f, layout::kRampPoints[0].y, kCameraZ});
-    cam.addComponent<engine::Camera>().orthographicSize = game::CameraFollow::kSlowSize;
+    auto& view = cam.addComponent<engine::Camera>();
+    view.orthographicSize = game::CameraFollow::kSlowSize;
+    // Upright phones see as far ahead as a square screen would, not a sliver of the world.
+    view.minAspect = kWidestPortraitView;
     cam.addComponent<game::CameraFollow>().setEnabled(false);
     return cam;
 }
@@ -90,12 +98,15 @@ void buildGameScene(engine::Engine& e, const LaunchOptions& launch) {
     e.createObject("AnalyticsLogs").addComponent<game::AnalyticsLogs>();
     registerPickupPrefabs(e);
     engine::GameObject& sceneRoot = e.createObject("Scene");
-    buildSoundObject(sceneRoot);
+    // Kept across reloads, so the click of a button that reloads the scene plays to its end.
+    engine::GameObject& soundRoot = e.createObject("SoundRoot");
+    soundRoot.addComponent<game::DontDestroyBatch>();
+    buildSoundObject(soundRoot);
     engine::GameObject& cam = buildCamera(e);
     auto* follow = cam.getComponent<game::CameraFollow>();
 
     engine::GameObject& world = e.createObject("World");
-    buildLaunchSite(world);
+    engine::GameObject& ramp = buildLaunchSite(world);
     engine::GameObject& groundRoot = e.createObject(game::names::kGround, &world);
     // The world's shape and look follow the run's seed.
     auto terrainSeed = static_cast<std::uint64_t>(e.random().range(0, 1 << 30));
@@ -134,12 +145,28 @@ void buildGameScene(engine::Engine& e, const LaunchOptions& launch) {
     };
 
     if (launch.directStart) {
+        buildEventSystem(e, nullptr);
         // Last, so that every other object has woken when it starts the jump.
         auto& start = e.createObject("DirectStart").addComponent<DirectStart>();
         start.stage = stage;
         start.hero = launch.hero;
         start.powerups = launch.powerups;
+        return;
     }
+    RunPieces run;
+    run.world = &world;
+    for (int kind = 0; kind < game::kHeroCount; ++kind)
+        run.heroes[static_cast<std::size_t>(kind)] = stage.rigs[kind].get();
+    run.ground = &groundRoot;
+    run.marker = &ramp;
+    run.fonas = stage.fonas.get();
+    run.ingame = hud.root.get();
+    run.scoreManager = stage.scoreManager.get();
+    buildEventSystem(e, &buildMenus(e, run, hud));
+    // Over the menu once its banner has arrived; kept across reloads, so later builds remove their copy.
+    buildPromoPanel(e, engine::Screen::width() >= engine::Screen::height());
+    // The menu comes first; the play button shows the world.
+    world.setActive(false);
 }
 
 } // namespace scenes

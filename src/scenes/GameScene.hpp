@@ -14,10 +14,11 @@ namespace scenes {
 using game::kBootScene;
 using game::kGameScene;
 
-/// How the game scene starts a jump while the menus do not exist yet.
+/// How the game scene starts.
 struct LaunchOptions {
-    /// Start a single-player jump as soon as the game scene is built (the challenge panel's tap taken as
-    /// given, the countdown running).
+    /// Start a single-player jump as soon as the game scene is built (the menus, the play button and the
+    /// challenge panel's tap taken as given, the countdown running), and again at every reload; otherwise
+    /// the scene opens at the menu.
     bool directStart = true;
     /// Hero kind 0..3 for the jump; anything else keeps the profile's choice.
     int hero = -1;
@@ -31,7 +32,8 @@ struct LaunchOptions {
 void registerScenes(engine::Engine& engine, const LaunchOptions& launch = {});
 
 /// Builds the game scene: profile, reporter, sounds, camera and backgrounds, the launch site, the endless
-/// ground, the four hero rigs, the run state with the pickup spawners and the in-run overlay.
+/// ground, the four hero rigs, the run state with the pickup spawners, the in-run overlay and the event
+/// system; then either the direct start or the menus with the world hidden.
 void buildGameScene(engine::Engine& engine, const LaunchOptions& launch);
 
 } // namespace scenes

@@ -38,6 +38,10 @@ TEST(CommandLine, EveryBadValueIsOneLineOnStderrAndExitCodeTwo) {
         {"--gdpr maybe", "--gdpr"},
         {"--promo-feed ftp://127.0.0.1/feed.json", "--promo-feed"},
         {"--promo-feed 'https://x.org/$(reboot)'", "--promo-feed"},
+        {"--jumps -1", "--jumps"},
+        {"--mode duel", "--mode"},
+        {"--script ''", "--script"},
+        {"--script /no/such/script.txt", "not a readable file: /no/such/script.txt"},
         {"--no-such-flag", "--no-such-flag"},
         {"stray", "stray"},
     };
@@ -69,7 +73,8 @@ TEST(CommandLine, HelpListsThePowerupLevelsAndTheExitCodes) {
     const Outcome run = rampflight("--help");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("energy saving 0 to 2"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("Exit codes: 0 done, 1 a failure at run time, 2 a bad command line."),
+    EXPECT_NE(run.out.find("Exit codes: 0 done, 1 a failure at run time, 2 a bad command line or script, 3 a "
+                           "script that waited in vain or tapped a button that is not there."),
               std::string::npos)
         << run.out;
 }
@@ -99,6 +104,24 @@ TEST(CommandLine, AScreenshotTheRunEndsBeforeIsAFailureAndWritesNothing) {
         EXPECT_FALSE(run.out.empty()) << "the run itself is still summed up";
         std::filesystem::remove(png);
     }
+}
+
+TEST(CommandLine, AHeadlessPictureWithoutARunIsOfTheMenuAndPlaysNothing) {
+    testsupport::TempFolder dir;
+    const std::filesystem::path png = dir.path() / "menu.png";
+    const std::string data = testsupport::dataDirArg(dir.path() / "data");
+    const Outcome shot =
+        rampflight("--headless --size 320x180 --at 0.5 --screenshot '" + png.string() + "'" + data);
+    EXPECT_EQ(shot.exitCode, 0) << shot.err;
+    EXPECT_TRUE(std::filesystem::exists(png));
+    EXPECT_EQ(shot.out, "") << "no jump, so no summary";
+    const Outcome profile = rampflight("--print-profile" + data);
+    EXPECT_NE(profile.out.find("\"tgames\":0"), std::string::npos) << profile.out;
+
+    const Outcome tooLate =
+        rampflight("--headless --frames 10 --at 2 --screenshot '" + png.string() + ".late'" + data);
+    EXPECT_EQ(tooLate.exitCode, 1) << "the frame limit came first";
+    EXPECT_FALSE(std::filesystem::exists(png.string() + ".late"));
 }
 
 } // namespace

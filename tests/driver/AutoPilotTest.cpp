@@ -88,16 +88,51 @@ TEST(AutoPilot, FeedsTheSpaceKeyAndAsksForTheNextJumpAfterTheEnd) {
 
     view.jumpOver = true;
     view.controllerOn = false;
-    int enters = 0;
+    int tapped = 0;
     for (int i = 0; i < AutoPilot::kRestartDelay + 10; ++i) {
         bot.poll(state);
-        enters += state.key(engine::Key::Enter);
+        tapped += state.key(engine::Key::Space);
     }
-    EXPECT_EQ(enters, 1);
+    EXPECT_EQ(tapped, 1) << "one tap leaves the end panel";
 
     AutoPilot blind([]() -> std::optional<PilotView> { return std::nullopt; });
     blind.poll(state);
     EXPECT_FALSE(state.key(engine::Key::Space));
+}
+
+} // namespace
+
+namespace {
+
+TEST(AutoPilot, TapsAPanelWithAFreshPressEvenWhileThrustIsStillHeld) {
+    PilotView view = flying({1, 1});
+    bool panel = false;
+    AutoPilot bot([&view]() -> std::optional<PilotView> { return view; }, [&panel] { return panel; });
+    engine::InputState state;
+    bot.poll(state);
+    ASSERT_TRUE(state.key(engine::Key::Space)) << "thrust";
+
+    panel = true;
+    int downs = 0;
+    bool last = true;
+    for (int i = 0; i < 3 * (AutoPilot::kTapHold + AutoPilot::kTapRest); ++i) {
+        bot.poll(state);
+        const bool now = state.key(engine::Key::Space);
+        if (i == 0) {
+            EXPECT_FALSE(now) << "the held thrust is let go first";
+        }
+        downs += now && !last;
+        last = now;
+    }
+    EXPECT_EQ(downs, 3) << "a tap each round while the panel stays up";
+
+    AutoPilot menuOnly([]() -> std::optional<PilotView> { return std::nullopt; }, [] { return true; });
+    int held = 0;
+    for (int i = 0; i < AutoPilot::kTapHold + AutoPilot::kTapRest; ++i) {
+        menuOnly.poll(state);
+        held += state.key(engine::Key::Space);
+    }
+    EXPECT_EQ(held, AutoPilot::kTapHold) << "a panel is tapped when no hero is flown too";
 }
 
 } // namespace

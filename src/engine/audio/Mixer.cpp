@@ -82,7 +82,8 @@ struct Mixer::Voice {
 
 Mixer::Mixer(int sampleRate)
     : sampleRate_(sampleRate > 0 ? sampleRate : kSampleRate),
-      voices_(std::make_unique<std::array<Voice, kMaxVoices>>()), serial_(++g_serials) {
+      voices_(std::make_unique<std::array<Voice, kMaxVoices>>()), limiter_(sampleRate_),
+      serial_(++g_serials) {
     if (Engine* e = Engine::currentOrNull()) {
         clockFrames_ = long(std::floor(double(e->timeState().time) * sampleRate_));
     }
@@ -104,6 +105,7 @@ std::unique_ptr<Mixer> Mixer::createDevice() {
     m->device_ = AudioDevice::open(*m, kSampleRate);
     if (m->device_) {
         m->sampleRate_ = m->device_->sampleRate();
+        m->limiter_ = Limiter(m->sampleRate_); // its release is timed in frames of the card's rate
         m->driver_ = m->device_->driver();
         m->device_->resume();
     }
@@ -131,6 +133,14 @@ void Mixer::syncClock() const {
 }
 
 void Mixer::advance(long frames) const {
+    if (metering_) {
+        // Mixed in pieces, so a long frame of game time needs no big buffer.
+        constexpr int kChunk = 1024;
+        std::array<float, 2 * kChunk> scratch;
+        for (long left = frames; left > 0; left -= kChunk)
+            mix(scratch.data(), int(std::min<long>(left, kChunk)));
+        return;
+    }
     for (Voice& v : *voices_) {
         if (v.state == Voice::State::Playing && !v.skip(frames, sampleRate_))
             v.state = Voice::State::Finished;
@@ -236,14 +246,39 @@ float Mixer::masterVolume() const {
 }
 
 void Mixer::render(float* out, int frames) {
-    std::fill(out, out + 2 * std::max(frames, 0), 0.0f);
     std::lock_guard guard(lock_);
+    mix(out, frames);
+}
+
+void Mixer::mix(float* out, int frames) const {
+    frames = std::max(frames, 0);
+    std::fill(out, out + 2 * frames, 0.0f);
     for (Voice& v : *voices_) {
         if (v.state == Voice::State::Playing && !v.mixInto(out, frames, sampleRate_)) {
             v.state = Voice::State::Finished;
         }
     }
-    for (int i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i] * master_, -1.0f, 1.0f);
+    for (int i = 0; i < 2 * frames; ++i) out[i] *= master_;
+    limiter_.process(out, frames);
+    for (int i = 0; i < 2 * frames; ++i) peak_ = std::max(peak_, std::abs(out[i]));
+}
+
+float Mixer::peak() const {
+    std::lock_guard guard(lock_);
+    syncClock();
+    return peak_;
+}
+
+void Mixer::resetPeak() {
+    std::lock_guard guard(lock_);
+    syncClock();
+    peak_ = 0.0f;
+}
+
+void Mixer::setMetering(bool on) {
+    std::lock_guard guard(lock_);
+    syncClock();
+    metering_ = on;
 }
 
 } // namespace engine

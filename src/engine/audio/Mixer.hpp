@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioClip.hpp"
+#include "engine/audio/Limiter.hpp"
 
 #include <array>
 #include <cstdint>
@@ -31,7 +32,7 @@ struct VoiceParams {
 };
 
 /// Mixes playing clips into a stereo float stream. Pitch resamples (linear interpolation), so a clip at
-/// pitch 2 lasts half its length; the sum is clamped to -1..1.
+/// pitch 2 lasts half its length; a limiter keeps the sum below full scale (`Limiter::kCeiling`).
 ///
 /// Two clocks: an SDL device pulls samples on its own thread, so voices advance with the sound card; the null
 /// device has no sound and advances voices with the game clock (`Time::time()` of the current engine), so a
@@ -75,7 +76,7 @@ public:
     /// Voices now sounding.
     int activeVoices() const;
 
-    /// Gain applied to the sum before clamping.
+    /// Gain applied to the sum before the limiter.
     void setMasterVolume(float volume);
     float masterVolume() const;
 
@@ -88,6 +89,13 @@ public:
     /// tests call it on the null device to inspect the output.
     void render(float* out, int frames);
 
+    /// The loudest sample `render` has produced since the last `resetPeak`.
+    float peak() const;
+    void resetPeak();
+    /// On the null device: mix what the game clock passes over instead of skipping it, so `peak` measures
+    /// a headless run as a sound card would have heard it.
+    void setMetering(bool on);
+
 private:
     struct Voice;
 
@@ -95,6 +103,7 @@ private:
     /// Brings the null device's voices up to the game clock. Call with the lock held.
     void syncClock() const;
     void advance(long frames) const;
+    void mix(float* out, int frames) const;
     Voice* find(VoiceId id) const;
     void releaseFinished() const;
 
@@ -106,6 +115,9 @@ private:
     mutable long clockFrames_ = 0; // game time the null device has advanced to, in frames
     std::uint64_t startCounter_ = 0;
     float master_ = 1.0f;
+    mutable Limiter limiter_;
+    mutable float peak_ = 0.0f;
+    bool metering_ = false;
     std::uint64_t serial_;
 };
 

@@ -126,6 +126,14 @@ Synth& Synth::normalize(float target) {
     return p > 0.0f ? gain(target / p) : *this;
 }
 
+Synth& Synth::tremolo(float hz, float depth) {
+    const double step = 2.0 * std::numbers::pi * double(hz) / sampleRate_;
+    const float d = std::clamp(depth, 0.0f, 1.0f);
+    for (std::size_t i = 0; i < samples_.size(); ++i)
+        samples_[i] *= 1.0f - d * 0.5f * (1.0f - float(std::cos(step * double(i))));
+    return *this;
+}
+
 Synth& Synth::lowPass(float hz) {
     float a = onePoleFactor(hz, sampleRate_);
     float y = 0.0f;

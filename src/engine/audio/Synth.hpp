@@ -42,6 +42,8 @@ public:
     Synth& gain(float factor);
     /// Scales so that the loudest sample is `peak` (nothing happens to silence).
     Synth& normalize(float peak = 1.0f);
+    /// Swings the volume between 1 and 1 - `depth` at `hz` (a sine), starting at the top.
+    Synth& tremolo(float hz, float depth);
     /// One-pole low-pass: softens everything above `hz`.
     Synth& lowPass(float hz);
     /// One-pole high-pass: thins out everything below `hz`.

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-enum class Key { Space, Enter, Escape, Up, Down, Left, Right, Tab, Backspace, F11, Count };
+enum class Key { Space, Enter, Escape, Up, Down, Left, Right, Tab, Backspace, F11, M, P, Count };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 

@@ -18,12 +18,17 @@ Camera* Camera::main() {
     return nullptr;
 }
 
+float Camera::viewHalfHeight() const {
+    const float aspect = Screen::aspect();
+    return aspect > 0.0f && aspect < minAspect ? orthographicSize * minAspect / aspect : orthographicSize;
+}
+
 float Camera::unitsPerPixel() const {
-    return 2.0f * orthographicSize / static_cast<float>(Screen::height());
+    return 2.0f * viewHalfHeight() / static_cast<float>(Screen::height());
 }
 
 float Camera::halfWidth() const {
-    return orthographicSize * Screen::aspect();
+    return viewHalfHeight() * Screen::aspect();
 }
 
 Vec2 Camera::worldToScreen(Vec3 world) const {

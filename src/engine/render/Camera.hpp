@@ -11,6 +11,10 @@ namespace engine {
 class Camera : public Component {
 public:
     float orthographicSize = 5.0f;
+    /// Screens narrower than this aspect (width / height) keep the view width it would give and see more
+    /// height instead, so a portrait screen shows as much world ahead as a landscape one. 0: always
+    /// `orthographicSize`.
+    float minAspect = 0.0f;
     Color backgroundColor = Color::rgb(49, 77, 121);
 
     /// The camera on the object tagged "MainCamera", else the first active camera; null when there is none.
@@ -18,6 +22,8 @@ public:
 
     Vec2 worldToScreen(Vec3 world) const;
     Vec3 screenToWorld(Vec2 screen) const;
+    /// Half the view height in world units: `orthographicSize`, grown on screens narrower than `minAspect`.
+    float viewHalfHeight() const;
     /// World units per screen pixel.
     float unitsPerPixel() const;
     /// Half the view width in world units.

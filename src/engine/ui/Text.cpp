@@ -51,8 +51,10 @@ SDL_Surface* renderLines(TTF_Font* font, const std::string& text, int wrapWidth,
                                                      static_cast<Uint32>(wrapWidth));
     if (!fg || outline <= 0) return fg;
     TTF_SetFontOutline(font, outline);
+    // A width of 0 means "break only at newlines" for the outline too.
+    const int outlineWrap = wrapWidth > 0 ? wrapWidth + 2 * outline : 0;
     SDL_Surface* bg = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), toSdl(outlineColor),
-                                                     static_cast<Uint32>(wrapWidth + 2 * outline));
+                                                     static_cast<Uint32>(outlineWrap));
     TTF_SetFontOutline(font, 0);
     if (!bg) return fg;
     SDL_SetSurfaceBlendMode(fg, SDL_BLENDMODE_BLEND);

@@ -11,7 +11,8 @@ class Text;
 namespace game {
 
 /// On the end panel that the hero controller shows when the jump is over: lists the jump's results and, after
-/// a moment (so the press that was still held does not count), starts a new jump on any key, click or touch.
+/// a moment (so the press that was still held does not count), reloads the game scene on any key, click or
+/// touch: back to the menu, or straight into a new jump when the scene starts one directly.
 class JumpAgain : public engine::Component {
 public:
     engine::Ref<engine::Text> results;

@@ -3,6 +3,8 @@
 #include "engine/core/Engine.hpp"
 #include "game/ObjectNames.hpp"
 #include "game/flow/RunStage.hpp"
+#include "game/run/AddCoins.hpp"
+#include "game/run/AddCoinsLast.hpp"
 #include "game/run/CameraFollow.hpp"
 #include "game/run/ScoreManager.hpp"
 #include "game/run/counter.hpp"
@@ -26,7 +28,17 @@ template <class T> void enableAll(engine::GameObject& root) {
     for (T* c : root.getComponentsInChildren<T>()) c->setEnabled(true);
 }
 
-void movePowerups(UserData* profile, const std::optional<Powerups>& given) {
+/// Every live T on `object` itself, not its children.
+template <class T> void disableAllOn(engine::GameObject& object) {
+    for (const auto& c : object.components()) {
+        if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) t->setEnabled(false);
+    }
+}
+
+} // namespace
+
+void useUpPowerups(const std::optional<Powerups>& given) {
+    UserData* profile = UserData::Instance.get();
     for (int slot = 0; slot < kPowerupCount; ++slot) {
         if (given) {
             runPowerup(slot) = (*given)[static_cast<std::size_t>(slot)];
@@ -38,7 +50,10 @@ void movePowerups(UserData* profile, const std::optional<Powerups>& given) {
     }
 }
 
-} // namespace
+void stopCoins(engine::GameObject& scoreManager) {
+    disableAllOn<AddCoins>(scoreManager);
+    disableAllOn<AddCoinsLast>(scoreManager);
+}
 
 void startBackgrounds(engine::Engine& engine, engine::GameObject& fonas, engine::GameObject& camera) {
     if (engine::GameObject* menu = engine.findWithTag(tags::kMenuBackground)) menu->setActive(false);
@@ -73,16 +88,16 @@ void openRun(engine::Engine& engine, RunStage& stage, int hero) {
 }
 
 void countSingleRun(const std::optional<Powerups>& given) {
+    useUpPowerups(given);
     UserData* profile = UserData::Instance.get();
-    movePowerups(profile, given);
     if (!profile) return;
     profile->addGame();
     profile->Save();
 }
 
-void beginCountdown(RunStage& stage) {
-    if (stage.ingame) stage.ingame->setActive(true);
-    if (stage.countdown) stage.countdown->setEnabled(true);
+void beginCountdown(engine::GameObject* ingame, counter* countdown) {
+    if (ingame) ingame->setActive(true);
+    if (countdown) countdown->setEnabled(true);
 }
 
 } // namespace game

@@ -12,6 +12,7 @@ class GameObject;
 namespace game {
 
 class RunStage;
+class counter;
 
 /// What a mode button does to the run record: zeroes it (`ScoreManager::restart`) and selects the mode,
 /// 0 single player, 1 two-player trial, 2 two-player marathon.
@@ -33,12 +34,19 @@ void openRun(engine::Engine& engine, RunStage& stage, int hero);
 /// its own). Without a profile only the run's copies are set.
 void countSingleRun(const std::optional<Powerups>& given = std::nullopt);
 
+/// Copies the powerups into the run: the profile's, which are used up (set to 0, not saved), or `given` in
+/// their place.
+void useUpPowerups(const std::optional<Powerups>& given = std::nullopt);
+
+/// A two-player run has no coins: switches off every `AddCoins`, then every `AddCoinsLast` on `scoreManager`.
+void stopCoins(engine::GameObject& scoreManager);
+
 /// What the run start does to the backgrounds: hides the menu background, shows `fonas`, switches on the
 /// camera's `FonasFollow`, then every `OffsetChange`, `VerticalParallax` and `CloudsOffsetChange` on `fonas`
 /// and its active descendants.
 void startBackgrounds(engine::Engine& engine, engine::GameObject& fonas, engine::GameObject& camera);
 
 /// What dismissing the panel that opens with a run does: shows the in-run HUD and starts the countdown.
-void beginCountdown(RunStage& stage);
+void beginCountdown(engine::GameObject* ingame, counter* countdown);
 
 } // namespace game

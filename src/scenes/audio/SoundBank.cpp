@@ -4,6 +4,7 @@
 #include "engine/audio/Synth.hpp"
 #include "engine/core/Engine.hpp"
 #include "game/ObjectNames.hpp"
+#include "ui/FlightAudio.hpp"
 #include "ui/Sounds.hpp"
 
 namespace scenes {
@@ -14,6 +15,15 @@ using Wave = engine::Synth::Wave;
 using Noise = engine::Synth::Noise;
 
 namespace {
+
+// Every clip is made this much quieter than full scale: pickups pile up over the thrust and the wind, and
+// the mixer's limiter should only have to catch the rare worst moment.
+constexpr float kHeadroom = 0.55f;
+
+/// The finished clip at the mix's level.
+std::shared_ptr<engine::AudioClip> mixed(Synth s, const char* name) {
+    return s.gain(kHeadroom).clip(name);
+}
 
 // Note frequencies used by the jingles.
 constexpr float kC5 = 523.25f;
@@ -130,6 +140,32 @@ Synth countdownGo() {
     return s;
 }
 
+Synth windLoop() {
+    // Rushing air: band-limited noise with a slow swell, so the loop does not sound like a steady hiss.
+    constexpr float kSeconds = 3.0f;
+    Synth s = Synth::noise(Noise::White, kSeconds, 61);
+    s.highPass(250.0f).lowPass(1400.0f).normalize(0.6f);
+    Synth gust = Synth::noise(Noise::Brown, kSeconds, 62);
+    gust.lowPass(300.0f).normalize(0.35f);
+    s.mix(gust).tremolo(1.0f / kSeconds, 0.45f).makeLoop(0.4f).normalize(0.6f);
+    return s;
+}
+
+Synth slideLoop() {
+    // Fur on planks: a dry scrape of mid noise over a soft rumble of the deck.
+    Synth s = Synth::noise(Noise::White, 1.5f, 71);
+    s.highPass(900.0f).lowPass(3200.0f).normalize(0.35f);
+    Synth rumble = Synth::noise(Noise::Brown, 1.5f, 72);
+    rumble.lowPass(180.0f).normalize(0.5f);
+    s.mix(rumble).makeLoop(0.25f).normalize(0.6f);
+    return s;
+}
+
+Synth landingThud() {
+    // Deeper and longer than the hit sounds: the body's weight meeting the turf.
+    return impact(0.45f, 95.0f, 32.0f, 220.0f, 81, 0.85f);
+}
+
 /// How each slot of the sound object sounds and plays, in `game::SoundSlot` order.
 struct SlotSound {
     game::SoundSlot slot;
@@ -170,10 +206,31 @@ static_assert(inSlotOrder(), "the sound table follows the order of the slots");
 SoundBank make() {
     SoundBank b;
     for (const SlotSound& s : kSlotSounds)
-        b.slots[static_cast<std::size_t>(game::slotIndex(s.slot))] = s.make().clip(s.name);
-    b.countdownBeep = countdownBeep().clip("countdownBeep");
-    b.countdownGo = countdownGo().clip("countdownGo");
+        b.slots[static_cast<std::size_t>(game::slotIndex(s.slot))] = mixed(s.make(), s.name);
+    b.countdownBeep = mixed(countdownBeep(), "countdownBeep");
+    b.countdownGo = mixed(countdownGo(), "countdownGo");
+    b.wind = mixed(windLoop(), "wind");
+    b.slide = mixed(slideLoop(), "slide");
+    b.thud = mixed(landingThud(), "thud");
     return b;
+}
+
+engine::AudioSource& addSource(engine::GameObject& o, std::shared_ptr<engine::AudioClip> clip, bool loop) {
+    auto& src = o.addComponent<engine::AudioSource>();
+    src.clip = std::move(clip);
+    src.loop = loop;
+    return src;
+}
+
+void buildFlightAudio(engine::GameObject& sounds, const SoundBank& bank) {
+    engine::GameObject& o = sounds.engine().createObject("FlightAudio", &sounds);
+    auto& motion = o.addComponent<game::FlightAudio>();
+    // The loops start silent and fade in with the motion.
+    motion.wind = addSource(o, bank.wind, true);
+    motion.wind->volume = 0.0f;
+    motion.slide = addSource(o, bank.slide, true);
+    motion.slide->volume = 0.0f;
+    motion.thud = addSource(o, bank.thud, false);
 }
 
 } // namespace
@@ -194,6 +251,7 @@ engine::GameObject& buildSoundObject(engine::GameObject& parent) {
         src.volume = s.volume;
         src.loop = s.slot == SoundSlot::Thrust;
     }
+    buildFlightAudio(sm, bank);
     return sm;
 }
 

@@ -18,11 +18,16 @@ struct SoundBank {
     std::array<std::shared_ptr<engine::AudioClip>, game::kSoundSlotCount> slots;
     std::shared_ptr<engine::AudioClip> countdownBeep;
     std::shared_ptr<engine::AudioClip> countdownGo;
+    /// The motion sounds of `game::FlightAudio`: two loops and a one-shot.
+    std::shared_ptr<engine::AudioClip> wind;
+    std::shared_ptr<engine::AudioClip> slide;
+    std::shared_ptr<engine::AudioClip> thud;
 
     static const SoundBank& get();
 };
 
-/// The sound object tagged "SM" under `parent`, with `game::Sounds` and its nine sources.
+/// The sound object tagged "SM" under `parent`, with `game::Sounds` and its nine sources, and a child with
+/// `game::FlightAudio` and the motion sounds' sources.
 engine::GameObject& buildSoundObject(engine::GameObject& parent);
 
 /// Adds the countdown's two sources (0 the beep, 1 the start signal) to its object.

@@ -57,7 +57,7 @@ void addScroll(GameObject& layerObject, const bd::Layer& layer, const HeroBodies
 
 void buildMenuBackdrop(engine::Engine& engine, const GameObject& camera) {
     const engine::Camera* cam = camera.getComponent<engine::Camera>();
-    const float viewHeight = 2.0f * (cam ? cam->orthographicSize : 5.0f);
+    const float viewHeight = 2.0f * (cam ? cam->viewHalfHeight() : 5.0f);
     GameObject& menu = engine.createObject("menuBackdrop");
     menu.setTag(game::tags::kMenuBackground);
     const engine::Vec3 at = camera.transform().position();

@@ -7,6 +7,7 @@
 #include "scenes/art/ArtLayers.hpp"
 #include "scenes/art/SpriteCanvas.hpp"
 #include "scenes/heroes/HeroLooks.hpp"
+#include "ui/RestingMarker.hpp"
 #include "ui/fireAnimation.hpp"
 #include "ui/scaleFire.hpp"
 
@@ -23,14 +24,6 @@ void addSprite(engine::GameObject& o, const engine::Sprite& sprite, int order) {
     auto& r = o.addComponent<engine::SpriteRenderer>();
     r.sprite = sprite;
     r.sortingOrder = order;
-}
-
-int partOrder(const game::PartTraits& p) {
-    std::string n = p.name;
-    if (n == "head" || n == "snout") return layers::kHeroHead;
-    if (n == "neck") return layers::kHeroBody - 1;
-    if (n == "tail" || n == "tailTip") return layers::kHeroBack;
-    return layers::kHeroLimbs;
 }
 
 // The flame's sprite sheet: four frames stacked upwards, the texture showing a quarter of its height at a
@@ -81,6 +74,14 @@ engine::Sprite arrowsSprite() {
 
 } // namespace
 
+int partOrder(const game::PartTraits& p) {
+    std::string n = p.name;
+    if (n == "head" || n == "snout") return layers::kHeroHead;
+    if (n == "neck") return layers::kHeroBody - 1;
+    if (n == "tail" || n == "tailTip") return layers::kHeroBack;
+    return layers::kHeroLimbs;
+}
+
 void paintBody(engine::GameObject& body, const game::HeroTraits& hero) {
     addSprite(body, partSprite(hero, hero.body), layers::kHeroBody);
 }
@@ -116,6 +117,7 @@ void buildThrustEffects(engine::GameObject& body, const game::HeroTraits& hero) 
     engine::GameObject& arrows = e.createObject("arrows", &body);
     arrows.transform().setLocalPosition({hero.arrowsPoint, 0.0f});
     addSprite(arrows, arrowsSprite(), layers::kArrows);
+    arrows.addComponent<game::RestingMarker>();
 }
 
 } // namespace scenes

@@ -11,6 +11,9 @@ struct PartTraits;
 
 namespace scenes {
 
+/// Drawing order of a part: tail behind the limbs, limbs behind the body, the head in front.
+int partOrder(const game::PartTraits& part);
+
 /// The main body's sprite.
 void paintBody(engine::GameObject& body, const game::HeroTraits& hero);
 /// A body part's sprite.

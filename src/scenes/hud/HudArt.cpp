@@ -119,6 +119,14 @@ Sprite panel() {
     });
 }
 
+Sprite readoutBack() {
+    return SpriteCanvas::cached("hud.readout", [] {
+        SpriteCanvas c({0.0f, 0.0f}, {120.0f, 60.0f}, kPpu);
+        c.rect({60.0f, 30.0f}, {120.0f, 60.0f}, 30.0f, Color::rgb(10, 18, 34, 96));
+        return c.sprite("hud.readout");
+    });
+}
+
 Sprite hand() {
     return SpriteCanvas::cached("hud.hand", [] {
         SpriteCanvas c({0.0f, 0.0f}, {60.0f, 60.0f}, kPpu);

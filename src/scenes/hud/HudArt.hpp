@@ -13,6 +13,8 @@ engine::Sprite fireButton();
 engine::Sprite coin();
 engine::Sprite altitudeArrow();
 engine::Sprite panel();
+/// A faint pill behind a readout, so pickups flying past never cut through its digits.
+engine::Sprite readoutBack();
 engine::Sprite hand();
 
 } // namespace scenes::hudart

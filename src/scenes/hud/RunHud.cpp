@@ -14,6 +14,7 @@
 #include "scenes/art/Palette.hpp"
 #include "scenes/audio/SoundBank.hpp"
 #include "scenes/hud/HudArt.hpp"
+#include "ui/EnergyGain.hpp"
 #include "ui/blinktap.hpp"
 #include "ui/blinktapText.hpp"
 #include "ui/textAppear.hpp"
@@ -40,18 +41,32 @@ engine::Text& hudLabel(engine::GameObject& object, std::string text, int fontSiz
                      {.color = palette::kHudText, .outlineColor = palette::kHudOutline});
 }
 
+/// A one-line readout: it grows past its rectangle rather than break onto a second line.
+engine::Text& readout(engine::GameObject& object, std::string text, int fontSize, TextAnchor alignment) {
+    engine::Text& t = hudLabel(object, std::move(text), fontSize, alignment);
+    t.wrap = false;
+    return t;
+}
+
+/// The backed box a top readout sits in.
+engine::GameObject& readoutBox(engine::GameObject& parent, const char* name, Vec2 anchor, Vec2 position,
+                               Vec2 size) {
+    return ui::panel(parent, name, anchor, position, size, hudart::readoutBack());
+}
+
 engine::Text& distanceLabel(engine::GameObject& overlay) {
-    engine::GameObject& o = ui::node(overlay, "distance", kTop, {0.0f, -24.0f}, {420.0f, 80.0f});
-    return hudLabel(o, "0m", 60);
+    // Room for five digits; the boxes beside it stay clear of it on the narrowest canvas (1280 wide).
+    engine::GameObject& o = readoutBox(overlay, "distance", kTop, {0.0f, -20.0f}, {300.0f, 84.0f});
+    return readout(ui::fill(o, "text"), "0m", 60, TextAnchor::MiddleCenter);
 }
 
 void buildSingle(engine::GameObject& overlay, RunHud& hud) {
     hud.distanceT = distanceLabel(overlay);
-    engine::GameObject& coins = ui::node(overlay, "coins", kTopLeft, {28.0f, -28.0f}, {260.0f, 60.0f});
-    engine::GameObject& icon = ui::node(coins, "icon", {0.0f, 0.5f}, {0.0f, 0.0f}, {56.0f, 56.0f});
+    engine::GameObject& coins = readoutBox(overlay, "coins", kTopLeft, {24.0f, -24.0f}, {250.0f, 64.0f});
+    engine::GameObject& icon = ui::node(coins, "icon", {0.0f, 0.5f}, {6.0f, 0.0f}, {52.0f, 52.0f});
     ui::image(icon, hudart::coin());
-    engine::GameObject& count = ui::node(coins, "count", {0.0f, 0.5f}, {68.0f, 0.0f}, {190.0f, 60.0f});
-    hud.coinsT = hudLabel(count, "0", 42, TextAnchor::MiddleLeft);
+    engine::GameObject& count = ui::node(coins, "count", {0.0f, 0.5f}, {68.0f, 0.0f}, {170.0f, 60.0f});
+    hud.coinsT = readout(count, "0", 42, TextAnchor::MiddleLeft);
 }
 
 void buildMulti(engine::GameObject& overlay, RunHud& hud) {
@@ -82,6 +97,13 @@ void buildEnergyBar(engine::GameObject& hud, RunHud& out) {
     slider.setFillRect(fillObj.getComponent<engine::RectTransform>());
     slider.setValue(100.0f);
     out.bar = slider;
+
+    engine::GameObject& gainObj = ui::node(hud, "energyGain", {0.0f, 0.0f}, {530.0f, 35.0f}, {160.0f, 46.0f});
+    engine::Text& gainText = readout(gainObj, "", 38, TextAnchor::MiddleLeft);
+    gainText.setColor(palette::kEnergyFull);
+    auto& gain = barObj.addComponent<game::EnergyGain>();
+    gain.bar = slider;
+    gain.label = gainText;
 }
 
 engine::GameObject& hintPanel(engine::GameObject& hud, const char* name, Vec2 anchor, Vec2 size) {
@@ -123,7 +145,7 @@ void buildEndPanel(engine::GameObject& hud, RunHud& out) {
     engine::Text& lines =
         hudLabel(ui::node(panel, "results", kCentre, {0.0f, -6.0f}, {600.0f, 150.0f}), "", 30);
     engine::GameObject& again = ui::node(panel, "again", {0.5f, 0.0f}, {0.0f, 20.0f}, {600.0f, 46.0f});
-    hudLabel(again, "PRESS ANY KEY OR TAP TO JUMP AGAIN", 26).setColor(palette::kEnergyFull);
+    hudLabel(again, "PRESS ANY KEY OR TAP TO GO ON", 26).setColor(palette::kEnergyFull);
     again.addComponent<game::blinktapText>();
     panel.addComponent<game::JumpAgain>().results = lines;
     panel.setActive(false);
@@ -147,10 +169,12 @@ RunHud buildRunHud(engine::GameObject& parent) {
     overlay.single = single;
     overlay.multi = multi;
 
-    engine::GameObject& meter = ui::node(hud, "altitude", kTopRight, {-28.0f, -28.0f}, {260.0f, 60.0f});
-    ui::image(ui::node(meter, "icon", {0.0f, 0.5f}, {}, {44.0f, 52.0f}), hudart::altitudeArrow());
-    engine::GameObject& reading = ui::node(meter, "reading", {1.0f, 0.5f}, {}, {200.0f, 60.0f});
-    hudLabel(reading, "0.00m", 40, TextAnchor::MiddleRight);
+    // The arrow sits at the right edge and the number ends just left of it, so they stay together however
+    // many digits the height has.
+    engine::GameObject& meter = readoutBox(hud, "altitude", kTopRight, {-24.0f, -24.0f}, {310.0f, 64.0f});
+    ui::image(ui::node(meter, "icon", {1.0f, 0.5f}, {-12.0f, 0.0f}, {40.0f, 46.0f}), hudart::altitudeArrow());
+    engine::GameObject& reading = ui::node(meter, "reading", {1.0f, 0.5f}, {-58.0f, 0.0f}, {244.0f, 60.0f});
+    readout(reading, "0.00m", 40, TextAnchor::MiddleRight);
     reading.addComponent<game::UpdateMeter>();
     meter.setActive(false);
     out.altitudeMeter = meter;

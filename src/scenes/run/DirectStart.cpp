@@ -2,6 +2,7 @@
 
 #include "game/flow/RunStage.hpp"
 #include "game/flow/RunStart.hpp"
+#include "game/run/counter.hpp"
 #include "profile/UserData.hpp"
 #include "services/AnalyticsLogs.hpp"
 
@@ -25,7 +26,7 @@ void DirectStart::awake() {
         profile->chero = hero;
     }
     game::openRun(engine(), *s, kind);
-    game::beginCountdown(*s);
+    game::beginCountdown(s->ingame.get(), s->countdown.get());
 }
 
 void DirectStart::lateUpdate() {

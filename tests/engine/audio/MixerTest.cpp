@@ -30,16 +30,17 @@ VoiceParams oneShot(float volume = 1.0f) {
     return p;
 }
 
-TEST(MixerOutput, LayeredVoicesSumAndTheSumIsClampedBothWays) {
+TEST(MixerOutput, LayeredVoicesSumAndTheSumIsLimitedBothWays) {
+    constexpr float kTop = engine::Limiter::kCeiling;
     struct Case {
         float a, b, volume, master, expected;
     };
     const Case cases[] = {
         {0.3f, 0.4f, 1.0f, 1.0f, 0.7f},    // plain sum
-        {0.8f, 0.8f, 1.0f, 1.0f, 1.0f},    // clamps high
-        {-0.8f, -0.8f, 1.0f, 1.0f, -1.0f}, // clamps low
+        {0.8f, 0.8f, 1.0f, 1.0f, kTop},    // limited high
+        {-0.8f, -0.8f, 1.0f, 1.0f, -kTop}, // limited low
         {0.8f, 0.8f, 0.5f, 1.0f, 0.8f},    // voice volume before the sum
-        {0.8f, 0.8f, 1.0f, 0.25f, 0.4f},   // master gain before the clamp
+        {0.8f, 0.8f, 1.0f, 0.25f, 0.4f},   // master gain before the limiter
     };
     for (const Case& c : cases) {
         auto m = Mixer::createNull(kRate);

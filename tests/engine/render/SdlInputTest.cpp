@@ -52,11 +52,11 @@ TEST_F(SdlEvents, KeysMouseAndWheelBecomeInputState) {
         SDL_Keycode code;
         Key key;
     };
-    const Case keys[] = {{SDLK_SPACE, Key::Space},    {SDLK_RETURN, Key::Enter},
-                         {SDLK_KP_ENTER, Key::Enter}, {SDLK_ESCAPE, Key::Escape},
-                         {SDLK_UP, Key::Up},          {SDLK_DOWN, Key::Down},
-                         {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},
-                         {SDLK_TAB, Key::Tab},        {SDLK_BACKSPACE, Key::Backspace}};
+    const Case keys[] = {
+        {SDLK_SPACE, Key::Space},         {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
+        {SDLK_ESCAPE, Key::Escape},       {SDLK_UP, Key::Up},        {SDLK_DOWN, Key::Down},
+        {SDLK_LEFT, Key::Left},           {SDLK_RIGHT, Key::Right},  {SDLK_TAB, Key::Tab},
+        {SDLK_BACKSPACE, Key::Backspace}, {SDLK_m, Key::M},          {SDLK_p, Key::P}};
     for (const Case& c : keys) {
         InputState s;
         input.handle(keyEvent(SDL_KEYDOWN, c.code), s);

@@ -1,0 +1,125 @@
+#include "app/GameSession.hpp"
+
+#include "app/FrameLoop.hpp"
+#include "app/Options.hpp"
+#include "app/PendingScreenshot.hpp"
+#include "driver/JumpWatch.hpp"
+#include "driver/MenuPilot.hpp"
+#include "driver/PilotEyes.hpp"
+#include "driver/ScriptRunner.hpp"
+#include "engine/audio/Mixer.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/render/Display.hpp"
+#include "engine/render/SdlInput.hpp"
+#include "scenes/GameScene.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+
+namespace app {
+
+namespace {
+
+constexpr auto kProgressEvery = std::chrono::seconds(10);
+
+bool scriptShoots(const Options& opt) {
+    return opt.script && std::any_of(opt.script->begin(), opt.script->end(), [](const driver::Step& s) {
+               return std::holds_alternative<driver::Screenshot>(s.action);
+           });
+}
+
+/// Headless with nobody to play and nothing to end the run, the bot plays.
+bool botPlays(const Options& opt) {
+    return opt.autoplay || (!opt.script && !opt.frames && opt.screenshot.empty());
+}
+
+/// Says on stderr how far a long headless run has come, every `kProgressEvery` of wall time.
+class ProgressLine {
+public:
+    explicit ProgressLine(std::optional<long> target) : target_(target) {}
+    void tick(long jumps) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now < due_) return;
+        due_ = now + kProgressEvery;
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(now - start_).count();
+        if (target_)
+            std::fprintf(stderr, "rampflight: %ld of %ld jumps after %lld s\n", jumps, *target_,
+                         static_cast<long long>(seconds));
+        else
+            std::fprintf(stderr, "rampflight: %ld jumps after %lld s\n", jumps,
+                         static_cast<long long>(seconds));
+    }
+
+private:
+    std::optional<long> target_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point due_ = start_ + kProgressEvery;
+};
+
+} // namespace
+
+engine::DisplayOptions displayOptions(const Options& opt, engine::DisplayOptions::Kind kind) {
+    engine::DisplayOptions d;
+    d.kind = kind;
+    d.width = opt.width;
+    d.height = opt.height;
+    return d;
+}
+
+int playSession(const Options& opt, engine::Display* window) {
+    // Made before the engine so that it outlives every audio source; the window's caller made its own.
+    auto mixer = window ? nullptr : engine::Mixer::createNull();
+    engine::Engine engine(opt.seed);
+    PendingScreenshot shot(opt);
+    std::unique_ptr<engine::Display> offscreen;
+    engine::Display* display = window;
+    if (!window && (shot.wanted() || scriptShoots(opt))) {
+        offscreen = engine::Display::create(displayOptions(opt, engine::DisplayOptions::Kind::Offscreen));
+        display = offscreen.get();
+    }
+    if (display) display->attach(engine);
+    scenes::registerScenes(engine, {opt.run, opt.hero, opt.powerups});
+
+    std::unique_ptr<driver::ScriptRunner> script;
+    std::unique_ptr<engine::InputSource> source;
+    std::optional<long> jumps = opt.jumps;
+    if (opt.script) {
+        script = std::make_unique<driver::ScriptRunner>(
+            engine, *opt.script, std::cout, [&engine, display](const std::string& file) {
+                const bool written = display && display->saveScreenshot(engine, file);
+                if (written) std::fprintf(stderr, "rampflight: wrote %s\n", file.c_str());
+                return written;
+            });
+        source = script->makeInput();
+    } else if (window ? opt.autoplay : botPlays(opt)) {
+        if (opt.run)
+            source = driver::makeAutoPilot(engine);
+        else
+            source = std::make_unique<driver::MenuPilot>(engine, opt.mode);
+        if (!window && !jumps) jumps = 1;
+    }
+    // The window's own input still handles closing and focus under a script or the bot.
+    if (window) source = std::make_unique<engine::SdlInput>(engine, window, std::move(source));
+    engine.input().setSource(std::move(source));
+    engine.loadSceneNow(scenes::kBootScene);
+
+    driver::JumpWatch watch(opt.seed);
+    ProgressLine progress(jumps);
+    runFrames(engine, window ? Pace::RealTime : Pace::Fixed, opt.frames, [&] {
+        if (std::optional<driver::JumpSummary> jump = watch.afterFrame(engine); jump && !window)
+            std::cout << jump->toJson() << std::endl;
+        if (!window) progress.tick(watch.finished());
+        const bool scriptOver = script && script->afterFrame();
+        return scriptOver || (jumps && watch.finished() >= *jumps) ||
+               (display && shot.takeIfDue(engine, *display));
+    });
+    if (script && !script->failure().empty()) {
+        std::fprintf(stderr, "rampflight: script %s\n", script->failure().c_str());
+        return script->exitCode();
+    }
+    return shot.exitCode(engine);
+}
+
+} // namespace app

@@ -1,0 +1,35 @@
+#include "driver/JumpWatch.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "game/flow/RunStage.hpp"
+
+namespace driver {
+
+std::optional<JumpSummary> JumpWatch::afterFrame(engine::Engine& engine) {
+    if (!stage_) {
+        // A new game scene: nothing flown in it yet.
+        stage_ = game::RunStage::find(engine);
+        flying_ = over_ = false;
+        if (!stage_) return std::nullopt;
+    }
+    // The same stage can fly another turn.
+    if (over_ && !stage_->jumpOver()) flying_ = over_ = false;
+    if (!flying_ && stage_->hero()) {
+        flying_ = true;
+        frames_ = 0;
+        startedAt_ = engine.timeState().time;
+    }
+    if (!flying_ || over_) return std::nullopt;
+    ++frames_;
+    if (!stage_->jumpOver()) return std::nullopt;
+    over_ = true;
+    ++finished_;
+    JumpSummary s = JumpSummary::ofRecord(*stage_);
+    s.seed = seed_;
+    s.frames = frames_;
+    s.seconds = engine.timeState().time - startedAt_;
+    s.end = "rest";
+    return s;
+}
+
+} // namespace driver

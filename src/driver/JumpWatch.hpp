@@ -1,0 +1,40 @@
+#pragma once
+
+#include "driver/JumpSession.hpp"
+#include "engine/core/Ref.hpp"
+
+#include <cstdint>
+#include <optional>
+
+namespace engine {
+class Engine;
+}
+
+namespace game {
+class RunStage;
+}
+
+namespace driver {
+
+/// Notices every jump that ends in the running game scene, whoever played it, and sums it up: frames and
+/// seconds count from the frame the hero was first flown.
+class JumpWatch {
+public:
+    /// `seed` goes into every summary.
+    explicit JumpWatch(std::uint64_t seed) : seed_(seed) {}
+
+    /// Call after every frame: the summary of a jump that ended in it.
+    std::optional<JumpSummary> afterFrame(engine::Engine& engine);
+    long finished() const { return finished_; }
+
+private:
+    std::uint64_t seed_;
+    engine::Ref<game::RunStage> stage_;
+    bool flying_ = false;
+    bool over_ = false;
+    long frames_ = 0;
+    double startedAt_ = 0.0;
+    long finished_ = 0;
+};
+
+} // namespace driver

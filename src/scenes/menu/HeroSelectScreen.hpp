@@ -1,0 +1,28 @@
+#pragma once
+
+#include "scenes/menu/MenuBinding.hpp"
+
+#include <array>
+
+namespace scenes {
+
+/// What the play button switches on, as the game scene built it.
+struct RunPieces {
+    engine::GameObject* world = nullptr;
+    /// One rig per hero kind 0..3.
+    std::array<engine::GameObject*, 4> heroes{};
+    engine::GameObject* ground = nullptr;
+    engine::GameObject* marker = nullptr;
+    engine::GameObject* fonas = nullptr;
+    engine::GameObject* ingame = nullptr;
+    engine::GameObject* scoreManager = nullptr;
+    engine::GameObject* challengePanel = nullptr;
+    engine::GameObject* turnPanel = nullptr;
+};
+
+/// The hero selection screen under `canvas`, hidden: the chosen hero on a board, an empty "ShopPlace" over
+/// it for the shop's carousels, a "Back" button to the menu and the "Play" button (`Go` over `run`), the one
+/// in focus.
+BuiltScreen buildHeroSelectScreen(engine::GameObject& canvas, const RunPieces& run);
+
+} // namespace scenes

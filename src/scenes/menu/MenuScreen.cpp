@@ -1,0 +1,117 @@
+#include "scenes/menu/MenuScreen.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/UiKit.hpp"
+#include "game/ObjectNames.hpp"
+#include "game/flow/MultiPlay1.hpp"
+#include "game/flow/SinglePlay.hpp"
+#include "game/tables/HeroTraits.hpp"
+#include "profile/Statistics.hpp"
+#include "scenes/art/Palette.hpp"
+#include "scenes/menu/HeroPortrait.hpp"
+#include "scenes/menu/MenuArt.hpp"
+#include "ui/DisableDeselectUI.hpp"
+#include "ui/Mute.hpp"
+#include "ui/Quit.hpp"
+
+#include <array>
+
+namespace scenes {
+
+namespace ui = engine::ui;
+using engine::Vec2;
+
+namespace {
+
+/// A mode button: 0 single player, else the two-player mode in `whichMulti`.
+struct ModeRow {
+    const char* name;
+    const char* caption;
+    int whichMulti;
+    float y;
+};
+constexpr std::array<ModeRow, 3> kModes{{
+    {game::names::kSingle, "SINGLE PLAYER", 0, 70.0f},
+    {game::names::kTrial, "2 PLAYERS: TRIAL", 1, -26.0f},
+    {game::names::kMarathon, "2 PLAYERS: MARATHON", 2, -122.0f},
+}};
+constexpr Vec2 kModeSize{520.0f, 82.0f};
+
+/// Where the animals stand around the buttons, and how large.
+struct Standing {
+    int kind;
+    Vec2 at;
+    float scale;
+};
+constexpr std::array<Standing, 4> kAnimals{{
+    {0, {-470.0f, -10.0f}, 62.0f},
+    {1, {-420.0f, -215.0f}, 58.0f},
+    {2, {430.0f, -10.0f}, 64.0f},
+    {3, {440.0f, -225.0f}, 58.0f},
+}};
+
+// The bottom row; later service and social buttons go to its sides.
+constexpr float kRowY = 50.0f;
+
+engine::GameObject& bottomButton(engine::GameObject& menu, const char* name, float x, Vec2 size) {
+    return ui::node(menu, name, {0.5f, 0.0f}, {x, kRowY}, size);
+}
+
+void openOnClick(engine::Button& button, const BuiltScreen& screen) {
+    button.onClick.add([root = engine::Ref<engine::GameObject>(&screen.root),
+                        focus = engine::Ref<engine::GameObject>(&screen.defaultButton)] {
+        if (root) root->setActive(true);
+        game::DisableDeselectUI::selectAndRemember(focus.get());
+    });
+}
+
+} // namespace
+
+BuiltScreen buildMenuScreen(engine::GameObject& canvas, const BuiltScreen& heroSelect,
+                            const BuiltScreen& statistics) {
+    engine::GameObject& menu = ui::fill(canvas, game::names::kMenu);
+    ui::label(ui::node(menu, "title", {0.5f, 1.0f}, {0.0f, -26.0f}, {1000.0f, 140.0f}), "RAMPFLIGHT", 120,
+              engine::TextAnchor::MiddleCenter, {.outlinePerSize = 0.09f})
+        .setColor(palette::kSignBoard);
+    ui::label(ui::node(menu, "tagline", {0.5f, 1.0f}, {0.0f, -160.0f}, {1000.0f, 44.0f}),
+              "RIDE THE RAMP AND FLY AS FAR AS YOU CAN", 30);
+    engine::GameObject& animals = ui::fill(menu, "animals");
+    for (const Standing& s : kAnimals) heroPortrait(animals, s.kind, s.at, s.scale);
+
+    engine::GameObject* first = nullptr;
+    for (const ModeRow& row : kModes) {
+        engine::GameObject& o = ui::node(menu, row.name, {0.5f, 0.5f}, {0.0f, row.y}, kModeSize);
+        engine::Button& b = menuart::menuButton(o, row.caption, 36);
+        if (row.whichMulti == 0) {
+            auto& single = o.addComponent<game::SinglePlay>();
+            single.shop = heroSelect.root;
+            single.nextDefaultButton = heroSelect.defaultButton;
+            bind(b, single, &game::SinglePlay::singlePlay);
+            first = &o;
+        } else {
+            auto& multi = o.addComponent<game::MultiPlay1>();
+            multi.whichMulti = row.whichMulti;
+            multi.shop = heroSelect.root;
+            multi.nextDefaultButton = heroSelect.defaultButton;
+            bind(b, multi, &game::MultiPlay1::multiPlay);
+        }
+    }
+
+    engine::GameObject& stats = bottomButton(menu, game::names::kStatistics, -160.0f, {300.0f, 76.0f});
+    engine::Button& statsButton = menuart::menuButton(stats, "STATISTICS", 34);
+    bind(statsButton, stats.addComponent<game::Statistics>(), &game::Statistics::statistics);
+    openOnClick(statsButton, statistics);
+
+    engine::GameObject& sound = bottomButton(menu, game::names::kMute, 40.0f, {80.0f, 80.0f});
+    engine::Button& soundButton = menuart::iconButton(sound, menuart::soundOn());
+    auto& mute = sound.addComponent<game::Mute>();
+    mute.mute = menuart::soundOff();
+    mute.not_ = menuart::soundOn();
+    bind(soundButton, mute, &game::Mute::toggleMute);
+
+    engine::GameObject& quit = bottomButton(menu, game::names::kQuit, 210.0f, {200.0f, 76.0f});
+    bind(menuart::menuButton(quit, "QUIT", 34), quit.addComponent<game::Quit>(), &game::Quit::quit);
+    return {menu, *first};
+}
+
+} // namespace scenes

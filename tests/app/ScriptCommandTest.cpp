@@ -1,0 +1,151 @@
+// Whole games driven through the real executable: the bot through the menus, scripts, and what a script
+// that cannot run, or waits in vain, ends with.
+#include "support/Executable.hpp"
+#include "support/TempFolder.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using nlohmann::json;
+using testsupport::Outcome;
+using testsupport::rampflight;
+
+std::vector<json> jsonLines(const std::string& out) {
+    std::vector<json> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) lines.push_back(json::parse(line, nullptr, false));
+    return lines;
+}
+
+json profileIn(const testsupport::TempFolder& dir) {
+    const Outcome run = rampflight("--print-profile" + testsupport::dataDirArg(dir.path()));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    return json::parse(run.out, nullptr, false);
+}
+
+std::filesystem::path writeScript(const testsupport::TempFolder& dir, const std::string& text) {
+    const std::filesystem::path file = dir.path() / "script.txt";
+    std::ofstream(file) << text;
+    return file;
+}
+
+/// The text of the dumped label whose path ends in `/name`.
+std::string textOf(const json& dump, const std::string& name) {
+    for (const json& t : dump["texts"]) {
+        const std::string path = t["path"];
+        if (path.size() > name.size() && path.ends_with("/" + name)) return t["text"];
+    }
+    return "(no " + name + ")";
+}
+
+TEST(BotThroughTheMenus, PlaysEveryJumpFromTheMenuAndTheProfileAddsThemUp) {
+    testsupport::TempFolder dir;
+    const Outcome run =
+        rampflight("--headless --autoplay --jumps 3 --seed 4" + testsupport::dataDirArg(dir.path() / "data"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<json> jumps = jsonLines(run.out);
+    ASSERT_EQ(jumps.size(), 3u) << "one line per jump and nothing else: " << run.out;
+    int distance = 0, coins = 0, hits = 0, rims = 0, front = 0, back = 0;
+    for (const json& j : jumps) {
+        ASSERT_TRUE(j.is_object()) << run.out;
+        EXPECT_EQ(j["end"], "rest");
+        EXPECT_GT(j["distance"].get<int>(), 0);
+        distance += j["distance"].get<int>();
+        coins += j["coins"].get<int>();
+        hits += j["hits"].get<int>();
+        rims += j["rims"].get<int>();
+        front += j["frontflips"].get<int>();
+        back += j["backflips"].get<int>();
+    }
+    EXPECT_NE(jumps[0], jumps[1]) << "each jump is a new one, not a replay of the first";
+
+    const Outcome printed = rampflight("--print-profile" + testsupport::dataDirArg(dir.path() / "data"));
+    const json profile = json::parse(printed.out, nullptr, false);
+    EXPECT_EQ(profile["tgames"], 3);
+    EXPECT_EQ(profile["sumd"], distance);
+    EXPECT_EQ(profile["tcoins"], coins);
+    EXPECT_EQ(profile["cash"], coins);
+    EXPECT_EQ(profile["thits"], hits);
+    EXPECT_EQ(profile["trims"], rims);
+    EXPECT_EQ(profile["tfflips"], front);
+    EXPECT_EQ(profile["tbflips"], back);
+}
+
+TEST(BotThroughTheMenus, TakesTheModeButtonItIsToldTo) {
+    // Two-player runs have no coins to pick up: a coin in a summary means the bot took the wrong button.
+    for (const char* mode : {"trial", "marathon"}) {
+        testsupport::TempFolder dir;
+        const Outcome run = rampflight(std::string("--headless --autoplay --jumps 2 --seed 4 --mode ") +
+                                       mode + testsupport::dataDirArg(dir.path()));
+        ASSERT_EQ(run.exitCode, 0) << mode << ": " << run.err;
+        const std::vector<json> jumps = jsonLines(run.out);
+        ASSERT_EQ(jumps.size(), 2u) << mode << ": " << run.out;
+        for (const json& j : jumps) EXPECT_EQ(j["coins"], 0) << mode << ": " << j;
+    }
+}
+
+TEST(ScriptCommand, TheSampleFliesAJumpAndTheStatisticsShowTheProfile) {
+    testsupport::TempFolder dir;
+    const Outcome run =
+        rampflight("--headless --seed 4 --script '" RAMPFLIGHT_SCRIPTS_DIR "/first-jump.txt'" +
+                   testsupport::dataDirArg(dir.path()));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<json> lines = jsonLines(run.out);
+    ASSERT_EQ(lines.size(), 3u) << "the jump's summary and two dumps: " << run.out;
+    const json& jump = lines[0];
+    const json& stats = lines[1];
+    const json& menu = lines[2];
+    EXPECT_EQ(jump["end"], "rest") << "the script's jump is summed up like the bot's";
+    EXPECT_EQ(stats["active"], json({"MenuCanvas/StatisticsScreen"})) << stats;
+
+    const json profile = profileIn(dir);
+    EXPECT_EQ(profile["tgames"], 1);
+    EXPECT_EQ(profile["sumd"], jump["distance"]);
+    EXPECT_EQ(textOf(stats, "tgames"), "1");
+    EXPECT_EQ(textOf(stats, "sumd"), std::to_string(profile["sumd"].get<int>()) + "m");
+    EXPECT_EQ(textOf(stats, "tcoins"), std::to_string(profile["tcoins"].get<int>()));
+    EXPECT_EQ(textOf(stats, "thits"), std::to_string(profile["thits"].get<int>()));
+    EXPECT_EQ(textOf(stats, "distance"), std::to_string(profile["rlongest"].get<int>()) + "m");
+
+    EXPECT_EQ(menu["active"], json({"MenuCanvas/Menu"})) << "Back returns to the menu: " << menu;
+    EXPECT_GT(menu["t"].get<double>(), stats["t"].get<double>());
+}
+
+struct Ending {
+    const char* script;
+    const char* args;
+    int exitCode;
+    const char* named; ///< what stderr must say
+};
+
+TEST(ScriptCommand, ABadLineStopsBeforeTheGameAndAFailedWaitOrTapEndsItWithCodeThree) {
+    const Ending cases[] = {
+        {"wait Single\ntap Single\n\nsleep soon\n", "", 2, "line 4: "},
+        {"# nothing yet\nwait Single\nfly away\n", "", 2, "line 3: unknown action 'fly'"},
+        {"wait Single\nwait Nowhere 2\ndump\n", "", 3, "line 2: wait 'Nowhere'"},
+        {"wait Single\ntap Single\ntap Single\n", "", 3, "line 3: tap 'Single'"},
+        {"tap Play\n", "--run", 3, "line 1: tap 'Play'"},
+    };
+    for (const Ending& c : cases) {
+        testsupport::TempFolder dir;
+        const std::filesystem::path script = writeScript(dir, c.script);
+        const Outcome run = rampflight("--headless " + std::string(c.args) + " --script '" + script.string() +
+                                       "'" + testsupport::dataDirArg(dir.path() / "data"));
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.script << run.err;
+        EXPECT_NE(run.err.find(c.named), std::string::npos) << c.script << run.err;
+        EXPECT_TRUE(run.out.empty()) << c.script << run.out;
+        if (c.exitCode == 2) {
+            EXPECT_FALSE(std::filesystem::exists(dir.path() / "data"))
+                << c.script << ": the game never started";
+        }
+    }
+}
+
+} // namespace
