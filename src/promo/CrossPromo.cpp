@@ -136,8 +136,10 @@ std::optional<bool> CrossPromo::TimeCheck(std::int32_t seconds, const std::strin
 }
 
 engine::Sequence CrossPromo::LoadAd(std::string link) {
+    platform::Web* web = platform::services().web;
+    if (!web) co_return;
     Pending<platform::WebImage> reply;
-    platform::services().web->getImage(link, reply.callback());
+    web->getImage(link, reply.callback());
     while (!*reply.slot) co_await engine::nextFrame();
     const platform::WebImage& banner = **reply.slot;
     if (!banner.error.empty()) {

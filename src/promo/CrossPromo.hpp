@@ -17,8 +17,6 @@ class RawImage;
 
 namespace game {
 
-class PromoFeed;
-
 /// Advertises the maker's other apps: once per launch it fetches the feed, picks the first listed app that
 /// is neither installed nor shown too recently, remembers when it picked it, downloads its banner and shows
 /// the promotion panel. Also opens social pages through their apps, falling back to their web pages.
@@ -57,8 +55,6 @@ public:
     void OpenYoutubePage(std::string_view username);
     /// Opens `link` through the platform; a refused or failed one is an error event.
     static void openURL(std::string_view link);
-
-    const std::string& feedAddress() const { return url; }
 
 protected:
     void awake() override;
