@@ -10,6 +10,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/render/Display.hpp"
 #include "profile/ProfileJson.hpp"
+#include "promo/PromoFeedAddress.hpp"
 #include "scenes/sandbox/Sandbox.hpp"
 #include "services/ServicesReport.hpp"
 
@@ -158,6 +159,10 @@ int run(int argc, char** argv) {
         ->check(CLI::Range(0, 3));
     std::optional<std::string> powerups;
     cli.add_option("--powerups", powerups, powerupsHelp());
+    std::optional<std::string> promoFeed;
+    cli.add_option(
+        "--promo-feed", promoFeed,
+        "Address of the cross-promotion feed, or off (else $RAMPFLIGHT_PROMO_FEED; off when headless)");
     cli.add_flag("--sandbox", opt.sandbox, "Run the physics sandbox scene instead of the game");
     std::string size;
     cli.add_option("--size", size, "Window or offscreen size, WxH (default 1280x720)")
@@ -186,8 +191,9 @@ int run(int argc, char** argv) {
     platform::ConsentFlags consentState;
     try {
         if (powerups) opt.powerups = parsePowerups(*powerups);
-        consentState =
-            platform::consentFromSettings(gdpr, consent, [](const char* k) { return std::getenv(k); });
+        const platform::EnvLookup env = [](const char* k) { return std::getenv(k); };
+        consentState = platform::consentFromSettings(gdpr, consent, env);
+        game::PromoFeedAddress::current = game::PromoFeedAddress::fromSettings(promoFeed, env, opt.headless);
         opt.ads = adsMode(ads);
     } catch (const std::invalid_argument& e) {
         std::fprintf(stderr, "rampflight: %s\n", e.what());

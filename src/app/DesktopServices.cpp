@@ -34,6 +34,8 @@ DesktopServices::DesktopServices(const std::filesystem::path& dataFolder,
     s.gameServices = &gameServices_;
     s.consent = ads_ ? static_cast<platform::Consent*>(&*ads_) : &consent_;
     s.adNetwork = ads_ ? &*ads_ : nullptr;
+    s.web = &web_;
+    s.links = &links_;
 }
 
 DesktopServices::~DesktopServices() {

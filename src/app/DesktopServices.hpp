@@ -6,8 +6,10 @@
 #include "platform/ConsentState.hpp"
 #include "platform/FolderLock.hpp"
 #include "platform/GameServicesDesktop.hpp"
+#include "platform/LinksDesktop.hpp"
 #include "platform/Prefs.hpp"
 #include "platform/StorageDesktop.hpp"
+#include "platform/WebDesktop.hpp"
 
 #include <filesystem>
 #include <optional>
@@ -47,6 +49,8 @@ private:
     platform::GameServicesDesktop gameServices_;
     platform::ConsentState consent_;
     std::optional<platform::AdNetworkHouse> ads_;
+    platform::WebDesktop web_;
+    platform::LinksDesktop links_;
 };
 
 } // namespace app

@@ -2,6 +2,7 @@
 
 #include "platform/AdNetwork.hpp"
 #include "platform/GameServices.hpp"
+#include "platform/Web.hpp"
 
 namespace platform {
 
@@ -13,6 +14,7 @@ Services& services() {
 void pumpServices() {
     if (services().gameServices) services().gameServices->pump();
     if (services().adNetwork) services().adNetwork->pump();
+    if (services().web) services().web->pump();
 }
 
 } // namespace platform

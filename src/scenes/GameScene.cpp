@@ -4,6 +4,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/Screen.hpp"
 #include "game/ObjectNames.hpp"
 #include "game/flow/RunStage.hpp"
 #include "game/run/CameraFollow.hpp"
@@ -20,6 +21,7 @@
 #include "scenes/hud/RunHud.hpp"
 #include "scenes/menu/Menus.hpp"
 #include "scenes/pickups/PickupPrefabs.hpp"
+#include "scenes/promo/PromoPanel.hpp"
 #include "scenes/run/DirectStart.hpp"
 #include "scenes/world/GroundArt.hpp"
 #include "scenes/world/LaunchSite.hpp"
@@ -163,6 +165,8 @@ void buildGameScene(engine::Engine& e, const LaunchOptions& launch) {
     run.ingame = hud.root.get();
     run.scoreManager = stage.scoreManager.get();
     buildEventSystem(e, &buildMenus(e, run, hud));
+    // Over the menu once its banner has arrived; kept across reloads, so later builds remove their copy.
+    buildPromoPanel(e, engine::Screen::width() >= engine::Screen::height());
     // The menu comes first; the play button shows the world.
     world.setActive(false);
 }

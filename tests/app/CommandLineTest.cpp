@@ -36,6 +36,8 @@ TEST(CommandLine, EveryBadValueIsOneLineOnStderrAndExitCodeTwo) {
         {"--hero 4", "--hero"},
         {"--size 3x3", "--size"},
         {"--gdpr maybe", "--gdpr"},
+        {"--promo-feed ftp://127.0.0.1/feed.json", "--promo-feed"},
+        {"--promo-feed 'https://x.org/$(reboot)'", "--promo-feed"},
         {"--jumps -1", "--jumps"},
         {"--mode duel", "--mode"},
         {"--script ''", "--script"},

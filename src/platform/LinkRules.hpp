@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// Longest address handed to the system.
+inline constexpr std::size_t kMaxLinkLength = 2048;
+
+/// A plain reverse-domain name ("com.example.game"): two or more dot-separated labels of ASCII letters,
+/// digits and underscores, each starting with a letter, at most 255 characters in all. Nothing else may
+/// become part of a path or a command.
+bool isReverseDomainName(std::string_view id);
+
+/// What the desktop actually opens for `url`, or none when it is refused: http and https as they are; the
+/// deep links the game uses (fb, twitter, instagram) as they are; a store link "market://details?id=X"
+/// with X a reverse-domain name as the store's web page for X. Anything else, anything over
+/// `kMaxLinkLength` and anything with spaces, control characters or a shell's special characters is
+/// refused.
+std::optional<std::string> desktopLink(std::string_view url);
+
+} // namespace platform

@@ -1,0 +1,137 @@
+#include "platform/WebDesktop.hpp"
+
+#include "platform/Images.hpp"
+
+#include <curl/curl.h>
+
+namespace platform {
+
+namespace {
+
+struct Transfer {
+    std::string body;
+    std::size_t cap = 0;
+    bool overCap = false;
+    const bool* stopping = nullptr;
+    std::mutex* mutex = nullptr;
+};
+
+std::size_t collect(char* data, std::size_t size, std::size_t count, void* user) {
+    auto& t = *static_cast<Transfer*>(user);
+    const std::size_t n = size * count;
+    if (t.body.size() + n > t.cap) {
+        t.overCap = true;
+        return 0; // makes curl stop with a write error
+    }
+    t.body.append(data, n);
+    return n;
+}
+
+int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    auto& t = *static_cast<Transfer*>(user);
+    std::lock_guard lock(*t.mutex);
+    return *t.stopping ? 1 : 0;
+}
+
+} // namespace
+
+WebDesktop::WebDesktop(WebLimits limits) : limits_(limits) {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    worker_ = std::thread([this] { work(); });
+}
+
+WebDesktop::~WebDesktop() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    worker_.join();
+    curl_global_cleanup();
+}
+
+void WebDesktop::getText(std::string_view url, TextDone done) {
+    enqueue({std::string(url), false, std::move(done), {}});
+}
+
+void WebDesktop::getImage(std::string_view url, ImageDone done) {
+    enqueue({std::string(url), true, {}, std::move(done)});
+}
+
+void WebDesktop::enqueue(Job job) {
+    {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(job));
+    }
+    wake_.notify_all();
+}
+
+void WebDesktop::pump() {
+    std::vector<std::function<void()>> due;
+    {
+        std::lock_guard lock(mutex_);
+        due.swap(finished_);
+    }
+    for (auto& deliver : due) deliver();
+}
+
+void WebDesktop::work() {
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            if (stopping_) return;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        std::function<void()> deliver;
+        if (job.image) {
+            WebText raw = fetch(job.url, limits_.maxImageBytes);
+            WebImage img = raw.error.empty() ? decodeImage(raw.body, limits_.maxImagePixels)
+                                             : WebImage{std::move(raw.error), nullptr};
+            deliver = [done = std::move(job.picture), img = std::move(img)] { done(img); };
+        } else {
+            WebText text = fetch(job.url, limits_.maxTextBytes);
+            deliver = [done = std::move(job.text), text = std::move(text)] { done(text); };
+        }
+        std::lock_guard lock(mutex_);
+        finished_.push_back(std::move(deliver));
+    }
+}
+
+WebText WebDesktop::fetch(const std::string& url, std::size_t cap) {
+    CURL* curl = curl_easy_init();
+    if (!curl) return {"cannot start a web request", {}};
+    Transfer t;
+    t.cap = cap;
+    t.stopping = &stopping_;
+    t.mutex = &mutex_;
+    char message[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, limits_.maxRedirects);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, limits_.connectTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, limits_.totalTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L); // signals would reach the game thread
+    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(cap));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
+    const CURLcode code = curl_easy_perform(curl);
+    curl_easy_cleanup(curl);
+    if (code == CURLE_OK) return {{}, std::move(t.body)};
+    if (t.overCap || code == CURLE_FILESIZE_EXCEEDED)
+        return {"response larger than " + std::to_string(cap) + " bytes", {}};
+    return {message[0] ? std::string(message) : std::string(curl_easy_strerror(code)), {}};
+}
+
+} // namespace platform

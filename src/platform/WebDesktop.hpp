@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/Web.hpp"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+/// HTTP(S) GET on libcurl in one worker thread: only http and https (redirects too), TLS peers verified,
+/// the limits' time-outs, redirect count and size caps. Pictures are decoded on the worker as well. Requests
+/// run one after another; what finished waits for `pump` on the game thread.
+///
+/// Destroying it stops the transfer in progress at once and drops what has not been delivered.
+class WebDesktop : public Web {
+public:
+    explicit WebDesktop(WebLimits limits = {});
+    ~WebDesktop() override;
+    WebDesktop(const WebDesktop&) = delete;
+    WebDesktop& operator=(const WebDesktop&) = delete;
+
+    void getText(std::string_view url, TextDone done) override;
+    void getImage(std::string_view url, ImageDone done) override;
+    void pump() override;
+
+private:
+    struct Job {
+        std::string url;
+        bool image = false;
+        TextDone text;
+        ImageDone picture;
+    };
+
+    void enqueue(Job job);
+    void work();
+    /// Runs one transfer; the error text is empty on success.
+    WebText fetch(const std::string& url, std::size_t cap);
+
+    const WebLimits limits_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Job> jobs_;
+    std::vector<std::function<void()>> finished_;
+    bool stopping_ = false;
+    std::thread worker_;
+};
+
+} // namespace platform
