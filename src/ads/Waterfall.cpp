@@ -4,4 +4,6 @@ namespace game {
 
 void Waterfall::showInterstitial() {}
 
+void Waterfall::showRewarded() {}
+
 } // namespace game

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Modal.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/ScrollRect.hpp"
 
 #include <algorithm>
 
@@ -15,6 +16,17 @@ namespace {
 std::vector<Selectable*>& registry() {
     static std::vector<Selectable*> all;
     return all;
+}
+
+/// `point` shows through every scroll view around `object`: what is scrolled out of sight is not navigated
+/// to.
+bool inSight(const GameObject& object, Vec2 point) {
+    for (const GameObject* o = object.parent(); o; o = o->parent()) {
+        if (!o->getComponent<ScrollRect>()) continue;
+        const RectTransform* viewport = o->getComponent<RectTransform>();
+        if (viewport && !viewport->canvasRect().contains(point)) return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -82,11 +94,15 @@ Selectable* Selectable::findSelectable(Vec2 direction, const Modal* within) cons
         if (within && !within->contains(s->gameObject())) continue;
         RectTransform* rt = s->rectTransform();
         if (!rt) continue;
-        Vec2 d = rt->canvasRect().center() - from;
+        const Vec2 centre = rt->canvasRect().center();
+        if (!inSight(s->gameObject(), centre)) continue;
+        Vec2 d = centre - from;
         float along = dot(d, direction);
         if (along <= 0.0f) continue;
-        // Favour what lies straight ahead and near: along / distance².
-        float score = along / std::max(d.lengthSquared(), 1e-6f);
+        // Favour what lies straight ahead and near: along / distance², with the sideways part counted twice
+        // so that a button on the same row beats a nearer one up the screen.
+        const float sideways = d.lengthSquared() - along * along;
+        float score = along / std::max(along * along + 4.0f * sideways, 1e-6f);
         if (score > bestScore) {
             bestScore = score;
             best = s;
