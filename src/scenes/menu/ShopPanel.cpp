@@ -71,22 +71,25 @@ void addSlides(engine::GameObject& panel) {
     slide.addState(game::kSlideLeft).scale({0.85f, 1.0f}, {1.0f, 1.0f}, 0.0f, 0.25f, engine::Ease::OutBack);
 }
 
+// Both panels share one layout, from the left: the back arrow, the picture, the description over the till
+// (price, coin, buy button), the forward arrow.
+
 engine::Button& arrowButton(engine::GameObject& panel, const char* name, bool forward) {
-    const Vec2 at{forward ? -60.0f : 60.0f, 0.0f};
+    const Vec2 at{forward ? -24.0f : 24.0f, 0.0f};
     engine::GameObject& o = ui::node(panel, name, {forward ? 1.0f : 0.0f, 0.5f}, at, kPanelArrow);
     return menuart::iconButton(o, shopart::arrow(forward));
 }
 
 engine::Text& description(engine::GameObject& panel, float top) {
-    engine::GameObject& o = ui::node(panel, "description", {0.0f, 1.0f}, {560.0f, top}, {560.0f, 150.0f});
-    return ui::label(o, "", 32, engine::TextAnchor::UpperLeft);
+    engine::GameObject& o = ui::node(panel, "description", {0.0f, 1.0f}, {380.0f, top}, {600.0f, 120.0f});
+    return ui::label(o, "", 30, engine::TextAnchor::UpperLeft);
 }
 
 engine::Image& picture(engine::GameObject& panel, const char* name) {
-    return ui::image(ui::node(panel, name, {0.0f, 0.5f}, {250.0f, 0.0f}, kPicture), {});
+    return ui::image(ui::node(panel, name, {0.0f, 0.5f}, {140.0f, 0.0f}, kPicture), {});
 }
 
-/// The price, the coin beside it and the buy button, along the panel's bottom right.
+/// The price, the coin beside it and the buy button, along the panel's bottom.
 struct Till {
     engine::Text& price;
     engine::GameObject& coin;
@@ -94,11 +97,11 @@ struct Till {
 };
 
 Till till(engine::GameObject& panel, const char* buttonName) {
-    engine::GameObject& price = ui::node(panel, "price", {1.0f, 0.0f}, {-420.0f, 60.0f}, {160.0f, 60.0f});
+    engine::GameObject& price = ui::node(panel, "price", {0.0f, 0.0f}, {380.0f, 40.0f}, {150.0f, 60.0f});
     engine::Text& text = ui::label(price, "", kPriceSize, engine::TextAnchor::MiddleRight);
-    engine::GameObject& coin = ui::node(panel, "coin", {1.0f, 0.0f}, {-320.0f, 60.0f}, {48.0f, 48.0f});
+    engine::GameObject& coin = ui::node(panel, "coin", {0.0f, 0.0f}, {540.0f, 46.0f}, {48.0f, 48.0f});
     ui::image(coin, shopart::coin());
-    engine::GameObject& button = ui::node(panel, buttonName, {1.0f, 0.0f}, {-170.0f, 60.0f}, kFace);
+    engine::GameObject& button = ui::node(panel, buttonName, {0.0f, 0.0f}, {620.0f, 28.0f}, kFace);
     return {text, coin, button};
 }
 
@@ -126,7 +129,7 @@ void buildAnimals(game::ShopSetup& shop, engine::GameObject& panel) {
         shop.animalIconsDisabled[i] = shopart::animal(kind, false);
     }
     shop.animalIcon = picture(panel, "animalIcon");
-    shop.animalDescription = description(panel, -30.0f);
+    shop.animalDescription = description(panel, -36.0f);
     const Till t = till(panel, game::names::kBuyOrUse);
     shop.animalPrice = t.price;
     shop.animalCoin = &t.coin;
@@ -153,8 +156,8 @@ void buildPowerups(game::ShopSetup& shop, engine::GameObject& panel) {
     shop.costs = game::kPowerupCosts;
     shop.limits = game::kPowerupLimits;
     shop.poweruplIcon = picture(panel, "powerupIcon");
-    shop.powerupDescription = description(panel, -60.0f);
-    engine::GameObject& bought = ui::node(panel, "bought", {0.0f, 0.0f}, {560.0f, 60.0f}, {300.0f, 50.0f});
+    shop.powerupDescription = description(panel, -56.0f);
+    engine::GameObject& bought = ui::node(panel, "bought", {0.0f, 0.0f}, {380.0f, 116.0f}, {400.0f, 44.0f});
     shop.powerupBought = ui::label(bought, "", 32, engine::TextAnchor::MiddleLeft);
     const Till t = till(panel, game::names::kBuyAsset);
     shop.powerupPrice = t.price;
@@ -181,7 +184,7 @@ void buildShop(engine::GameObject& screen, engine::GameObject& place, engine::Ga
     shop.buy_disabled = shopart::face(shopart::Face::BuyDisabled);
     shop.use = shopart::face(shopart::Face::Use);
     shop.use_disabled = shopart::face(shopart::Face::UseDisabled);
-    buildWallet(shop, ui::listRow(scroll, "wallet", 70.0f), play);
+    buildWallet(shop, ui::listRow(scroll, "wallet", 92.0f), play);
     ui::label(ui::listRow(scroll, "heading", 40.0f), "ANIMALS", 36).setColor(palette::kSignBoard);
     const Vec2 panelSize{place.getComponent<engine::RectTransform>()->sizeDelta.x, 300.0f};
     engine::GameObject& animals = ui::listRow(scroll, "AnimalPanel", panelSize.y, 8.0f);
