@@ -1,10 +1,12 @@
 // The shop on the hero selection screen of the real game scene: what each carousel draws, what a press buys
 // or refuses, and what the profile and the save file hold afterwards.
 #include "engine/anim/Animator.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/run/CameraFollow.hpp"
 #include "game/tables/ShopPrices.hpp"
 #include "profile/SaveFile.hpp"
 #include "shop/ShopSetup.hpp"
@@ -102,6 +104,8 @@ TEST_F(Shop, AnAnimalCostsExactlyItsPriceAndNoCoinLess) {
             EXPECT_EQ(profile().cash, c.cash - 3000) << "nothing below 0, nothing more than the price";
             EXPECT_EQ(profile().hero1, 1);
             EXPECT_EQ(profile().chero, 1) << "a bought animal is chosen at once";
+            const auto* follow = engine.findWithTag("MainCamera")->getComponent<game::CameraFollow>();
+            EXPECT_EQ(follow->player.get(), follow->rhino.get()) << "and the camera follows it";
             EXPECT_EQ(saved("cash"), c.cash - 3000);
             EXPECT_EQ(face("BuyOrUse"), "shop.use_disabled");
             EXPECT_EQ(in("AnimalPanel", "price").text(), "");
