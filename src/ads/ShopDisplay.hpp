@@ -5,7 +5,7 @@
 namespace game {
 
 /// The part of the shop that the ad placement redraws after paying a reward: the balance and the buttons.
-/// The shop's component derives from it and sits on the object named `Waterfall::kShopObject`.
+/// The shop's locator (`Prefs`) derives from it and sits on the object named `Waterfall::kShopObject`.
 class ShopDisplay : public engine::Component {
 public:
     virtual void updateShop() = 0;

@@ -77,4 +77,5 @@ void Waterfall::updateReward() {
     if (shopSetup) shopSetup->updateShop();
 }
 
+
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ads/ShopDisplay.hpp"
+#include "game/ObjectNames.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/CurrentInstance.hpp"
 #include "engine/core/Ref.hpp"
@@ -15,7 +16,7 @@ namespace game {
 class Waterfall : public engine::Component {
 public:
     /// Where the shop's redraw hook is found.
-    static constexpr const char* kShopObject = "Prefs";
+    static constexpr const char* kShopObject = names::kPrefs;
 
     inline static engine::CurrentInstance<Waterfall> Instance;
     inline static int reward = 50;

@@ -28,7 +28,16 @@ inline constexpr char kRimRight[] = "colliderThroughRight";
 // and tests find them.
 inline constexpr char kMenu[] = "Menu";
 inline constexpr char kHeroSelect[] = "HeroSelect"; ///< the hero selection screen the shop fills
-inline constexpr char kShopPlace[] = "ShopPlace";   ///< where the shop's carousels go
+inline constexpr char kShopPlace[] = "ShopPlace";   ///< the shop's scroll view
+inline constexpr char kShop[] = "Shop";             ///< the shop object, the scroll view's content
+inline constexpr char kPrefs[] = "Prefs";           ///< where the ad placement finds the shop
+inline constexpr char kAnimalNext[] = "AnimalNext";
+inline constexpr char kAnimalPrev[] = "AnimalPrev";
+inline constexpr char kBuyOrUse[] = "BuyOrUse";
+inline constexpr char kPowerupNext[] = "PowerupNext";
+inline constexpr char kPowerupPrev[] = "PowerupPrev";
+inline constexpr char kBuyAsset[] = "BuyAsset";
+inline constexpr char kFreeCoins[] = "FreeCoins";
 inline constexpr char kStatisticsScreen[] = "StatisticsScreen";
 inline constexpr char kChallengePanel[] = "ChallengePanel"; ///< opens with a single-player run
 inline constexpr char kTurnPanel[] = "TurnPanel";           ///< opens with a two-player run

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <httplib.h>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -12,8 +14,11 @@ class LocalServer {
 public:
     LocalServer() {
         port_ = http.bind_to_any_port("127.0.0.1");
+        if (port_ <= 0) throw std::runtime_error("no free port on 127.0.0.1");
         // Bound already, so connections made before the loop starts wait in the backlog.
         thread_ = std::thread([this] { http.listen_after_bind(); });
+        // A stop that comes before the loop runs is lost and the loop then never ends: wait for it.
+        while (!http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~LocalServer() {
         http.stop();

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Modal.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/ScrollRect.hpp"
 
 #include <algorithm>
 
@@ -15,6 +16,17 @@ namespace {
 std::vector<Selectable*>& registry() {
     static std::vector<Selectable*> all;
     return all;
+}
+
+/// `point` shows through every scroll view around `object`: what is scrolled out of sight is not navigated
+/// to.
+bool inSight(const GameObject& object, Vec2 point) {
+    for (const GameObject* o = object.parent(); o; o = o->parent()) {
+        if (!o->getComponent<ScrollRect>()) continue;
+        const RectTransform* viewport = o->getComponent<RectTransform>();
+        if (viewport && !viewport->canvasRect().contains(point)) return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -74,20 +86,29 @@ void Selectable::refreshLook() {
 Selectable* Selectable::findSelectable(Vec2 direction, const Modal* within) const {
     RectTransform* own = rectTransform();
     if (!own) return nullptr;
-    Vec2 from = own->canvasRect().center();
+    const RectTransform::Rect here = own->canvasRect();
+    const Vec2 from = here.center();
     Selectable* best = nullptr;
+    bool bestInLine = false;
     float bestScore = 0.0f;
     for (Selectable* s : registry()) {
         if (s == this || !s->alive() || &s->engine() != &engine() || !s->isInteractable()) continue;
         if (within && !within->contains(s->gameObject())) continue;
         RectTransform* rt = s->rectTransform();
         if (!rt) continue;
-        Vec2 d = rt->canvasRect().center() - from;
+        const RectTransform::Rect there = rt->canvasRect();
+        const Vec2 centre = there.center();
+        if (!inSight(s->gameObject(), centre)) continue;
+        Vec2 d = centre - from;
         float along = dot(d, direction);
         if (along <= 0.0f) continue;
-        // Favour what lies straight ahead and near: along / distance².
+        // What shares the row (or column) comes first, so a button beside this one beats a nearer one
+        // diagonally; then what lies straight ahead and near: along / distance².
+        const bool inLine = direction.x != 0.0f ? there.y < here.y + here.h && here.y < there.y + there.h
+                                                : there.x < here.x + here.w && here.x < there.x + there.w;
         float score = along / std::max(d.lengthSquared(), 1e-6f);
-        if (score > bestScore) {
+        if ((inLine && !bestInLine) || (inLine == bestInLine && score > bestScore)) {
+            bestInLine = inLine;
             bestScore = score;
             best = s;
         }

@@ -15,7 +15,7 @@ class RectTransform;
 /// A widget the event system can select, highlight and press: buttons, sliders. Its look follows its state
 /// through the target graphic (the Image on the same object unless set): a colour tint, or with `SpriteSwap`
 /// a sprite per state. Arrow keys move the selection to the nearest interactable selectable in that
-/// direction.
+/// direction, among those not scrolled out of sight, preferring those on the same row or column.
 class Selectable : public Component {
 public:
     enum class Transition { None, ColorTint, SpriteSwap };

@@ -4,15 +4,10 @@
 #include "engine/ui/UiKit.hpp"
 #include "game/ObjectNames.hpp"
 #include "game/flow/Go.hpp"
-#include "game/tables/HeroTraits.hpp"
 #include "scenes/art/Palette.hpp"
-#include "scenes/menu/HeroPortrait.hpp"
 #include "scenes/menu/MenuArt.hpp"
+#include "scenes/menu/ShopPanel.hpp"
 #include "ui/Back.hpp"
-#include "ui/ChosenHeroView.hpp"
-
-#include <cctype>
-#include <string>
 
 namespace scenes {
 
@@ -21,25 +16,8 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 kBoardSize{620.0f, 420.0f};
-constexpr float kPortraitScale = 78.0f;
-
-std::string upper(const char* text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
-void buildChosenHero(engine::GameObject& board) {
-    engine::GameObject& heroes = ui::fill(board, "heroes");
-    for (int kind = 0; kind < game::kHeroCount; ++kind) {
-        engine::GameObject& view = ui::fill(heroes, game::heroTraits(kind).name);
-        heroPortrait(view, kind, {0.0f, 40.0f}, kPortraitScale);
-        ui::label(ui::node(view, "name", {0.5f, 0.0f}, {0.0f, 24.0f}, {560.0f, 70.0f}),
-                  upper(game::heroTraits(kind).name), 56);
-    }
-    heroes.addComponent<game::ChosenHeroView>();
-}
+/// Between the title and the bottom buttons.
+constexpr Vec2 kShopSize{1120.0f, 440.0f};
 
 void wireGo(game::Go& go, const RunPieces& run) {
     go.challenge = run.challengePanel;
@@ -62,10 +40,8 @@ BuiltScreen buildHeroSelectScreen(engine::GameObject& canvas, const RunPieces& r
     engine::GameObject& screen = ui::fill(canvas, game::names::kHeroSelect);
     ui::label(ui::node(screen, "title", {0.5f, 1.0f}, {0.0f, -30.0f}, {900.0f, 100.0f}), "YOUR ANIMAL", 80)
         .setColor(palette::kSignBoard);
-    engine::GameObject& board =
-        ui::panel(screen, "board", {0.5f, 0.5f}, {0.0f, 10.0f}, kBoardSize, menuart::board(kBoardSize));
-    buildChosenHero(board);
-    ui::fill(screen, game::names::kShopPlace);
+    engine::GameObject& shopPlace =
+        ui::node(screen, game::names::kShopPlace, {0.5f, 0.5f}, {0.0f, 8.0f}, kShopSize);
 
     engine::GameObject& back =
         ui::node(screen, game::names::kBack, {0.0f, 0.0f}, {60.0f, 40.0f}, {260.0f, 84.0f});
@@ -75,6 +51,7 @@ BuiltScreen buildHeroSelectScreen(engine::GameObject& canvas, const RunPieces& r
     auto& go = play.addComponent<game::Go>();
     wireGo(go, run);
     bind(menuart::menuButton(play, "PLAY", 56), go, &game::Go::go);
+    buildShop(screen, shopPlace, play);
     screen.setActive(false);
     return {screen, play};
 }

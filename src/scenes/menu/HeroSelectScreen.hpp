@@ -20,9 +20,8 @@ struct RunPieces {
     engine::GameObject* turnPanel = nullptr;
 };
 
-/// The hero selection screen under `canvas`, hidden: the chosen hero on a board, an empty "ShopPlace" over
-/// it for the shop's carousels, a "Back" button to the menu and the "Play" button (`Go` over `run`), the one
-/// in focus.
+/// The hero selection screen under `canvas`, hidden: the shop in its scroll view ("ShopPlace"), a "Back"
+/// button to the menu and the "Play" button (`Go` over `run`), the one in focus.
 BuiltScreen buildHeroSelectScreen(engine::GameObject& canvas, const RunPieces& run);
 
 } // namespace scenes

@@ -109,6 +109,16 @@ TEST_F(Buttons, ATouchTapPressesTheButtonUnderTheFinger) {
     EXPECT_EQ(clicks, std::vector<std::string>{"c"});
 }
 
+TEST_F(Buttons, AnArrowPrefersTheButtonOnTheSameRowToANearerOneOffIt) {
+    Button& e = make("e", {650, 620}); // up and to the left of c, nearer than a
+    frame();
+    events->setSelectedGameObject(&c->gameObject());
+    tapKey(Key::Left);
+    EXPECT_EQ(selected(), &a->gameObject());
+    tapKey(Key::Up); // nothing above a in its column: the nearest up is taken
+    EXPECT_EQ(selected(), &e.gameObject());
+}
+
 TEST_F(Buttons, ArrowsMoveBetweenInteractableButtonsAndEnterOrSpacePressTheSelectedOne) {
     events->setSelectedGameObject(&a->gameObject());
     tapKey(Key::Right); // over the disabled b to c

@@ -95,4 +95,17 @@ TEST_F(Scrolling, ContentScrolledOutOfTheViewportIsNotHit) {
     EXPECT_EQ(itemClicks, 1);
 }
 
+TEST_F(Scrolling, ArrowKeysSkipButtonsScrolledOutOfSight) {
+    engine::GameObject* first = &item->gameObject();
+    engine::GameObject* last = engine.find("last");
+    events->setSelectedGameObject(first);
+    tapKey(engine::Key::Down);
+    EXPECT_EQ(events->currentSelectedGameObject(), first) << "the last item is below the viewport";
+    scroll->setVerticalNormalizedPosition(0.0f);
+    frame();
+    events->setSelectedGameObject(last);
+    tapKey(engine::Key::Up);
+    EXPECT_EQ(events->currentSelectedGameObject(), last) << "the first item is above it now";
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "game/run/ScoreManager.hpp"
 #include "game/run/counter.hpp"
 #include "profile/SaveFile.hpp"
+#include "shop/ShopSetup.hpp"
 #include "support/GameMenu.hpp"
 #include "ui/OffsetChange.hpp"
 
@@ -75,9 +76,7 @@ TEST_F(RunStartInScene, EachModeStartsItsOwnWay) {
         EXPECT_TRUE(shown("HeroSelect"));
         EXPECT_FALSE(shown("Menu"));
         EXPECT_EQ(selected(), "Play");
-        const auto& views = object("heroes")->children();
-        for (std::size_t kind = 0; kind < views.size(); ++kind)
-            EXPECT_EQ(views[kind]->activeSelf(), kind == 2) << "the screen shows the chosen hero, " << kind;
+        EXPECT_EQ(game::ShopSetup::Instance->currentAnimal, 2) << "the shop opens on the chosen hero";
         click("Play");
         frame(); // the camera starts
 

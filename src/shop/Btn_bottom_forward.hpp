@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+
+namespace game {
+
+class ShopSetup;
+
+/// The arrows of the shop's powerup carousel.
+class Btn_bottom_forward : public engine::Component {
+public:
+    engine::Ref<ShopSetup> shopSetup;
+
+    /// Next powerup, sliding the panel right.
+    void selectForward();
+    /// Previous powerup, sliding the panel left.
+    void selecBack();
+};
+
+} // namespace game

@@ -1,0 +1,16 @@
+#include "shop/Btn_top_forward.hpp"
+
+#include "shop/Carousel.hpp"
+#include "shop/ShopSetup.hpp"
+
+namespace game {
+
+void Btn_top_forward::selectForward() {
+    browse(shopSetup.get(), Carousel::Animals, 1);
+}
+
+void Btn_top_forward::selecBack() {
+    browse(shopSetup.get(), Carousel::Animals, -1);
+}
+
+} // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+
+namespace game {
+
+class ShopSetup;
+
+/// The arrows of the shop's animal carousel.
+class Btn_top_forward : public engine::Component {
+public:
+    engine::Ref<ShopSetup> shopSetup;
+
+    /// Next animal, sliding the panel right.
+    void selectForward();
+    /// Previous animal, sliding the panel left.
+    void selecBack();
+};
+
+} // namespace game
