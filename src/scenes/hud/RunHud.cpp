@@ -73,11 +73,13 @@ void buildSingle(engine::GameObject& overlay, RunHud& hud) {
 
 void buildMulti(engine::GameObject& overlay, RunHud& hud) {
     hud.distanceT1 = distanceLabel(overlay);
-    engine::GameObject& p1 = ui::node(overlay, "player1", kTopLeft, {28.0f, -28.0f}, {300.0f, 100.0f});
+    // The players' scores sit below the altitude meter's row, which flight shows top right.
+    constexpr float kPlayersY = -96.0f;
+    engine::GameObject& p1 = ui::node(overlay, "player1", kTopLeft, {28.0f, kPlayersY}, {300.0f, 100.0f});
     hudLabel(ui::node(p1, "name", kTopLeft, {}, {300.0f, 40.0f}), "PLAYER 1", 30, TextAnchor::UpperLeft);
     hud.p1 =
         hudLabel(ui::node(p1, "score", {0.0f, 0.0f}, {}, {300.0f, 56.0f}), "", 42, TextAnchor::LowerLeft);
-    engine::GameObject& p2 = ui::node(overlay, "player2", kTopRight, {-28.0f, -28.0f}, {300.0f, 100.0f});
+    engine::GameObject& p2 = ui::node(overlay, "player2", kTopRight, {-28.0f, kPlayersY}, {300.0f, 100.0f});
     hudLabel(ui::node(p2, "name", kTopRight, {}, {300.0f, 40.0f}), "PLAYER 2", 30, TextAnchor::UpperRight);
     hud.p2 =
         hudLabel(ui::node(p2, "score", {1.0f, 0.0f}, {}, {300.0f, 56.0f}), "", 42, TextAnchor::LowerRight);
