@@ -4,6 +4,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/flow/RunStage.hpp"
 #include "game/flow/UpdateEnd.hpp"
+#include "game/flow/setupChallenge.hpp"
 #include "game/run/ScoreManager.hpp"
 #include "profile/UpdateStats.hpp"
 #include "support/GameMenu.hpp"
@@ -36,6 +37,15 @@ TEST_F(GameMenu, OneSinglePlayerRoundTripFromTheMenuBackToTheMenu) {
     ASSERT_TRUE(shown("HeroSelect"));
     key(engine::Key::Enter); // Play is in focus
     ASSERT_TRUE(shown("ChallengePanel"));
+    // The challenges the run is played with, as the panel shows them.
+    const game::setupChallenge* panel = object("ChallengePanel")->getComponent<game::setupChallenge>();
+    std::vector<std::string> played;
+    for (int i = 0; i < 3; ++i) {
+        for (const auto* list : {&panel->titles, &panel->descriptions, &panel->costs})
+            played.push_back((*list)[static_cast<std::size_t>(i)]->text());
+    }
+    EXPECT_EQ(played[0], "JUMP CHALLENGE");
+    const int cashBefore = profile().cash;
     click("ChallengePanel"); // the panel's own picture: no button there, the release dismisses it
     ASSERT_FALSE(shown("ChallengePanel"));
     ASSERT_TRUE(shown("ingame"));
@@ -56,6 +66,17 @@ TEST_F(GameMenu, OneSinglePlayerRoundTripFromTheMenuBackToTheMenu) {
     EXPECT_FALSE(shown("ingame"));
     const game::UpdateEnd* end = object("EndWindow")->getComponent<game::UpdateEnd>();
     EXPECT_EQ(end->distance->text(), std::to_string(distance) + "m");
+    // The window tests the challenges the panel showed, and pays each one it ticks.
+    std::vector<std::string> shownAtEnd;
+    int paid = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+        for (const auto* list : {&end->titles, &end->descriptions, &end->costs})
+            shownAtEnd.push_back((*list)[i]->text());
+        if (end->ticks[i]->activeSelf()) paid += std::stoi(end->costs[i]->text());
+    }
+    EXPECT_EQ(shownAtEnd, played);
+    EXPECT_GT(paid, 0) << "a first run meets a first challenge";
+    EXPECT_EQ(profile().cash, cashBefore + game::ScoreManager::coins + paid);
     key(engine::Key::Space); // released: an interstitial is asked for and the scene reloads 0.3 s later
     frames(15);
     EXPECT_TRUE(shown("EndWindow")) << "a quarter of a second later";
