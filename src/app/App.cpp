@@ -149,7 +149,8 @@ int run(int argc, char** argv) {
                    "Mode the bot picks in the menu: single, trial or marathon (default single)")
         ->check(CLI::IsMember(kModes));
     cli.add_option("--jumps", opt.jumps,
-                   "Stop after this many finished jumps (the bot through the menus headless: 1 by default)")
+                   "Stop after this many finished jumps, or whole matches in trial and marathon (the bot "
+                   "through the menus headless: 1 by default)")
         ->transform(wholeNumber<long>());
     std::string script;
     cli.add_option("--script", script, "Drive the game with the actions of this script file")

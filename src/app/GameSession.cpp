@@ -4,6 +4,7 @@
 #include "app/Options.hpp"
 #include "app/PendingScreenshot.hpp"
 #include "driver/JumpWatch.hpp"
+#include "driver/MatchWatch.hpp"
 #include "driver/MenuPilot.hpp"
 #include "driver/PilotEyes.hpp"
 #include "driver/ScriptRunner.hpp"
@@ -113,14 +114,21 @@ int playSession(const Options& opt, engine::Display* window) {
     engine.loadSceneNow(scenes::kBootScene);
 
     driver::JumpWatch watch(opt.seed);
+    driver::MatchWatch matches;
+    // The bot in a two-player mode counts whole matches.
+    const bool countMatches = !opt.run && opt.mode != 0 && !opt.script;
     ProgressLine progress(jumps);
     runFrames(engine, window ? Pace::RealTime : Pace::Fixed, opt.frames, [&] {
         if (std::optional<driver::JumpSummary> jump = watch.afterFrame(engine); jump && !window)
             std::cout << jump->toJson() << std::endl;
-        if (!window) progress.tick(watch.finished());
+        if (std::optional<std::string> match = matches.afterFrame(engine); match && !window)
+            std::cout << *match << std::endl;
+        if (!window) progress.tick(countMatches ? matches.finished() : watch.finished());
         const bool scriptOver = script && script->afterFrame();
-        return scriptOver || (jumps && watch.finished() >= *jumps) ||
-               (display && shot.takeIfDue(engine, *display));
+        // A run ends once its end window has opened and paid, not while the camera still zooms in.
+        const bool enough = jumps && (countMatches ? matches.finished() >= *jumps
+                                                   : watch.finished() >= *jumps && watch.settled());
+        return scriptOver || enough || (display && shot.takeIfDue(engine, *display));
     });
     if (script && !script->failure().empty()) {
         std::fprintf(stderr, "rampflight: script %s\n", script->failure().c_str());

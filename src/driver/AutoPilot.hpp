@@ -25,8 +25,8 @@ struct PilotView {
 /// The built-in player: feeds the same input a player would (the space key) from a simple policy. It lets the
 /// ramp launch the hero, holds thrust while the nose points above the horizon (but not steeply up) and energy
 /// lasts, and on the ground taps to jump off it (every tap also burns energy, so a jump always ends). A panel
-/// that waits for a tap gets one; when a jump is over it waits a little and taps space, which leaves the end
-/// panel.
+/// or window that waits for a tap (the challenges, a turn, the end of a run, a match's result) gets one; when
+/// a jump is over it waits a little and taps space, which leaves the end panel of a jump started directly.
 class AutoPilot : public engine::InputSource {
 public:
     using Eyes = std::function<std::optional<PilotView>()>;

@@ -5,6 +5,10 @@
 
 namespace driver {
 
+bool JumpWatch::settled() const {
+    return !stage_ || !stage_->transitionRunning();
+}
+
 std::optional<JumpSummary> JumpWatch::afterFrame(engine::Engine& engine) {
     if (!stage_) {
         // A new game scene: nothing flown in it yet.

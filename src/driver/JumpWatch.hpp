@@ -26,6 +26,9 @@ public:
     /// Call after every frame: the summary of a jump that ended in it.
     std::optional<JumpSummary> afterFrame(engine::Engine& engine);
     long finished() const { return finished_; }
+    /// Nothing is left to show of the last jump: no end-of-run transition is still zooming towards its
+    /// window.
+    bool settled() const;
 
 private:
     std::uint64_t seed_;

@@ -21,8 +21,10 @@ namespace driver {
 /// hero is being flown.
 std::optional<PilotView> lookAt(const game::RunStage& stage, const game::GroundStreamer* ground);
 
-/// The panels that wait for a tap before a jump or a turn; the bot taps through them.
-inline constexpr const char* kTapPanels[] = {game::names::kChallengePanel, game::names::kTurnPanel};
+/// The panels and windows that wait for a tap before a jump or a turn and after a run or a match; the bot
+/// taps through them.
+inline constexpr const char* kTapPanels[] = {game::names::kChallengePanel, game::names::kTurnPanel,
+                                             game::names::kEndWindow, game::names::kMatchResult};
 
 /// The bot, watching whatever game scene the engine runs (it finds the new stage after a reload).
 std::unique_ptr<AutoPilot> makeAutoPilot(engine::Engine& engine);

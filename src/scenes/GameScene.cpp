@@ -7,6 +7,7 @@
 #include "engine/render/Screen.hpp"
 #include "game/ObjectNames.hpp"
 #include "game/flow/RunStage.hpp"
+#include "game/flow/enableEndWindow.hpp"
 #include "game/run/CameraFollow.hpp"
 #include "game/run/CollectWithOtherParts.hpp"
 #include "game/run/GiraffeControl.hpp"
@@ -120,6 +121,18 @@ void buildGameScene(engine::Engine& e, const LaunchOptions& launch) {
     };
 
     RunHud hud = buildRunHud(sceneRoot);
+    // A direct jump ends on the HUD's own panel; a run from the menu goes on through the end-of-run
+    // transition to its windows.
+    game::enableEndWindow* transition = nullptr;
+    if (launch.directStart) {
+        addJumpOverPanel(hud);
+    } else {
+        engine::GameObject& endManager = e.createObject("EndManager");
+        transition = &endManager.addComponent<game::enableEndWindow>();
+        transition->setEnabled(false);
+        endManager.setActive(false);
+        hud.endManager = endManager;
+    }
     auto& stage = world.addComponent<game::RunStage>();
     stage.follow = follow;
     stage.ingame = hud.root;
@@ -164,7 +177,7 @@ void buildGameScene(engine::Engine& e, const LaunchOptions& launch) {
     run.fonas = stage.fonas.get();
     run.ingame = hud.root.get();
     run.scoreManager = stage.scoreManager.get();
-    buildEventSystem(e, &buildMenus(e, run, hud));
+    buildEventSystem(e, &buildMenus(e, run, hud, *transition));
     // Over the menu once its banner has arrived; kept across reloads, so later builds remove their copy.
     buildPromoPanel(e, engine::Screen::width() >= engine::Screen::height());
     // The menu comes first; the play button shows the world.

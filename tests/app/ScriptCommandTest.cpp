@@ -1,12 +1,15 @@
 // Whole games driven through the real executable: the bot through the menus, scripts, and what a script
 // that cannot run, or waits in vain, ends with.
+#include "game/flow/challenges.hpp"
 #include "support/Executable.hpp"
 #include "support/TempFolder.hpp"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -45,6 +48,21 @@ std::string textOf(const json& dump, const std::string& name) {
     return "(no " + name + ")";
 }
 
+/// The coins the challenges of `profile` have paid so far, read from its levels: each level a kind climbed
+/// paid that level's reward once (while no kind has reached its last level, which pays again and again).
+int rewardsPaid(const json& profile) {
+    const game::challenges tables;
+    int paid = 0;
+    for (int kind = 0; kind < game::challenges::kKinds; ++kind) {
+        const int level = profile["unlocked" + std::to_string(kind)].get<int>();
+        const std::vector<int>& rewards = tables.rewards(kind);
+        EXPECT_LT(level, static_cast<int>(rewards.size()) - 1)
+            << "kind " << kind << " reached its last level";
+        for (int n = 0; n < level; ++n) paid += rewards[static_cast<std::size_t>(n)];
+    }
+    return paid;
+}
+
 TEST(BotThroughTheMenus, PlaysEveryJumpFromTheMenuAndTheProfileAddsThemUp) {
     testsupport::TempFolder dir;
     const Outcome run =
@@ -71,23 +89,59 @@ TEST(BotThroughTheMenus, PlaysEveryJumpFromTheMenuAndTheProfileAddsThemUp) {
     EXPECT_EQ(profile["tgames"], 3);
     EXPECT_EQ(profile["sumd"], distance);
     EXPECT_EQ(profile["tcoins"], coins);
-    EXPECT_EQ(profile["cash"], coins);
     EXPECT_EQ(profile["thits"], hits);
     EXPECT_EQ(profile["trims"], rims);
     EXPECT_EQ(profile["tfflips"], front);
     EXPECT_EQ(profile["tbflips"], back);
+    // Every run went through its end window, which paid the challenges met, the last run's too.
+    const int paid = rewardsPaid(profile);
+    EXPECT_GT(paid, 0) << "three ordinary runs meet a first challenge";
+    EXPECT_EQ(profile["cash"], coins + paid);
+    const std::set<int> kinds{profile["ch1"].get<int>(), profile["ch2"].get<int>(),
+                              profile["ch3"].get<int>()};
+    EXPECT_EQ(kinds.size(), 3u) << profile;
 }
 
-TEST(BotThroughTheMenus, TakesTheModeButtonItIsToldTo) {
-    // Two-player runs have no coins to pick up: a coin in a summary means the bot took the wrong button.
+TEST(BotThroughTheMenus, PlaysAWholeTwoPlayerMatchToAVerdictThatAgreesWithItsJumps) {
     for (const char* mode : {"trial", "marathon"}) {
+        SCOPED_TRACE(mode);
         testsupport::TempFolder dir;
-        const Outcome run = rampflight(std::string("--headless --autoplay --jumps 2 --seed 4 --mode ") +
-                                       mode + testsupport::dataDirArg(dir.path()));
-        ASSERT_EQ(run.exitCode, 0) << mode << ": " << run.err;
-        const std::vector<json> jumps = jsonLines(run.out);
-        ASSERT_EQ(jumps.size(), 2u) << mode << ": " << run.out;
-        for (const json& j : jumps) EXPECT_EQ(j["coins"], 0) << mode << ": " << j;
+        const Outcome run = rampflight(std::string("--headless --autoplay --seed 4 --mode ") + mode +
+                                       testsupport::dataDirArg(dir.path()));
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::vector<json> lines = jsonLines(run.out);
+        ASSERT_EQ(lines.size(), 7u) << "six jumps and the match: " << run.out;
+        // Turn t belongs to player 1 when odd; each player's jumps in their order.
+        std::array<std::vector<int>, 2> jumps;
+        for (std::size_t t = 0; t < 6; ++t) {
+            // Two-player runs have no coins to pick up: a coin means the bot took the wrong button.
+            EXPECT_EQ(lines[t]["coins"], 0) << lines[t];
+            jumps[t % 2].push_back(lines[t]["distance"].get<int>());
+        }
+        const json& match = lines[6];
+        EXPECT_EQ(match["match"], mode);
+        EXPECT_EQ(match["jumps"], json(jumps)) << match;
+        int p1 = 0, p2 = 0;
+        if (std::string(mode) == "trial") {
+            for (std::size_t i = 0; i < 3; ++i) {
+                p1 += jumps[0][i] > jumps[1][i];
+                p2 += jumps[1][i] > jumps[0][i];
+            }
+            EXPECT_EQ(match["wins"], json({p1, p2}));
+        } else {
+            for (std::size_t i = 0; i < 3; ++i) {
+                p1 += jumps[0][i];
+                p2 += jumps[1][i];
+            }
+            EXPECT_EQ(match["totals"], json({p1, p2}));
+        }
+        EXPECT_EQ(match["verdict"], p1 > p2 ? "PLAYER1   WON!" : p1 == p2 ? "DRAW!" : "PLAYER2   WON!");
+
+        // A match keeps out of the player's record: nothing of it is saved.
+        const json profile = profileIn(dir);
+        for (const char* total :
+             {"sumd", "tcoins", "trims", "thits", "tfflips", "tbflips", "cash", "rlongest"})
+            EXPECT_EQ(profile[total], 0) << total;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "game/flow/enableEndWindow.hpp"
 #include "game/run/CameraFollow.hpp"
 #include "game/run/GiraffeControl.hpp"
 
@@ -25,7 +26,15 @@ GiraffeControl* RunStage::controller() const {
 }
 
 bool RunStage::jumpOver() const {
-    return endManager && endManager->activeSelf();
+    // The end manager stays up through a two-player match: the next jump has begun once the countdown has
+    // woken the controller again.
+    const GiraffeControl* control = controller();
+    return endManager && endManager->activeSelf() && !(control && control->enabled());
+}
+
+bool RunStage::transitionRunning() const {
+    const auto* transition = endManager ? endManager->getComponent<enableEndWindow>() : nullptr;
+    return transition && transition->enabled() && endManager->activeSelf();
 }
 
 RunStage* RunStage::find(engine::Engine& engine) {

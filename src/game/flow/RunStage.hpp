@@ -28,7 +28,7 @@ public:
     engine::Ref<engine::GameObject> scoreManager;
     /// The in-run background root, tagged "Fonas".
     engine::Ref<engine::GameObject> fonas;
-    /// The in-run HUD, its energy bar and countdown, and the end panel the controller shows.
+    /// The in-run HUD, its energy bar and countdown, and the end manager the controller shows.
     engine::Ref<engine::GameObject> ingame;
     engine::Ref<engine::Slider> bar;
     engine::Ref<counter> countdown;
@@ -39,8 +39,10 @@ public:
     /// The kind of the hero being flown (0 when none is).
     int heroKind() const;
     GiraffeControl* controller() const;
-    /// The hero controller has run and declared the jump over.
+    /// The hero controller has run and declared the jump over, and no next jump has begun.
     bool jumpOver() const;
+    /// The end-of-run transition after a jump is still zooming in.
+    bool transitionRunning() const;
 
     /// The stage of the running game scene, or null.
     static RunStage* find(engine::Engine& engine);

@@ -28,7 +28,10 @@ engine::Text& readout(engine::GameObject& row, const char* caption, int column) 
     engine::GameObject& cell = ui::node(row, caption, {0.5f, 0.5f}, {x, 0.0f}, {kWidth, 90.0f});
     ui::label(ui::node(cell, "caption", {0.5f, 1.0f}, {}, {kWidth, 34.0f}), caption, 20)
         .setColor(engine::Color::rgb(200, 214, 236));
-    return ui::label(ui::node(cell, "value", {0.5f, 0.0f}, {}, {kWidth, 52.0f}), "", 38);
+    engine::Text& value = ui::label(ui::node(cell, "value", {0.5f, 0.0f}, {}, {kWidth, 52.0f}), "", 34);
+    // A long height ("129.74m") runs past its cell rather than put its unit on a line of its own.
+    value.wrap = false;
+    return value;
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "game/run/InGameVars.hpp"
 #include "game/run/UpdateMeter.hpp"
 #include "game/run/counter.hpp"
+#include "game/twoplayer/TurnBanner.hpp"
 #include "scenes/art/Palette.hpp"
 #include "scenes/audio/SoundBank.hpp"
 #include "scenes/hud/HudArt.hpp"
@@ -72,14 +73,19 @@ void buildSingle(engine::GameObject& overlay, RunHud& hud) {
 
 void buildMulti(engine::GameObject& overlay, RunHud& hud) {
     hud.distanceT1 = distanceLabel(overlay);
-    engine::GameObject& p1 = ui::node(overlay, "player1", kTopLeft, {28.0f, -28.0f}, {300.0f, 100.0f});
+    // The players' scores sit below the altitude meter's row, which flight shows top right.
+    constexpr float kPlayersY = -96.0f;
+    engine::GameObject& p1 = ui::node(overlay, "player1", kTopLeft, {28.0f, kPlayersY}, {300.0f, 100.0f});
     hudLabel(ui::node(p1, "name", kTopLeft, {}, {300.0f, 40.0f}), "PLAYER 1", 30, TextAnchor::UpperLeft);
     hud.p1 =
         hudLabel(ui::node(p1, "score", {0.0f, 0.0f}, {}, {300.0f, 56.0f}), "", 42, TextAnchor::LowerLeft);
-    engine::GameObject& p2 = ui::node(overlay, "player2", kTopRight, {-28.0f, -28.0f}, {300.0f, 100.0f});
+    engine::GameObject& p2 = ui::node(overlay, "player2", kTopRight, {-28.0f, kPlayersY}, {300.0f, 100.0f});
     hudLabel(ui::node(p2, "name", kTopRight, {}, {300.0f, 40.0f}), "PLAYER 2", 30, TextAnchor::UpperRight);
     hud.p2 =
         hudLabel(ui::node(p2, "score", {1.0f, 0.0f}, {}, {300.0f, 56.0f}), "", 42, TextAnchor::LowerRight);
+    engine::GameObject& turn = ui::node(overlay, "turn", kTop, {0.0f, -112.0f}, {640.0f, 44.0f});
+    readout(turn, "", 32, TextAnchor::MiddleCenter).setColor(palette::kEnergyFull);
+    turn.addComponent<game::TurnBanner>().label = turn.getComponent<engine::Text>();
 }
 
 void buildEnergyBar(engine::GameObject& hud, RunHud& out) {
@@ -145,8 +151,10 @@ void buildCountdown(engine::GameObject& hud, RunHud& out) {
     out.countdown = count;
 }
 
-void buildEndPanel(engine::GameObject& hud, RunHud& out) {
-    engine::GameObject& panel = hintPanel(hud, "jumpOver", {0.5f, 0.5f}, {640.0f, 330.0f});
+} // namespace
+
+void addJumpOverPanel(RunHud& out) {
+    engine::GameObject& panel = hintPanel(*out.root, "jumpOver", {0.5f, 0.5f}, {640.0f, 330.0f});
     hudLabel(ui::node(panel, "title", kTop, {0.0f, -22.0f}, {600.0f, 70.0f}), "JUMP OVER", 56);
     engine::Text& lines =
         hudLabel(ui::node(panel, "results", kCentre, {0.0f, -6.0f}, {600.0f, 150.0f}), "", 30);
@@ -157,8 +165,6 @@ void buildEndPanel(engine::GameObject& hud, RunHud& out) {
     panel.setActive(false);
     out.endManager = panel;
 }
-
-} // namespace
 
 RunHud buildRunHud(engine::GameObject& parent) {
     RunHud out;
@@ -191,7 +197,6 @@ RunHud buildRunHud(engine::GameObject& parent) {
     out.btnFire = fire;
     buildStatus(hud, out);
     buildCountdown(hud, out);
-    buildEndPanel(hud, out);
     hud.setActive(false);
     out.root = hud;
     out.single = single;

@@ -30,12 +30,16 @@ struct RunHud {
     engine::Ref<engine::GameObject> status;
     engine::Ref<engine::GameObject> holder;
     engine::Ref<game::counter> countdown;
-    /// Shown by the hero controller when the jump is over.
+    /// Shown by the hero controller when the jump is over (the scene picks it).
     engine::Ref<engine::GameObject> endManager;
 };
 
-/// Builds the run's canvas under `parent`. The HUD root starts hidden; the status panel, the rest hint, the
-/// altitude meter and the end panel start hidden; the countdown starts disabled.
+/// Builds the run's canvas under `parent`. The HUD root starts hidden; the status panel, the rest hint and
+/// the altitude meter start hidden; the countdown starts disabled.
 RunHud buildRunHud(engine::GameObject& parent);
+
+/// The end panel of a jump started directly, hidden, on the HUD: it lists the results and a key or tap
+/// starts the next jump. It becomes `hud.endManager`.
+void addJumpOverPanel(RunHud& hud);
 
 } // namespace scenes

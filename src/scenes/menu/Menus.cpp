@@ -4,8 +4,8 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "game/ObjectNames.hpp"
+#include "scenes/flow/RunFlowWindows.hpp"
 #include "scenes/menu/MenuScreen.hpp"
-#include "scenes/menu/StartPanel.hpp"
 #include "scenes/menu/StatisticsScreen.hpp"
 #include "ui/DisableDeselectUI.hpp"
 #include "ui/DontDestroy.hpp"
@@ -24,11 +24,13 @@ void buildEventSystem(engine::Engine& engine, engine::GameObject* firstSelected)
     o.addComponent<game::DisableDeselectUI>();
 }
 
-engine::GameObject& buildMenus(engine::Engine& engine, RunPieces run, const RunHud& hud) {
+engine::GameObject& buildMenus(engine::Engine& engine, RunPieces run, const RunHud& hud,
+                               game::enableEndWindow& transition) {
     engine::GameObject& canvas = engine.createObject("MenuCanvas");
     canvas.addComponent<engine::Canvas>().sortingOrder = kMenuSortingOrder;
-    run.challengePanel = &buildStartPanel(canvas, game::names::kChallengePanel, "TAP TO START", hud);
-    run.turnPanel = &buildStartPanel(canvas, game::names::kTurnPanel, "PLAYER 1", hud);
+    const RunFlowWindows windows = buildRunFlowWindows(canvas, hud, transition);
+    run.challengePanel = windows.challengePanel;
+    run.turnPanel = windows.turnPanel;
     const BuiltScreen heroSelect = buildHeroSelectScreen(canvas, run);
     const BuiltScreen statistics = buildStatisticsScreen(canvas);
     return buildMenuScreen(canvas, heroSelect, statistics).defaultButton;

@@ -2,6 +2,10 @@
 
 #include "scenes/menu/HeroSelectScreen.hpp"
 
+namespace game {
+class enableEndWindow;
+}
+
 namespace scenes {
 
 struct RunHud;
@@ -12,8 +16,10 @@ struct RunHud;
 void buildEventSystem(engine::Engine& engine, engine::GameObject* firstSelected);
 
 /// The menus' canvas over the run's: the menu (shown), the hero selection and statistics screens, and the
-/// panels that open with a run ("ChallengePanel", "TurnPanel", made here, so `run` leaves them out), all
-/// wired to `run` and `hud`. Returns the button in focus at the start.
-engine::GameObject& buildMenus(engine::Engine& engine, RunPieces run, const RunHud& hud);
+/// windows that open and close a run (the challenge and turn panels, made here, so `run` leaves them out;
+/// the end and match result windows, which `transition` opens), all wired to `run` and `hud`. Returns the
+/// button in focus at the start.
+engine::GameObject& buildMenus(engine::Engine& engine, RunPieces run, const RunHud& hud,
+                               game::enableEndWindow& transition);
 
 } // namespace scenes

@@ -15,7 +15,7 @@ namespace scenes {
 namespace ui = engine::ui;
 
 TurnPanel buildTurnPanel(engine::GameObject& parent) {
-    engine::GameObject& panel = ui::panel(parent, game::names::kTurnPanel, {0.5f, 0.5f}, {0.0f, 30.0f},
+    engine::GameObject& panel = ui::panel(parent, game::names::kTurnPanel, {0.5f, 0.5f}, {0.0f, -20.0f},
                                           {900.0f, 420.0f}, flowart::turnFirst());
     auto& texts = panel.addComponent<game::TurnText>();
     texts.fonas = panel.findChild("background")->getComponent<engine::Image>();

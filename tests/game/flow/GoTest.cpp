@@ -129,7 +129,8 @@ TEST_F(RunStartInScene, ATrialAfterASingleRunKeepsThatRunsPowerups) {
 }
 
 TEST_F(RunStartInScene, TheStartPanelsLetTheCountdownRunOnATap) {
-    enum class Tap { Space, MouseRelease, Finger };
+    // The challenge panel goes on the mouse button's release, the turn panel already on its press.
+    enum class Tap { Space, MouseRelease, MousePress, Finger };
     struct Case {
         const char* mode;
         const char* panel;
@@ -137,7 +138,8 @@ TEST_F(RunStartInScene, TheStartPanelsLetTheCountdownRunOnATap) {
     };
     for (const Case c :
          {Case{"Single", "ChallengePanel", Tap::Space}, Case{"Single", "ChallengePanel", Tap::Finger},
-          Case{"Trial", "TurnPanel", Tap::MouseRelease}, Case{"Marathon", "TurnPanel", Tap::Space}}) {
+          Case{"Single", "ChallengePanel", Tap::MouseRelease}, Case{"Trial", "TurnPanel", Tap::MousePress},
+          Case{"Marathon", "TurnPanel", Tap::Space}}) {
         SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(static_cast<int>(c.tap)));
         open();
         click(c.mode);
@@ -158,6 +160,11 @@ TEST_F(RunStartInScene, TheStartPanelsLetTheCountdownRunOnATap) {
             EXPECT_TRUE(shown(c.panel)) << "a press alone does not dismiss it";
             input->state().mouseHeld[0] = false;
             frame();
+            break;
+        case Tap::MousePress:
+            input->state().mouseHeld[0] = true;
+            frame();
+            input->state().mouseHeld[0] = false;
             break;
         case Tap::Finger:
             input->state().touchSupported = true;
