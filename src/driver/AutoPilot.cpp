@@ -22,6 +22,7 @@ bool AutoPilot::wantsPress(const PilotView& v) {
 
 void AutoPilot::poll(engine::InputState& next) {
     std::optional<PilotView> view = eyes_ ? eyes_() : std::nullopt;
+    if (view && view->paused) return;
     next.key(engine::Key::Space) = view && wantsPress(*view);
     overFrames_ = view && view->jumpOver ? overFrames_ + 1 : 0;
     next.key(engine::Key::Enter) = overFrames_ == kRestartDelay;

@@ -20,12 +20,14 @@ struct PilotView {
     /// Gap between the rig's lowest point (as built) and the ground or hill under the main body.
     float clearance = 0.0f;
     float speed = 0.0f;
+    bool paused = false; ///< game time stands still
 };
 
 /// The built-in player: feeds the same input a player would (the space key) from a simple policy. It lets the
 /// ramp launch the hero, holds thrust while the nose points above the horizon and energy lasts, and on the
 /// ground taps to jump off it (every tap also burns energy, so a jump always ends). When a jump is over it
-/// waits a little and presses Enter, which starts the next one.
+/// waits a little and presses Enter, which starts the next one. While the game is paused it holds its hands
+/// still, so a paused jump goes on as if the pause had never been.
 class AutoPilot : public engine::InputSource {
 public:
     using Eyes = std::function<std::optional<PilotView>()>;

@@ -43,7 +43,9 @@ std::unique_ptr<AutoPilot> makeAutoPilot(engine::Engine& engine) {
             watch->ground = engine.findObjectOfType<game::GroundStreamer>(true);
         }
         if (!watch->stage) return std::nullopt;
-        return lookAt(*watch->stage, watch->ground.get());
+        std::optional<PilotView> view = lookAt(*watch->stage, watch->ground.get());
+        if (view) view->paused = engine.paused();
+        return view;
     });
 }
 

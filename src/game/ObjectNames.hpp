@@ -40,6 +40,10 @@ inline constexpr char kMute[] = "Mute";
 inline constexpr char kQuit[] = "Quit";
 inline constexpr char kBack[] = "Back";
 inline constexpr char kPlay[] = "Play";
+inline constexpr char kPausePanel[] = "PausePanel";
+inline constexpr char kResume[] = "Resume";
+inline constexpr char kRestart[] = "Restart";
+inline constexpr char kPauseMenu[] = "Menu"; ///< the pause panel's way back to the menu
 } // namespace names
 
 } // namespace game

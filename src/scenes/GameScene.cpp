@@ -18,6 +18,7 @@
 #include "scenes/heroes/HeroRig.hpp"
 #include "scenes/hud/RunHud.hpp"
 #include "scenes/menu/Menus.hpp"
+#include "scenes/menu/PausePanel.hpp"
 #include "scenes/pickups/PickupPrefabs.hpp"
 #include "scenes/run/DirectStart.hpp"
 #include "scenes/world/GroundArt.hpp"
@@ -142,6 +143,7 @@ void buildGameScene(engine::Engine& e, const LaunchOptions& launch) {
         return follow ? follow->player.get() : nullptr;
     };
 
+    buildPausePanel(e, stage);
     if (launch.directStart) {
         buildEventSystem(e, nullptr);
         // Last, so that every other object has woken when it starts the jump.

@@ -82,6 +82,11 @@ public:
 
     template <class T> T* getComponent() const;
 
+    /// Whether `update` and `lateUpdate` still run while the engine is paused (the pause panel, the event
+    /// system); gameplay stands still.
+    bool runsWhilePaused() const { return runsWhilePaused_; }
+    void setRunsWhilePaused(bool on) { runsWhilePaused_ = on; }
+
     /// Runs a step sequence owned by this component: it runs at once up to its first wait and is resumed by
     /// the engine after each frame's updates; it stops when this component is destroyed.
     void startSequence(Sequence sequence);
@@ -128,6 +133,7 @@ private:
     bool started_ = false;
     bool live_ = false; // onEnable ran and onDisable has not
     bool systemLive_ = false;
+    bool runsWhilePaused_ = false;
 };
 
 } // namespace engine

@@ -203,7 +203,7 @@ void Engine::frame(float dt) {
         explicit InFrame(bool& f) : flag(f) { flag = true; }
         ~InFrame() { flag = false; }
     } inFrame(inFrame_);
-    time_.deltaTime = std::clamp(dt, 0.0f, Time::kMaxDeltaTime);
+    time_.deltaTime = paused_ ? 0.0f : std::clamp(dt, 0.0f, Time::kMaxDeltaTime);
     time_.time += time_.deltaTime;
     input_.snapshot();
     // The user interface takes its share before any gameplay hook reads the input.
@@ -212,23 +212,33 @@ void Engine::frame(float dt) {
     // Fixed steps catch up with the frame; the cap on deltaTime bounds how many run.
     time_.accumulator += time_.deltaTime;
     const float eps = 1e-5f;
-    while (time_.accumulator + eps >= time_.fixedDeltaTime) {
+    while (!paused_ && time_.accumulator + eps >= time_.fixedDeltaTime) {
         time_.accumulator -= time_.fixedDeltaTime;
         fixedStep();
     }
     if (time_.accumulator < 0.0f) time_.accumulator = 0.0f;
 
     runStartedHook(&Component::update);
-    resumeSequences();
+    if (!paused_) resumeSequences();
     for (std::size_t i = 0; i < frameTasks_.size(); ++i) frameTasks_[i]();
     std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c->runsFrameHooks() && c->started_) c->lateUpdate();
+        if (runsThisFrame(*c) && c->started_) c->lateUpdate();
     }
     if (renderer_) renderer_->render(*this);
+    const bool gameFrame = !paused_;
     endOfFrame();
-    ++time_.frameCount;
+    if (gameFrame) ++time_.frameCount;
+}
+
+bool Engine::runsThisFrame(const Component& c) const {
+    return c.runsFrameHooks() && (!paused_ || c.runsWhilePaused());
+}
+
+void Engine::setPaused(bool paused) {
+    pauseWanted_ = paused;
+    if (!inFrame_) paused_ = paused;
 }
 
 void Engine::runStartedHook(void (Component::*hook)()) {
@@ -236,7 +246,7 @@ void Engine::runStartedHook(void (Component::*hook)()) {
     std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (!c->runsFrameHooks()) continue;
+        if (!runsThisFrame(*c)) continue;
         if (!c->started_) {
             c->runStart();
             if (!c->runsFrameHooks()) continue;
@@ -301,6 +311,8 @@ void Engine::endOfFrame() {
         pendingScene_ = -1;
         buildScene(scene);
     }
+    // Last, so that whatever the destroyed objects asked on their way out counts too.
+    paused_ = pauseWanted_;
 }
 
 void Engine::flushDestroyed() {

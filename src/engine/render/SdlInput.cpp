@@ -44,6 +44,9 @@ bool SdlInput::mapKey(SDL_Keycode code, Key& key) {
     case SDLK_F11:
         key = Key::F11;
         return true;
+    case SDLK_p:
+        key = Key::P;
+        return true;
     default:
         return false;
     }
