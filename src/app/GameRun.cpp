@@ -10,6 +10,7 @@
 #include "engine/render/Display.hpp"
 #include "engine/render/SdlInput.hpp"
 #include "scenes/GameScene.hpp"
+#include "ui/Settings.hpp"
 
 #include <cstdio>
 #include <iostream>
@@ -65,6 +66,29 @@ int headlessMenu(const Options& opt) {
     return shot.exitCode(engine);
 }
 
+/// The player's window as the settings left it: fullscreen, or the size it last had unless `--size` says.
+engine::DisplayOptions windowOptions(const Options& opt) {
+    engine::DisplayOptions d = displayOptions(opt, engine::DisplayOptions::Kind::Window);
+    const game::Settings settings = game::Settings::current();
+    d.fullscreen = settings.fullscreen;
+    if (!opt.sizeGiven && settings.windowWidth > 0) {
+        d.width = settings.windowWidth;
+        d.height = settings.windowHeight;
+    }
+    return d;
+}
+
+/// Keeps fullscreen (F11 switches it too) and the size of a window that was not fullscreen.
+void rememberWindow(const engine::Display& display) {
+    game::Settings settings = game::Settings::current();
+    settings.fullscreen = display.fullscreen();
+    if (!settings.fullscreen) {
+        settings.windowWidth = display.width();
+        settings.windowHeight = display.height();
+    }
+    settings.save();
+}
+
 int windowed(const Options& opt, engine::Display& display) {
     engine::Engine engine(opt.seed);
     // The bot cannot find its way through the menus yet, so it starts its jump at once.
@@ -77,6 +101,7 @@ int windowed(const Options& opt, engine::Display& display) {
     engine.loadSceneNow(scenes::kBootScene);
     PendingScreenshot shot(opt);
     runFrames(engine, Pace::RealTime, opt.frames, [&] { return shot.takeIfDue(engine, display); });
+    rememberWindow(display);
     return shot.exitCode(engine);
 }
 
@@ -90,7 +115,7 @@ int runGame(const Options& opt) {
     }
     // Made before the engine so that it outlives every audio source.
     auto mixer = engine::Mixer::createDevice();
-    auto display = engine::Display::create(displayOptions(opt, engine::DisplayOptions::Kind::Window));
+    auto display = engine::Display::create(windowOptions(opt));
     if (display->kind() != engine::DisplayOptions::Kind::Window) {
         std::fputs("rampflight: no display, so the bot plays one jump headless\n", stderr);
         display.reset();

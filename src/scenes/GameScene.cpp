@@ -26,6 +26,7 @@
 #include "scenes/world/WorldLayout.hpp"
 #include "services/AnalyticsLogs.hpp"
 #include "ui/DontDestroyBatch.hpp"
+#include "ui/Settings.hpp"
 
 namespace scenes {
 
@@ -143,6 +144,8 @@ void buildGameScene(engine::Engine& e, const LaunchOptions& launch) {
         return follow ? follow->player.get() : nullptr;
     };
 
+    // The sound object outlives the scene, so the player's volumes are set on the mixer once per build.
+    game::Settings::current().applyVolumes();
     buildPausePanel(e, stage);
     if (launch.directStart) {
         buildEventSystem(e, nullptr);

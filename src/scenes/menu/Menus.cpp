@@ -5,6 +5,7 @@
 #include "engine/ui/EventSystem.hpp"
 #include "game/ObjectNames.hpp"
 #include "scenes/menu/MenuScreen.hpp"
+#include "scenes/menu/SettingsScreen.hpp"
 #include "scenes/menu/StartPanel.hpp"
 #include "scenes/menu/StatisticsScreen.hpp"
 #include "ui/DisableDeselectUI.hpp"
@@ -31,7 +32,8 @@ engine::GameObject& buildMenus(engine::Engine& engine, RunPieces run, const RunH
     run.turnPanel = &buildStartPanel(canvas, game::names::kTurnPanel, "PLAYER 1", hud);
     const BuiltScreen heroSelect = buildHeroSelectScreen(canvas, run);
     const BuiltScreen statistics = buildStatisticsScreen(canvas);
-    return buildMenuScreen(canvas, heroSelect, statistics).defaultButton;
+    const BuiltScreen settings = buildSettingsScreen(canvas);
+    return buildMenuScreen(canvas, heroSelect, statistics, settings).defaultButton;
 }
 
 } // namespace scenes
