@@ -13,6 +13,7 @@
 #include "platform/Services.hpp"
 #include "profile/UserData.hpp"
 #include "scenes/BootLoader.hpp"
+#include "scenes/audio/MusicBank.hpp"
 #include "scenes/audio/SoundBank.hpp"
 #include "scenes/backgrounds/Backgrounds.hpp"
 #include "scenes/heroes/HeroRig.hpp"
@@ -102,6 +103,7 @@ void buildGameScene(engine::Engine& e, const LaunchOptions& launch) {
     engine::GameObject& soundRoot = e.createObject("SoundRoot");
     soundRoot.addComponent<game::DontDestroyBatch>();
     buildSoundObject(soundRoot);
+    buildMusic(soundRoot);
     engine::GameObject& cam = buildCamera(e);
     auto* follow = cam.getComponent<game::CameraFollow>();
 
