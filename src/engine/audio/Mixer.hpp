@@ -95,6 +95,8 @@ public:
     /// "null", or the SDL driver in use ("pulseaudio", "alsa", "dummy", ...).
     const std::string& driver() const { return driver_; }
     bool headless() const { return device_ == nullptr; }
+    /// Plays to a sound card someone may hear: neither the null device nor SDL's silent `dummy` driver.
+    bool audible() const { return device_ != nullptr && driver_ != "dummy"; }
 
     /// Fills `frames` interleaved stereo frames with the mix and advances the voices. The device calls this;
     /// tests call it on the null device to inspect the output.

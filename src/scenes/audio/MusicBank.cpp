@@ -106,7 +106,7 @@ const MusicBank& MusicBank::get() {
 engine::GameObject& buildMusic(engine::GameObject& parent) {
     engine::GameObject& o = parent.engine().createObject("Music", &parent);
     auto& player = o.addComponent<game::MusicPlayer>();
-    if (engine::Mixer::active().headless()) return o;
+    if (!engine::Mixer::active().audible()) return o;
     const MusicBank& bank = MusicBank::get();
     player.menu = loopSource(o, bank.menu);
     player.flight = loopSource(o, bank.flight);

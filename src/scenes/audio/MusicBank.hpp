@@ -18,7 +18,7 @@ struct MusicBank {
 };
 
 /// The music object under `parent` with `game::MusicPlayer`; its two looping sources on the music volume
-/// only when the mixer plays to a sound device, so a run without one synthesizes no music.
+/// only when the mixer plays to a sound card, so a run without one synthesizes no music.
 engine::GameObject& buildMusic(engine::GameObject& parent);
 
 } // namespace scenes

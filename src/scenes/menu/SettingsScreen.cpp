@@ -59,9 +59,14 @@ engine::Slider& volumeSlider(engine::GameObject& board, const SliderRow& row) {
     ui::image(fill, {}, palette::kEnergyFull);
     engine::GameObject& handleArea = ui::fill(o, "handleArea", 10.0f);
     engine::GameObject& handle = ui::node(handleArea, "handle", {0.0f, 0.5f}, {}, {kKnob, kKnob});
-    ui::image(handle, {}, palette::kSignPost);
+    engine::Image& knob = ui::image(handle, {}, palette::kSignPost);
     auto& slider = o.addComponent<engine::Slider>();
     slider.wholeNumbers = true;
+    // The knob shows which slider the arrow keys move.
+    slider.transition = engine::Selectable::Transition::ColorTint;
+    slider.targetGraphic = &knob;
+    slider.colors.selected = palette::kRail;
+    slider.colors.pressed = palette::kRail;
     slider.setFillRect(fill.getComponent<engine::RectTransform>());
     slider.setHandleRect(handle.getComponent<engine::RectTransform>());
     return slider;
