@@ -2,7 +2,6 @@
 
 #include "engine/render/Painter.hpp"
 #include "game/tables/HeroTraits.hpp"
-#include "scenes/art/ArtLayers.hpp"
 #include "scenes/art/Palette.hpp"
 #include "scenes/heroes/HeroArt.hpp"
 #include "scenes/heroes/HeroLooks.hpp"
@@ -82,14 +81,6 @@ void paintScenery(engine::Painter& p, float s) {
 
 void paintHero(engine::Texture& icon, float s) {
     const game::HeroTraits& hero = game::heroTraits(kIconHero);
-    struct Piece {
-        const game::PartTraits* part;
-        int order;
-    };
-    std::vector<Piece> pieces{{&hero.body, layers::kHeroBody}};
-    for (const game::PartTraits& part : hero.parts) pieces.push_back({&part, partOrder(part)});
-    std::stable_sort(pieces.begin(), pieces.end(),
-                     [](const Piece& a, const Piece& b) { return a.order < b.order; });
     // The parts' boxes in the hero's frame (y up), laid out as the menu's portraits lay them out.
     struct Box {
         engine::Sprite art;
@@ -97,10 +88,10 @@ void paintHero(engine::Texture& icon, float s) {
     };
     std::vector<Box> boxes;
     Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
-    for (const Piece& piece : pieces) {
-        engine::Sprite art = partSprite(hero, *piece.part);
+    for (const game::PartTraits* part : partsBackToFront(hero)) {
+        engine::Sprite art = partSprite(hero, *part);
         const Vec2 size = art.worldSize();
-        const Vec2 min = piece.part->position - Vec2{art.pivot().x * size.x, art.pivot().y * size.y};
+        const Vec2 min = part->position - Vec2{art.pivot().x * size.x, art.pivot().y * size.y};
         boxes.push_back({art, min, min + size});
         lo = {std::min(lo.x, min.x), std::min(lo.y, min.y)};
         hi = {std::max(hi.x, min.x + size.x), std::max(hi.y, min.y + size.y)};
