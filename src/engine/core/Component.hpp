@@ -55,6 +55,8 @@ class Collider2D;
 ///   freed, a requested scene load carried out). `deltaTime` is capped at `Time::kMaxDeltaTime` and the
 ///   number of fixed steps with it.
 /// - Bodies write their pose to the transform after every step; setting a transform teleports its bodies.
+/// - A paused engine (`Engine::setPaused`) runs no fixed steps and no step sequences, and only the `update`
+///   and `lateUpdate` of components that run while paused; game time stands still.
 /// - Physics callbacks only run outside the Box2D step, so they may change the world freely.
 ///
 /// @warning Colliders and joints take their physics form at the next step, so fields set right after
