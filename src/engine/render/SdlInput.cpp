@@ -33,6 +33,19 @@ void SdlInput::padKey(InputState& next, Key key, PadInput input, bool held) {
     refreshKey(next, key);
 }
 
+namespace {
+struct PadButton {
+    SDL_GameControllerButton button;
+    Key key;
+};
+constexpr PadButton kPadButtons[] = {
+    {SDL_CONTROLLER_BUTTON_A, Key::Space},          {SDL_CONTROLLER_BUTTON_B, Key::Escape},
+    {SDL_CONTROLLER_BUTTON_START, Key::P},          {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::Up},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Down},   {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right},
+};
+} // namespace
+
 void SdlInput::handleController(const SDL_Event& e, InputState& next) {
     switch (e.type) {
     case SDL_CONTROLLERDEVICEADDED:
@@ -53,30 +66,8 @@ void SdlInput::handleController(const SDL_Event& e, InputState& next) {
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
         const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
-        switch (e.cbutton.button) {
-        case SDL_CONTROLLER_BUTTON_A:
-            padKey(next, Key::Space, kPadButton, down);
-            break;
-        case SDL_CONTROLLER_BUTTON_B:
-            padKey(next, Key::Escape, kPadButton, down);
-            break;
-        case SDL_CONTROLLER_BUTTON_START:
-            padKey(next, Key::P, kPadButton, down);
-            break;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP:
-            padKey(next, Key::Up, kPadButton, down);
-            break;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-            padKey(next, Key::Down, kPadButton, down);
-            break;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-            padKey(next, Key::Left, kPadButton, down);
-            break;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-            padKey(next, Key::Right, kPadButton, down);
-            break;
-        default:
-            break;
+        for (const PadButton& b : kPadButtons) {
+            if (e.cbutton.button == b.button) padKey(next, b.key, kPadButton, down);
         }
         break;
     }
