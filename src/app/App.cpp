@@ -166,7 +166,8 @@ int run(int argc, char** argv) {
         "Address of the cross-promotion feed, or off (else $RAMPFLIGHT_PROMO_FEED; off when headless)");
     cli.add_flag("--sandbox", opt.sandbox, "Run the physics sandbox scene instead of the game");
     std::string size;
-    cli.add_option("--size", size, "Window or offscreen size, WxH (default 1280x720)")
+    cli.add_option("--size", size,
+                   "Window or offscreen size, WxH (default: the last window's, else 1280x720)")
         ->check([](const std::string& v) {
             int w, h;
             return parseSize(v, w, h) ? std::string() : std::string("expected WxH, 16 to 8192 pixels a side");
@@ -179,7 +180,8 @@ int run(int argc, char** argv) {
         std::fprintf(stderr, "rampflight: %s (see --help)\n", e.what());
         return kBadCommandLine;
     }
-    if (!size.empty()) parseSize(size, opt.width, opt.height);
+    opt.sizeGiven = !size.empty();
+    if (opt.sizeGiven) parseSize(size, opt.width, opt.height);
     opt.mode = static_cast<int>(std::find(std::begin(kModes), std::end(kModes), mode) - std::begin(kModes));
     if (!script.empty()) {
         try {

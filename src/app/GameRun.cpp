@@ -10,6 +10,7 @@
 #include "engine/render/Display.hpp"
 #include "engine/render/Texture.hpp"
 #include "scenes/art/ArtAhead.hpp"
+#include "ui/Settings.hpp"
 
 #include <cstdio>
 #include <iostream>
@@ -45,6 +46,29 @@ int headlessJump(const Options& opt) {
     return shot.exitCode(engine);
 }
 
+/// The player's window as the settings left it: fullscreen, or the size it last had unless `--size` says.
+engine::DisplayOptions windowOptions(const Options& opt) {
+    engine::DisplayOptions d = displayOptions(opt, engine::DisplayOptions::Kind::Window);
+    const game::Settings settings = game::Settings::current();
+    d.fullscreen = settings.fullscreen;
+    if (!opt.sizeGiven && settings.windowWidth > 0) {
+        d.width = settings.windowWidth;
+        d.height = settings.windowHeight;
+    }
+    return d;
+}
+
+/// Keeps fullscreen (F11 switches it too) and the size of a window that was not fullscreen.
+void rememberWindow(const engine::Display& display) {
+    game::Settings settings = game::Settings::current();
+    settings.fullscreen = display.fullscreen();
+    if (!settings.fullscreen) {
+        settings.windowWidth = display.width();
+        settings.windowHeight = display.height();
+    }
+    settings.save();
+}
+
 } // namespace
 
 int runGame(const Options& opt) {
@@ -54,7 +78,7 @@ int runGame(const Options& opt) {
     auto artAhead = scenes::prepareArtAhead();
     // Made before the engine so that it outlives every audio source.
     auto mixer = engine::Mixer::createDevice();
-    auto display = engine::Display::create(displayOptions(opt, engine::DisplayOptions::Kind::Window));
+    auto display = engine::Display::create(windowOptions(opt));
     artAhead.clear();
     if (display->kind() != engine::DisplayOptions::Kind::Window) {
         std::fputs(
@@ -70,7 +94,9 @@ int runGame(const Options& opt) {
         headless.jumps = 1;
         return playSession(headless, nullptr);
     }
-    return playSession(opt, display.get());
+    const int status = playSession(opt, display.get());
+    rememberWindow(*display);
+    return status;
 }
 
 } // namespace app

@@ -21,7 +21,8 @@ struct Options {
     float at = 0.0f;
     int width = 1280; ///< window or offscreen surface size
     int height = 720;
-    std::string dataDir; ///< save file and preferences; empty: the default data folder
+    bool sizeGiven = false; ///< else a window opens at the size it last had
+    std::string dataDir;    ///< save file and preferences; empty: the default data folder
     bool printProfile = false;
     bool printServices = false;
     bool autoplay = false; ///< the bot plays

@@ -22,6 +22,7 @@ bool AutoPilot::wantsPress(const PilotView& v) {
 
 void AutoPilot::poll(engine::InputState& next) {
     std::optional<PilotView> view = eyes_ ? eyes_() : std::nullopt;
+    if (view && view->paused) return;
     bool press = view && wantsPress(*view);
     // Held, then let go, over and over while the panel stays: a press that was still held when it opened
     // does not count as its tap.

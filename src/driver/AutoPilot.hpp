@@ -20,6 +20,7 @@ struct PilotView {
     /// Gap between the rig's lowest point (as built) and the ground or hill under the main body.
     float clearance = 0.0f;
     float speed = 0.0f;
+    bool paused = false; ///< game time stands still
 };
 
 /// The built-in player: feeds the same input a player would (the space key) from a simple policy. It lets the
@@ -27,6 +28,7 @@ struct PilotView {
 /// lasts, and on the ground taps to jump off it (every tap also burns energy, so a jump always ends). A panel
 /// or window that waits for a tap (the challenges, a turn, the end of a run, a match's result) gets one; when
 /// a jump is over it waits a little and taps space, which leaves the end panel of a jump started directly.
+/// While the game is paused it holds its hands still, so a paused jump goes on as if the pause had never been.
 class AutoPilot : public engine::InputSource {
 public:
     using Eyes = std::function<std::optional<PilotView>()>;

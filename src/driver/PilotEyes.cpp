@@ -56,7 +56,9 @@ std::unique_ptr<AutoPilot> makeAutoPilot(engine::Engine& engine) {
     auto eyes = [&engine, watch]() -> std::optional<PilotView> {
         watch->refresh(engine);
         if (!watch->stage) return std::nullopt;
-        return lookAt(*watch->stage, watch->ground.get());
+        std::optional<PilotView> view = lookAt(*watch->stage, watch->ground.get());
+        if (view) view->paused = engine.paused();
+        return view;
     };
     auto panelUp = [&engine, watch] {
         watch->refresh(engine);

@@ -51,6 +51,15 @@ inline constexpr char kMute[] = "Mute";
 inline constexpr char kQuit[] = "Quit";
 inline constexpr char kBack[] = "Back";
 inline constexpr char kPlay[] = "Play";
+inline constexpr char kSettings[] = "Settings";
+inline constexpr char kSettingsScreen[] = "SettingsScreen";
+inline constexpr char kSfxVolume[] = "SfxVolume";
+inline constexpr char kMusicVolume[] = "MusicVolume";
+inline constexpr char kFullscreen[] = "Fullscreen";
+inline constexpr char kPausePanel[] = "PausePanel";
+inline constexpr char kResume[] = "Resume";
+inline constexpr char kRestart[] = "Restart";
+inline constexpr char kPauseMenu[] = "Menu"; ///< the pause panel's way back to the menu
 } // namespace names
 
 } // namespace game

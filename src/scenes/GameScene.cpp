@@ -16,11 +16,13 @@
 #include "platform/Services.hpp"
 #include "profile/UserData.hpp"
 #include "scenes/BootLoader.hpp"
+#include "scenes/audio/MusicBank.hpp"
 #include "scenes/audio/SoundBank.hpp"
 #include "scenes/backgrounds/Backgrounds.hpp"
 #include "scenes/heroes/HeroRig.hpp"
 #include "scenes/hud/RunHud.hpp"
 #include "scenes/menu/Menus.hpp"
+#include "scenes/menu/PausePanel.hpp"
 #include "scenes/pickups/PickupPrefabs.hpp"
 #include "scenes/promo/PromoPanel.hpp"
 #include "scenes/run/DirectStart.hpp"
@@ -29,6 +31,7 @@
 #include "scenes/world/WorldLayout.hpp"
 #include "services/AnalyticsLogs.hpp"
 #include "ui/DontDestroyBatch.hpp"
+#include "ui/Settings.hpp"
 
 namespace scenes {
 
@@ -105,6 +108,7 @@ void buildGameScene(engine::Engine& e, const LaunchOptions& launch) {
     engine::GameObject& soundRoot = e.createObject("SoundRoot");
     soundRoot.addComponent<game::DontDestroyBatch>();
     buildSoundObject(soundRoot);
+    buildMusic(soundRoot);
     engine::GameObject& cam = buildCamera(e);
     auto* follow = cam.getComponent<game::CameraFollow>();
 
@@ -159,6 +163,9 @@ void buildGameScene(engine::Engine& e, const LaunchOptions& launch) {
         return follow ? follow->player.get() : nullptr;
     };
 
+    // The sound object outlives the scene, so the player's volumes are set on the mixer once per build.
+    game::Settings::current().applyVolumes();
+    buildPausePanel(e, stage);
     if (launch.directStart) {
         buildEventSystem(e, nullptr);
         // Last, so that every other object has woken when it starts the jump.

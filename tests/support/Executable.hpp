@@ -17,13 +17,13 @@ struct Outcome {
     std::string err;   ///< stderr
 };
 
-/// Runs the built `rampflight` with `args` (shell words) and collects both streams apart.
-inline Outcome rampflight(const std::string& args) {
+/// Runs a shell command and collects both streams apart.
+inline Outcome runCommand(const std::string& shellCommand) {
     static int runs = 0;
     const std::filesystem::path errFile =
         std::filesystem::temp_directory_path() /
         ("rampflight-stderr-" + std::to_string(::getpid()) + "-" + std::to_string(runs++));
-    const std::string command = std::string(RAMPFLIGHT_BINARY) + " " + args + " 2>'" + errFile.string() + "'";
+    const std::string command = shellCommand + " 2>'" + errFile.string() + "'";
     Outcome run;
     if (FILE* pipe = ::popen(command.c_str(), "r")) {
         char buf[4096];
@@ -35,6 +35,11 @@ inline Outcome rampflight(const std::string& args) {
     run.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     std::filesystem::remove(errFile);
     return run;
+}
+
+/// Runs the built `rampflight` with `args` (shell words).
+inline Outcome rampflight(const std::string& args) {
+    return runCommand(std::string(RAMPFLIGHT_BINARY) + " " + args);
 }
 
 /// `--data-dir` for a folder, quoted for the shell.

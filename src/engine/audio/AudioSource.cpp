@@ -18,7 +18,7 @@ Mixer& AudioSource::mixer() const {
 void AudioSource::play() {
     Mixer& m = mixer();
     m.stop(voice_);
-    voice_ = m.play(clip, {volume, pitch, loop, false, key_});
+    voice_ = m.play(clip, {volume, pitch, loop, false, key_, bus});
     voiceMixer_ = m.serial();
     sent_ = {volume, pitch, loop};
 }
@@ -26,7 +26,7 @@ void AudioSource::play() {
 void AudioSource::playOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale) {
     Mixer& m = mixer();
     pushSettings(m);
-    m.play(std::move(oneShot), {volume * volumeScale, pitch, false, true, key_});
+    m.play(std::move(oneShot), {volume * volumeScale, pitch, false, true, key_, bus});
 }
 
 void AudioSource::stop() {

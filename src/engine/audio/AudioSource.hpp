@@ -24,6 +24,8 @@ public:
     float volume = 1.0f; ///< 0..1
     float pitch = 1.0f;  ///< playback speed; 2 plays an octave up in half the time
     bool loop = false;
+    /// Which volume control its voices follow.
+    Bus bus = Bus::Effects;
 
     /// Starts `clip` from the beginning as the regular playback, replacing what it played.
     void play();

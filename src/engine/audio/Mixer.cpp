@@ -34,6 +34,7 @@ struct Mixer::Voice {
 
     /// Advances by `frames` output frames without producing sound; false once a non-looping clip ran out.
     bool skip(long frames, double rate) {
+        if (held) return true;
         std::size_t n = clip->frameCount();
         if (n == 0) return false;
         position += step(rate) * double(frames);
@@ -44,7 +45,8 @@ struct Mixer::Voice {
     }
 
     /// Adds `frames` frames into `out` (stereo); false once a non-looping clip ran out.
-    bool mixInto(float* out, int frames, double rate) {
+    bool mixInto(float* out, int frames, double rate, float gain) {
+        if (held) return true;
         const AudioClip& c = *clip;
         std::size_t n = c.frameCount();
         if (n == 0) return false;
@@ -59,8 +61,8 @@ struct Mixer::Voice {
             std::size_t j = i + 1 < n ? i + 1 : (loop ? 0 : i);
             float l = c.sample(i, 0) + (c.sample(j, 0) - c.sample(i, 0)) * frac;
             float r = c.sample(i, 1) + (c.sample(j, 1) - c.sample(i, 1)) * frac;
-            out[2 * f] += l * volume;
-            out[2 * f + 1] += r * volume;
+            out[2 * f] += l * volume * gain;
+            out[2 * f + 1] += r * volume * gain;
             position += s;
         }
         return loop || position < double(n);
@@ -74,6 +76,8 @@ struct Mixer::Voice {
     float pitch = 1.0f;
     bool loop = false;
     bool oneShot = false;
+    bool held = false;
+    Bus bus = Bus::Effects;
     std::uint64_t owner = 0;
     std::uint64_t order = 0; // when it started, for choosing which one-shot gives way
     std::uint32_t generation = 0;
@@ -181,6 +185,8 @@ VoiceId Mixer::play(std::shared_ptr<AudioClip> clip, const VoiceParams& params) 
     slot->pitch = cleanPitch(params.pitch);
     slot->loop = params.loop;
     slot->oneShot = params.oneShot;
+    slot->held = false;
+    slot->bus = params.bus;
     slot->owner = params.owner;
     slot->order = ++startCounter_;
     if (++slot->generation == 0) slot->generation = 1;
@@ -245,6 +251,25 @@ float Mixer::masterVolume() const {
     return master_;
 }
 
+void Mixer::setBusVolume(Bus bus, float volume) {
+    std::lock_guard guard(lock_);
+    syncClock();
+    busGain_[static_cast<std::size_t>(bus)] = cleanVolume(volume);
+}
+
+float Mixer::busVolume(Bus bus) const {
+    std::lock_guard guard(lock_);
+    return busGain_[static_cast<std::size_t>(bus)];
+}
+
+void Mixer::holdEffects(bool hold) {
+    std::lock_guard guard(lock_);
+    syncClock();
+    for (Voice& v : *voices_) {
+        if (v.state == Voice::State::Playing && v.bus == Bus::Effects) v.held = hold;
+    }
+}
+
 void Mixer::render(float* out, int frames) {
     std::lock_guard guard(lock_);
     mix(out, frames);
@@ -254,7 +279,8 @@ void Mixer::mix(float* out, int frames) const {
     frames = std::max(frames, 0);
     std::fill(out, out + 2 * frames, 0.0f);
     for (Voice& v : *voices_) {
-        if (v.state == Voice::State::Playing && !v.mixInto(out, frames, sampleRate_)) {
+        const float gain = busGain_[static_cast<std::size_t>(v.bus)];
+        if (v.state == Voice::State::Playing && !v.mixInto(out, frames, sampleRate_, gain)) {
             v.state = Voice::State::Finished;
         }
     }

@@ -21,6 +21,9 @@ struct VoiceId {
     constexpr bool operator==(const VoiceId&) const = default;
 };
 
+/// Which volume control a voice follows: sound effects or music.
+enum class Bus { Effects, Music };
+
 /// How a voice plays. `owner` groups the voices of one audio source so they can be stopped together.
 struct VoiceParams {
     float volume = 1.0f;
@@ -29,6 +32,7 @@ struct VoiceParams {
     /// Layered one-shots are the first to be dropped when every voice is busy.
     bool oneShot = false;
     std::uint64_t owner = 0;
+    Bus bus = Bus::Effects;
 };
 
 /// Mixes playing clips into a stereo float stream. Pitch resamples (linear interpolation), so a clip at
@@ -79,11 +83,20 @@ public:
     /// Gain applied to the sum before the limiter.
     void setMasterVolume(float volume);
     float masterVolume() const;
+    /// Gain of every voice on `bus` (0..1), on top of the voice's own volume.
+    void setBusVolume(Bus bus, float volume);
+    float busVolume(Bus bus) const;
+
+    /// Holds every sound effect now playing where it is, silent, until `holdEffects(false)` lets them carry
+    /// on. Music, and effects started meanwhile (the clicks of a pause panel), play on.
+    void holdEffects(bool hold);
 
     int sampleRate() const { return sampleRate_; }
     /// "null", or the SDL driver in use ("pulseaudio", "alsa", "dummy", ...).
     const std::string& driver() const { return driver_; }
     bool headless() const { return device_ == nullptr; }
+    /// Plays to a sound card someone may hear: neither the null device nor SDL's silent `dummy` driver.
+    bool audible() const { return device_ != nullptr && driver_ != "dummy"; }
 
     /// Fills `frames` interleaved stereo frames with the mix and advances the voices. The device calls this;
     /// tests call it on the null device to inspect the output.
@@ -115,6 +128,7 @@ private:
     mutable long clockFrames_ = 0; // game time the null device has advanced to, in frames
     std::uint64_t startCounter_ = 0;
     float master_ = 1.0f;
+    std::array<float, 2> busGain_{1.0f, 1.0f};
     mutable Limiter limiter_;
     mutable float peak_ = 0.0f;
     bool metering_ = false;

@@ -57,6 +57,8 @@ class Collider2D;
 ///   freed, a requested scene load carried out). `deltaTime` is capped at `Time::kMaxDeltaTime` and the
 ///   number of fixed steps with it.
 /// - Bodies write their pose to the transform after every step; setting a transform teleports its bodies.
+/// - A paused engine (`Engine::setPaused`) runs no fixed steps and no step sequences, and only the `update`
+///   and `lateUpdate` of components that run while paused; game time stands still.
 /// - Physics callbacks only run outside the Box2D step, so they may change the world freely.
 ///
 /// @warning Colliders and joints take their physics form at the next step, so fields set right after
@@ -86,6 +88,11 @@ public:
     bool isActiveAndEnabled() const;
 
     template <class T> T* getComponent() const;
+
+    /// Whether `update` and `lateUpdate` still run while the engine is paused (the pause panel, the event
+    /// system); gameplay stands still.
+    bool runsWhilePaused() const { return runsWhilePaused_; }
+    void setRunsWhilePaused(bool on) { runsWhilePaused_ = on; }
 
     /// Runs a step sequence owned by this component: it runs at once up to its first wait and is resumed by
     /// the engine after each frame's updates; it stops when this component is destroyed.
@@ -139,6 +146,7 @@ private:
     bool live_ = false; // onEnable ran and onDisable has not
     bool systemLive_ = false;
     bool startQueued_ = false; // in the engine's list of those to start
+    bool runsWhilePaused_ = false;
 };
 
 } // namespace engine

@@ -244,7 +244,7 @@ void Engine::frame(float dt) {
         explicit InFrame(bool& f) : flag(f) { flag = true; }
         ~InFrame() { flag = false; }
     } inFrame(inFrame_);
-    time_.deltaTime = std::clamp(dt, 0.0f, Time::kMaxDeltaTime);
+    time_.deltaTime = paused_ ? 0.0f : std::clamp(dt, 0.0f, Time::kMaxDeltaTime);
     time_.time += time_.deltaTime;
     input_.snapshot();
     // The user interface takes its share before any gameplay hook reads the input.
@@ -253,23 +253,33 @@ void Engine::frame(float dt) {
     // Fixed steps catch up with the frame; the cap on deltaTime bounds how many run.
     time_.accumulator += time_.deltaTime;
     const float eps = 1e-5f;
-    while (time_.accumulator + eps >= time_.fixedDeltaTime) {
+    while (!paused_ && time_.accumulator + eps >= time_.fixedDeltaTime) {
         time_.accumulator -= time_.fixedDeltaTime;
         fixedStep();
     }
     if (time_.accumulator < 0.0f) time_.accumulator = 0.0f;
 
     runStartedHook(updaters_, kUpdateHook, &Component::update);
-    resumeSequences();
+    if (!paused_) resumeSequences();
     for (std::size_t i = 0; i < frameTasks_.size(); ++i) frameTasks_[i]();
     const std::size_t n = lateUpdaters_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = lateUpdaters_[i];
-        if (c->runsFrameHooks() && c->started_ && !(c->skippedHooks_ & kLateUpdateHook)) c->lateUpdate();
+        if (runsThisFrame(*c) && c->started_ && !(c->skippedHooks_ & kLateUpdateHook)) c->lateUpdate();
     }
     if (renderer_) renderer_->render(*this);
+    const bool gameFrame = !paused_;
     endOfFrame();
-    ++time_.frameCount;
+    if (gameFrame) ++time_.frameCount;
+}
+
+bool Engine::runsThisFrame(const Component& c) const {
+    return c.runsFrameHooks() && (!paused_ || c.runsWhilePaused());
+}
+
+void Engine::setPaused(bool paused) {
+    pauseWanted_ = paused;
+    if (!inFrame_) paused_ = paused;
 }
 
 void Engine::runStartedHook(std::vector<Component*>& callers, std::uint8_t bit, void (Component::*hook)()) {
@@ -288,7 +298,7 @@ void Engine::runStartedHook(std::vector<Component*>& callers, std::uint8_t bit, 
         if (!s && !c) break;
         if (s && (!c || s->serial_ <= c->serial_)) {
             ++u;
-            if (s->serial_ < reached || s->started_ || !s->runsFrameHooks()) continue;
+            if (s->serial_ < reached || s->started_ || !runsThisFrame(*s)) continue;
             reached = s->serial_;
             s->runStart();
             startedAny = true;
@@ -296,7 +306,7 @@ void Engine::runStartedHook(std::vector<Component*>& callers, std::uint8_t bit, 
         }
         ++i;
         reached = c->serial_;
-        if (c->started_ && c->runsFrameHooks() && !(c->skippedHooks_ & bit)) (c->*hook)();
+        if (c->started_ && runsThisFrame(*c) && !(c->skippedHooks_ & bit)) (c->*hook)();
     }
     if (startedAny) std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
 }
@@ -358,6 +368,8 @@ void Engine::endOfFrame() {
         pendingScene_ = -1;
         buildScene(scene);
     }
+    // Last, so that whatever the destroyed objects asked on their way out counts too.
+    paused_ = pauseWanted_;
 }
 
 void Engine::flushDestroyed() {

@@ -81,6 +81,12 @@ public:
     FrameRenderer* renderer() const { return renderer_; }
     /// Sends `onApplicationPause` to every component of every active object.
     void applicationPause(bool paused);
+    /// Stops game time from the next frame on (asked during a frame, it takes effect at its end, so no frame
+    /// runs half paused). A paused frame takes input and runs the UI step, the `update` and `lateUpdate` of
+    /// components that run while paused, frame tasks, rendering and the end of the frame; no fixed steps, no
+    /// step sequences, and `time`, `deltaTime` (0) and `frameCount` stand still.
+    void setPaused(bool paused);
+    bool paused() const { return paused_; }
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
@@ -116,6 +122,7 @@ private:
     void dropCancelledSequences();
     void fixedStep();
     void runStartedHook(std::vector<Component*>& callers, std::uint8_t bit, void (Component::*hook)());
+    bool runsThisFrame(const Component& c) const;
     void endOfFrame();
     void buildScene(int index);
     void flushDestroyed();
@@ -153,6 +160,8 @@ private:
     int pendingScene_ = -1;
     bool quitRequested_ = false;
     bool inFrame_ = false;
+    bool paused_ = false;
+    bool pauseWanted_ = false;
 };
 
 template <class T> T* Engine::findObjectOfType(bool includeInactive) const {

@@ -90,6 +90,19 @@ void Input::takeAll() {
     wheelTaken_ = true;
 }
 
+void Input::giveBack(const InputState& held) {
+    for (int b = 0; b < 3; ++b) {
+        if (held.mouseHeld[b]) mouseTaken_[b] = false;
+    }
+    for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
+        if (held.keyHeld[k]) keyTaken_[k] = false;
+    }
+    std::erase_if(touchesTaken_, [&](int id) {
+        return std::any_of(held.touches.begin(), held.touches.end(),
+                           [id](const Touch& t) { return t.fingerId == id; });
+    });
+}
+
 bool Input::mouseTaken(int b) const {
     return validButton(b) && mouseTaken_[b];
 }

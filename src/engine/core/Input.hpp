@@ -109,6 +109,9 @@ public:
     /// Takes every button, key and finger that is down or went down this frame, and the wheel (an open
     /// modal).
     void takeAll();
+    /// Gives gameplay back the buttons, keys and fingers held in `held` (a pause panel took them while it
+    /// was open, and the press that began before the pause carries on after it).
+    void giveBack(const InputState& held);
     bool mouseTaken(int b) const;
     bool keyTaken(Key k) const;
     bool touchTaken(int fingerId) const;

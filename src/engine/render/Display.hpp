@@ -40,7 +40,10 @@ public:
     /// the display draws nothing or the file cannot be written.
     virtual bool saveScreenshot(Engine& engine, const std::string& path) = 0;
 
-    virtual void toggleFullscreen() {}
+    /// Whether the window fills the screen; displays without a window never do.
+    virtual bool fullscreen() const { return false; }
+    virtual void setFullscreen(bool /*on*/) {}
+    void toggleFullscreen() { setFullscreen(!fullscreen()); }
 
 protected:
     Display(int width, int height);

@@ -23,7 +23,8 @@ public:
     void attach(Engine& engine) override;
     void render(Engine& engine) override;
     bool saveScreenshot(Engine& engine, const std::string& path) override;
-    void toggleFullscreen() override;
+    bool fullscreen() const override;
+    void setFullscreen(bool on) override;
 
     /// Draws the engine's state without presenting it.
     void draw(Engine& engine);

@@ -9,7 +9,91 @@
 namespace engine {
 
 SdlInput::SdlInput(Engine& engine, Display* display, std::unique_ptr<InputSource> inner)
-    : engine_(engine), display_(display), inner_(std::move(inner)) {}
+    : engine_(engine), display_(display), inner_(std::move(inner)) {
+    // Controllers already plugged in arrive as device-added events, like later ones.
+    padSubsystem_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+}
+
+SdlInput::~SdlInput() {
+    for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+    if (padSubsystem_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void SdlInput::refreshKey(InputState& next, Key key) {
+    const auto k = static_cast<std::size_t>(key);
+    const bool held = keyboard_[k] || pad_[k] != 0;
+    if (held == next.keyHeld[k]) return;
+    next.keyHeld[k] = held;
+    (held ? next.keyPressed : next.keyReleased)[k] = true;
+}
+
+void SdlInput::padKey(InputState& next, Key key, PadInput input, bool held) {
+    auto& bits = pad_[static_cast<std::size_t>(key)];
+    bits = static_cast<std::uint8_t>(held ? bits | input : bits & ~input);
+    refreshKey(next, key);
+}
+
+namespace {
+struct PadButton {
+    SDL_GameControllerButton button;
+    Key key;
+};
+constexpr PadButton kPadButtons[] = {
+    {SDL_CONTROLLER_BUTTON_A, Key::Space},          {SDL_CONTROLLER_BUTTON_B, Key::Escape},
+    {SDL_CONTROLLER_BUTTON_START, Key::P},          {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::Up},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Down},   {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right},
+};
+} // namespace
+
+void SdlInput::handleController(const SDL_Event& e, InputState& next) {
+    switch (e.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))
+            pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        if (auto it = pads_.find(e.cdevice.which); it != pads_.end()) {
+            SDL_GameControllerClose(it->second);
+            pads_.erase(it);
+        }
+        // Whatever it held is let go.
+        for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
+            pad_[static_cast<std::size_t>(k)] = 0;
+            refreshKey(next, static_cast<Key>(k));
+        }
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+        const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+        for (const PadButton& b : kPadButtons) {
+            if (e.cbutton.button == b.button) padKey(next, b.key, kPadButton, down);
+        }
+        break;
+    }
+    case SDL_CONTROLLERAXISMOTION: {
+        const int v = e.caxis.value;
+        switch (e.caxis.axis) {
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+            padKey(next, Key::Space, kPadAxis, v > kAxisThreshold);
+            break;
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            padKey(next, Key::Left, kPadAxis, v < -kAxisThreshold);
+            padKey(next, Key::Right, kPadAxis, v > kAxisThreshold);
+            break;
+        case SDL_CONTROLLER_AXIS_LEFTY: // y grows downwards
+            padKey(next, Key::Up, kPadAxis, v < -kAxisThreshold);
+            padKey(next, Key::Down, kPadAxis, v > kAxisThreshold);
+            break;
+        default:
+            break;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
 
 bool SdlInput::mapKey(SDL_Keycode code, Key& key) {
     switch (code) {
@@ -79,16 +163,16 @@ void SdlInput::handle(const SDL_Event& e, InputState& next) {
     case SDL_KEYDOWN: {
         Key k;
         if (e.key.repeat || !mapKey(e.key.keysym.sym, k)) break;
-        next.keyHeld[static_cast<int>(k)] = true;
-        next.keyPressed[static_cast<int>(k)] = true;
+        keyboard_[static_cast<std::size_t>(k)] = true;
+        refreshKey(next, k);
         if (k == Key::F11 && display_) display_->toggleFullscreen();
         break;
     }
     case SDL_KEYUP: {
         Key k;
         if (!mapKey(e.key.keysym.sym, k)) break;
-        next.keyHeld[static_cast<int>(k)] = false;
-        next.keyReleased[static_cast<int>(k)] = true;
+        keyboard_[static_cast<std::size_t>(k)] = false;
+        refreshKey(next, k);
         break;
     }
     case SDL_MOUSEBUTTONDOWN:
@@ -129,6 +213,7 @@ void SdlInput::handle(const SDL_Event& e, InputState& next) {
         break;
     }
     default:
+        handleController(e, next);
         break;
     }
 }

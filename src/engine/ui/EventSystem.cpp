@@ -70,6 +70,8 @@ EventSystem* EventSystem::current() {
 }
 
 void EventSystem::onEnable() {
+    // The widgets of a pause panel still show their selection.
+    setRunsWhilePaused(true);
     gCurrent.take(this);
     Engine& own = engine();
     own.input().setUiStep([&own] {

@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fontconfig/fontconfig.h>
 #include <map>
 #include <utility>
 
@@ -38,10 +40,38 @@ bool ready() {
 
 } // namespace
 
+std::string Fonts::fontconfigPath(bool bold) {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return {};
+    std::string path;
+    FcPattern* pattern =
+        FcNameParse(reinterpret_cast<const FcChar8*>(bold ? "DejaVu Sans:bold" : "DejaVu Sans"));
+    if (pattern) {
+        FcConfigSubstitute(config, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
+            FcChar8* file = nullptr;
+            if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+                path = reinterpret_cast<const char*>(file);
+            FcPatternDestroy(match);
+        }
+        FcPatternDestroy(pattern);
+    }
+    FcConfigDestroy(config);
+    std::error_code error;
+    return !path.empty() && std::filesystem::is_regular_file(path, error) ? path : std::string();
+}
+
 std::string Fonts::fontPath(bool bold) {
+    const char* file = bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf";
     const char* env = std::getenv("RAMPFLIGHT_FONT_DIR");
-    std::string dir = env && *env ? env : "/usr/share/fonts/truetype/dejavu";
-    return dir + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+    if (env && *env) return std::string(env) + file;
+    // Asked once per style: loading fontconfig's configuration takes a while.
+    static const std::string regular = fontconfigPath(false);
+    static const std::string boldFace = fontconfigPath(true);
+    const std::string& found = bold ? boldFace : regular;
+    return found.empty() ? std::string("/usr/share/fonts/truetype/dejavu") + file : found;
 }
 
 TTF_Font* Fonts::get(bool bold, int pixelSize) {

@@ -11,6 +11,7 @@
 #include "ui/fireAnimation.hpp"
 #include "ui/scaleFire.hpp"
 
+#include <algorithm>
 #include <string>
 
 namespace scenes {
@@ -80,6 +81,20 @@ int partOrder(const game::PartTraits& p) {
     if (n == "neck") return layers::kHeroBody - 1;
     if (n == "tail" || n == "tailTip") return layers::kHeroBack;
     return layers::kHeroLimbs;
+}
+
+std::vector<const game::PartTraits*> partsBackToFront(const game::HeroTraits& hero) {
+    struct Piece {
+        const game::PartTraits* part;
+        int order;
+    };
+    std::vector<Piece> pieces{{&hero.body, layers::kHeroBody}};
+    for (const game::PartTraits& p : hero.parts) pieces.push_back({&p, partOrder(p)});
+    std::stable_sort(pieces.begin(), pieces.end(),
+                     [](const Piece& a, const Piece& b) { return a.order < b.order; });
+    std::vector<const game::PartTraits*> out;
+    for (const Piece& piece : pieces) out.push_back(piece.part);
+    return out;
 }
 
 void paintBody(engine::GameObject& body, const game::HeroTraits& hero) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace engine {
 class GameObject;
 }
@@ -13,6 +15,8 @@ namespace scenes {
 
 /// Drawing order of a part: tail behind the limbs, limbs behind the body, the head in front.
 int partOrder(const game::PartTraits& part);
+/// The main body and every part of `hero`, back to front as the world sorts the rig.
+std::vector<const game::PartTraits*> partsBackToFront(const game::HeroTraits& hero);
 
 /// The main body's sprite.
 void paintBody(engine::GameObject& body, const game::HeroTraits& hero);

@@ -3,11 +3,9 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/UiKit.hpp"
 #include "game/tables/HeroTraits.hpp"
-#include "scenes/art/ArtLayers.hpp"
 #include "scenes/heroes/HeroArt.hpp"
 #include "scenes/heroes/HeroLooks.hpp"
 
-#include <algorithm>
 #include <vector>
 
 namespace scenes {
@@ -18,23 +16,15 @@ using engine::Vec2;
 engine::GameObject& heroPortrait(engine::GameObject& parent, int kind, Vec2 at, float pixelsPerUnit) {
     const game::HeroTraits& hero = game::heroTraits(kind);
     engine::GameObject& root = ui::node(parent, hero.name, {0.5f, 0.5f}, at, {0.0f, 0.0f});
-    struct Piece {
-        const game::PartTraits* part;
-        int order;
-    };
-    std::vector<Piece> pieces{{&hero.body, layers::kHeroBody}};
-    for (const game::PartTraits& p : hero.parts) pieces.push_back({&p, partOrder(p)});
-    // Images draw in creation order, so create them back to front as the world sorts the rig.
-    std::stable_sort(pieces.begin(), pieces.end(),
-                     [](const Piece& a, const Piece& b) { return a.order < b.order; });
-    for (const Piece& piece : pieces) {
-        const engine::Sprite art = partSprite(hero, *piece.part);
+    // Images draw in creation order, so create them back to front.
+    for (const game::PartTraits* part : partsBackToFront(hero)) {
+        const engine::Sprite art = partSprite(hero, *part);
         const Vec2 size = art.worldSize();
         // The sprite's pivot sits on the part's position; the node is placed by its centre.
         const Vec2 centre =
-            piece.part->position + Vec2{(0.5f - art.pivot().x) * size.x, (0.5f - art.pivot().y) * size.y};
+            part->position + Vec2{(0.5f - art.pivot().x) * size.x, (0.5f - art.pivot().y) * size.y};
         engine::GameObject& o =
-            ui::node(root, piece.part->name, {0.5f, 0.5f}, centre * pixelsPerUnit, size * pixelsPerUnit);
+            ui::node(root, part->name, {0.5f, 0.5f}, centre * pixelsPerUnit, size * pixelsPerUnit);
         ui::image(o, art);
     }
     return root;

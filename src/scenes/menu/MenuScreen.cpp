@@ -13,6 +13,7 @@
 #include "ui/DisableDeselectUI.hpp"
 #include "ui/Mute.hpp"
 #include "ui/Quit.hpp"
+#include "ui/Sounds.hpp"
 
 #include <array>
 
@@ -68,7 +69,7 @@ void openOnClick(engine::Button& button, const BuiltScreen& screen) {
 } // namespace
 
 BuiltScreen buildMenuScreen(engine::GameObject& canvas, const BuiltScreen& heroSelect,
-                            const BuiltScreen& statistics) {
+                            const BuiltScreen& statistics, const BuiltScreen& settings) {
     engine::GameObject& menu = ui::fill(canvas, game::names::kMenu);
     ui::label(ui::node(menu, "title", {0.5f, 1.0f}, {0.0f, -26.0f}, {1000.0f, 140.0f}), "RAMPFLIGHT", 120,
               engine::TextAnchor::MiddleCenter, {.outlinePerSize = 0.09f})
@@ -101,6 +102,15 @@ BuiltScreen buildMenuScreen(engine::GameObject& canvas, const BuiltScreen& heroS
     engine::Button& statsButton = menuart::menuButton(stats, "STATISTICS", 34);
     bind(statsButton, stats.addComponent<game::Statistics>(), &game::Statistics::statistics);
     openOnClick(statsButton, statistics);
+
+    engine::GameObject& options = bottomButton(menu, game::names::kSettings, -430.0f, {220.0f, 76.0f});
+    engine::Button& optionsButton = menuart::menuButton(options, "SETTINGS", 34);
+    optionsButton.onClick.add([shown = engine::Ref<engine::GameObject>(&menu)] {
+        game::Sounds::PlayClick();
+        if (shown) shown->setActive(false);
+    });
+    openOnClick(optionsButton, settings);
+    optionsButton.gameObject().addComponent<game::UI_Selection_Manager>();
 
     engine::GameObject& sound = bottomButton(menu, game::names::kMute, 40.0f, {80.0f, 80.0f});
     engine::Button& soundButton = menuart::iconButton(sound, menuart::soundOn());

@@ -6,6 +6,7 @@
 #include "game/ObjectNames.hpp"
 #include "scenes/flow/RunFlowWindows.hpp"
 #include "scenes/menu/MenuScreen.hpp"
+#include "scenes/menu/SettingsScreen.hpp"
 #include "scenes/menu/StatisticsScreen.hpp"
 #include "ui/DisableDeselectUI.hpp"
 #include "ui/DontDestroy.hpp"
@@ -33,7 +34,8 @@ engine::GameObject& buildMenus(engine::Engine& engine, RunPieces run, const RunH
     run.turnPanel = windows.turnPanel;
     const BuiltScreen heroSelect = buildHeroSelectScreen(canvas, run);
     const BuiltScreen statistics = buildStatisticsScreen(canvas);
-    return buildMenuScreen(canvas, heroSelect, statistics).defaultButton;
+    const BuiltScreen settings = buildSettingsScreen(canvas);
+    return buildMenuScreen(canvas, heroSelect, statistics, settings).defaultButton;
 }
 
 } // namespace scenes

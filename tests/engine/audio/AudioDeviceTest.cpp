@@ -54,6 +54,8 @@ TEST(AudioDevice, DummyDriverPullsSamplesSoClipsEnd) {
     auto m = Mixer::createDevice();
     EXPECT_EQ(m->driver(), "dummy");
     EXPECT_FALSE(m->headless());
+    EXPECT_FALSE(m->audible()) << "nobody hears the dummy driver";
+    EXPECT_FALSE(Mixer::createNull()->audible());
     EXPECT_GT(m->sampleRate(), 0);
 
     auto clip = engine::AudioClip::fromFloat("blip", m->sampleRate(), 1,

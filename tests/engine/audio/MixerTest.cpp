@@ -176,3 +176,46 @@ TEST(MixerDevice, CurrentIsTheNewestLiveMixer) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(MixerBuses, EachBusHasItsOwnVolumeOnTopOfTheVoicesOwn) {
+    auto m = Mixer::createNull(kRate);
+    VoiceParams effect = oneShot(0.5f);
+    VoiceParams music;
+    music.bus = engine::Bus::Music;
+    music.loop = true;
+    m->play(constant(0.2f, 100), effect);
+    m->play(constant(0.4f, 100), music);
+    m->setBusVolume(engine::Bus::Effects, 0.5f);
+    m->setBusVolume(engine::Bus::Music, 0.25f);
+    EXPECT_NEAR(render(*m, 1)[0], 0.2f * 0.5f * 0.5f + 0.4f * 0.25f, 1e-6f);
+    m->setBusVolume(engine::Bus::Music, 7.0f); // clamped
+    EXPECT_FLOAT_EQ(m->busVolume(engine::Bus::Music), 1.0f);
+    m->setBusVolume(engine::Bus::Effects, std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FLOAT_EQ(m->busVolume(engine::Bus::Effects), 0.0f);
+}
+
+TEST(MixerBuses, HeldEffectsWaitWhereTheyWereWhileMusicAndNewSoundsPlay) {
+    auto m = Mixer::createNull(kRate);
+    // A ramp, so the position it resumes at shows in the sample.
+    std::vector<float> ramp(100);
+    for (int i = 0; i < 100; ++i) ramp[static_cast<std::size_t>(i)] = 0.001f * static_cast<float>(i);
+    const engine::VoiceId effect = m->play(AudioClip::fromFloat("ramp", kRate, 1, ramp), {});
+    VoiceParams music;
+    music.bus = engine::Bus::Music;
+    const engine::VoiceId tune = m->play(constant(0.1f, 1000), music);
+    render(*m, 10);
+    m->holdEffects(true);
+    EXPECT_NEAR(render(*m, 1)[0], 0.1f, 1e-6f) << "only the music sounds";
+    const engine::VoiceId click = m->play(constant(0.3f, 5), oneShot());
+    EXPECT_NEAR(render(*m, 1)[0], 0.4f, 1e-6f) << "a click while held plays";
+    render(*m, 500);
+    EXPECT_TRUE(m->isPlaying(effect)) << "held, not ended";
+    EXPECT_FALSE(m->isPlaying(click));
+    m->holdEffects(false);
+    EXPECT_NEAR(render(*m, 1)[0], 0.010f + 0.1f, 1e-6f) << "it carries on from frame 10";
+    EXPECT_TRUE(m->isPlaying(tune));
+}
+
+} // namespace

@@ -1,0 +1,60 @@
+#include "scenes/menu/PausePanel.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Modal.hpp"
+#include "engine/ui/UiKit.hpp"
+#include "game/ObjectNames.hpp"
+#include "game/flow/PauseControl.hpp"
+#include "game/flow/RunStage.hpp"
+#include "scenes/art/Palette.hpp"
+#include "scenes/menu/MenuArt.hpp"
+#include "scenes/menu/MenuBinding.hpp"
+
+#include <array>
+
+namespace scenes {
+
+namespace ui = engine::ui;
+using engine::Vec2;
+
+namespace {
+
+/// Over the menus and the start panels.
+constexpr int kPauseSortingOrder = 40;
+constexpr Vec2 kPanelSize{560.0f, 470.0f};
+constexpr Vec2 kButtonSize{400.0f, 82.0f};
+
+struct Row {
+    const char* name;
+    const char* caption;
+    void (game::PauseControl::*operation)();
+    float y;
+};
+constexpr std::array<Row, 3> kRows{{
+    {game::names::kResume, "RESUME", &game::PauseControl::resumePressed, 60.0f},
+    {game::names::kRestart, "RESTART", &game::PauseControl::restart, -40.0f},
+    {game::names::kPauseMenu, "MENU", &game::PauseControl::toMenu, -140.0f},
+}};
+
+} // namespace
+
+void buildPausePanel(engine::Engine& engine, game::RunStage& stage) {
+    engine::GameObject& canvas = engine.createObject("PauseCanvas");
+    canvas.addComponent<engine::Canvas>().sortingOrder = kPauseSortingOrder;
+    auto& control = canvas.addComponent<game::PauseControl>();
+    control.stage = &stage;
+    engine::Modal& modal =
+        ui::modal(canvas, game::names::kPausePanel, kPanelSize, menuart::board(kPanelSize));
+    control.panel = &modal;
+    engine::GameObject& panel = *modal.panel;
+    ui::label(ui::node(panel, "title", {0.5f, 1.0f}, {0.0f, -24.0f}, {500.0f, 100.0f}), "PAUSED", 76)
+        .setColor(palette::kSignBoard);
+    for (const Row& row : kRows) {
+        engine::GameObject& o = ui::node(panel, row.name, {0.5f, 0.5f}, {0.0f, row.y}, kButtonSize);
+        bind(menuart::menuButton(o, row.caption, 40), control, row.operation);
+        if (!modal.firstSelected) modal.firstSelected = &o;
+    }
+}
+
+} // namespace scenes

@@ -1,0 +1,65 @@
+#include "ui/SettingsMenu.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/render/Display.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/ui/Text.hpp"
+#include "ui/Sounds.hpp"
+
+#include <cmath>
+
+namespace game {
+
+namespace {
+
+engine::Display* display(engine::Engine& engine) {
+    return dynamic_cast<engine::Display*>(engine.renderer());
+}
+
+int volume(float value) {
+    return static_cast<int>(std::lround(value));
+}
+
+} // namespace
+
+void SettingsMenu::onEnable() {
+    settings_ = Settings::current();
+    // The window may have changed without the screen (F11).
+    if (engine::Display* d = display(engine())) settings_.fullscreen = d->fullscreen();
+    showing_ = true;
+    if (engine::Slider* s = sfxVolume.get()) s->setValue(static_cast<float>(settings_.sfxVolume));
+    if (engine::Slider* s = musicVolume.get()) s->setValue(static_cast<float>(settings_.musicVolume));
+    showing_ = false;
+    showFullscreen();
+}
+
+void SettingsMenu::sfxVolumeChanged(float value) {
+    if (showing_) return;
+    settings_.sfxVolume = volume(value);
+    changed();
+}
+
+void SettingsMenu::musicVolumeChanged(float value) {
+    if (showing_) return;
+    settings_.musicVolume = volume(value);
+    changed();
+}
+
+void SettingsMenu::toggleFullscreen() {
+    Sounds::PlayClick();
+    settings_.fullscreen = !settings_.fullscreen;
+    if (engine::Display* d = display(engine())) d->setFullscreen(settings_.fullscreen);
+    showFullscreen();
+    changed();
+}
+
+void SettingsMenu::changed() {
+    settings_.applyVolumes();
+    settings_.save();
+}
+
+void SettingsMenu::showFullscreen() {
+    if (engine::Text* t = fullscreenState.get()) t->setText(settings_.fullscreen ? "ON" : "OFF");
+}
+
+} // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Ref.hpp"
+#include "ui/Settings.hpp"
+
+namespace engine {
+class Slider;
+class Text;
+} // namespace engine
+
+namespace game {
+
+/// The settings screen: its sliders and the fullscreen switch show the stored settings each time it opens;
+/// every change is applied at once and saved in the preferences store.
+class SettingsMenu : public engine::Component {
+public:
+    engine::Ref<engine::Slider> sfxVolume;
+    engine::Ref<engine::Slider> musicVolume;
+    /// The fullscreen switch's caption, "ON" or "OFF".
+    engine::Ref<engine::Text> fullscreenState;
+
+    void sfxVolumeChanged(float value);
+    void musicVolumeChanged(float value);
+    /// Click, then the window goes to or out of fullscreen.
+    void toggleFullscreen();
+
+    const Settings& settings() const { return settings_; }
+
+protected:
+    void onEnable() override;
+
+private:
+    void changed();
+    void showFullscreen();
+
+    Settings settings_;
+    bool showing_ = false; // filling the widgets: their change events are not the player's
+};
+
+} // namespace game

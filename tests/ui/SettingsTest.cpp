@@ -1,0 +1,126 @@
+// The settings screen and the settings in the preferences store.
+#include "ui/Settings.hpp"
+
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/ObjectNames.hpp"
+#include "platform/Prefs.hpp"
+#include "platform/StorageFake.hpp"
+#include "support/GameMenu.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+namespace {
+
+using game::Settings;
+using testsupport::GameMenu;
+
+TEST(SettingsStore, EachDamagedEntryFallsBackToItsDefaultAndTheRestStillCount) {
+    struct Case {
+        const char* json;
+        Settings expected;
+    };
+    const Case cases[] = {
+        {"{}", Settings{}},
+        {R"({"settings.sfxVolume": 35, "settings.musicVolume": 0, "settings.fullscreen": 1,
+             "settings.windowWidth": 1600, "settings.windowHeight": 900})",
+         Settings{35, 0, true, 1600, 900}},
+        {R"({"settings.sfxVolume": "loud", "settings.musicVolume": 101, "settings.fullscreen": 2,
+             "settings.windowWidth": 1600, "settings.windowHeight": 100})",
+         Settings{}},
+        {R"({"settings.sfxVolume": -1, "settings.musicVolume": 12.5, "settings.fullscreen": true,
+             "settings.windowWidth": 99999999999, "settings.windowHeight": 900})",
+         Settings{}},
+        {R"({"settings.sfxVolume": 100, "settings.musicVolume": 55, "settings.fullscreen": [0],
+             "settings.windowWidth": 320, "settings.windowHeight": 240})",
+         Settings{100, 55, false, 320, 240}},
+    };
+    for (const Case& c : cases) {
+        platform::StorageFake storage;
+        storage.writeFile(storage.dataPath() + "/" + platform::Prefs::kFileName, c.json);
+        platform::Prefs prefs(storage);
+        const Settings s = Settings::load(&prefs);
+        EXPECT_EQ(s.sfxVolume, c.expected.sfxVolume) << c.json;
+        EXPECT_EQ(s.musicVolume, c.expected.musicVolume) << c.json;
+        EXPECT_EQ(s.fullscreen, c.expected.fullscreen) << c.json;
+        EXPECT_EQ(s.windowWidth, c.expected.windowWidth) << c.json;
+        EXPECT_EQ(s.windowHeight, c.expected.windowHeight) << c.json;
+    }
+    EXPECT_EQ(Settings::load(nullptr).musicVolume, Settings::kDefaultMusicVolume);
+}
+
+/// The game's menu with a preferences store of its own beside the profile's storage.
+struct SettingsScreen : GameMenu {
+    platform::StorageFake prefsStorage;
+    std::optional<platform::Prefs> prefs{std::in_place, prefsStorage};
+
+    SettingsScreen() { platform::services().prefs = &*prefs; }
+
+    /// As a restart of the game would find the store.
+    Settings reloaded() {
+        prefs.emplace(prefsStorage);
+        platform::services().prefs = &*prefs;
+        return Settings::current();
+    }
+    float slider(const char* name) const { return object(name)->getComponent<engine::Slider>()->value(); }
+    std::string fullscreenCaption() const {
+        return object(game::names::kFullscreen)->getComponentInChildren<engine::Text>()->text();
+    }
+};
+
+TEST_F(SettingsScreen, ChangesApplyAtOnceAndOutliveARestart) {
+    open();
+    click("Settings");
+    ASSERT_TRUE(shown(game::names::kSettingsScreen));
+    EXPECT_FALSE(shown("Menu"));
+    EXPECT_EQ(selected(), "SfxVolume");
+    EXPECT_EQ(slider("SfxVolume"), 100.0f);
+    EXPECT_EQ(slider("MusicVolume"), static_cast<float>(Settings::kDefaultMusicVolume));
+    EXPECT_EQ(fullscreenCaption(), "OFF");
+
+    key(engine::Key::Left); // a tenth of the range per press
+    key(engine::Key::Left);
+    EXPECT_EQ(slider("SfxVolume"), 80.0f);
+    EXPECT_FLOAT_EQ(mixer->busVolume(engine::Bus::Effects), 0.8f) << "applied at once";
+    key(engine::Key::Down);
+    EXPECT_EQ(selected(), "MusicVolume");
+    // A press at the track's left quarter sets the music there.
+    const engine::RectTransform::Rect track =
+        object("MusicVolume")->getComponent<engine::RectTransform>()->canvasRect();
+    input->state().pointer = {track.x + track.w * 0.25f, 720.0f - track.center().y};
+    input->state().mouseHeld[0] = true;
+    frame();
+    input->state().mouseHeld[0] = false;
+    frame();
+    const float music = slider("MusicVolume");
+    EXPECT_GT(music, 10.0f);
+    EXPECT_LT(music, 35.0f);
+    EXPECT_FLOAT_EQ(mixer->busVolume(engine::Bus::Music), music / 100.0f);
+    journal.take();
+    click("Fullscreen");
+    EXPECT_EQ(fullscreenCaption(), "ON");
+    EXPECT_EQ(journal.take().front(), "click");
+
+    const Settings stored = reloaded();
+    EXPECT_EQ(stored.sfxVolume, 80);
+    EXPECT_EQ(stored.musicVolume, static_cast<int>(music));
+    EXPECT_TRUE(stored.fullscreen);
+    const std::string written = prefsStorage.readFile(prefsStorage.dataPath() + "/prefs.json");
+    EXPECT_EQ(nlohmann::json::parse(written)["settings.sfxVolume"], 80);
+
+    // The next start: a fresh scene on the same store shows and applies what was saved.
+    mixer->setBusVolume(engine::Bus::Effects, 1.0f);
+    click("Back");
+    frame();
+    ASSERT_TRUE(shown("Menu"));
+    EXPECT_FLOAT_EQ(mixer->busVolume(engine::Bus::Effects), 0.8f);
+    click("Settings");
+    EXPECT_EQ(slider("SfxVolume"), 80.0f);
+    EXPECT_EQ(fullscreenCaption(), "ON");
+}
+
+} // namespace
