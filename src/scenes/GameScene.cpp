@@ -26,6 +26,7 @@
 #include "scenes/world/WorldLayout.hpp"
 #include "services/AnalyticsLogs.hpp"
 #include "ui/DontDestroyBatch.hpp"
+#include "ui/GroundMarker.hpp"
 
 namespace scenes {
 
@@ -118,6 +119,7 @@ void buildGameScene(engine::Engine& e, const LaunchOptions& launch) {
     };
 
     RunHud hud = buildRunHud(sceneRoot);
+    hud.groundMarker->ground = ground;
     auto& stage = world.addComponent<game::RunStage>();
     stage.follow = follow;
     stage.ingame = hud.root;
