@@ -120,6 +120,7 @@ void buildGameScene(engine::Engine& e, const LaunchOptions& launch) {
 
     RunHud hud = buildRunHud(sceneRoot);
     hud.groundMarker->ground = ground;
+    hud.groundMarker->fromX = layout::kStartLineX;
     auto& stage = world.addComponent<game::RunStage>();
     stage.follow = follow;
     stage.ingame = hud.root;

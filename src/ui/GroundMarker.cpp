@@ -13,7 +13,7 @@ namespace game {
 
 std::optional<int> GroundMarker::metresBelow(float cameraY, float viewHalfHeight, float groundY) {
     const float gap = cameraY - viewHalfHeight - groundY;
-    if (!(gap > 0.0f)) return std::nullopt;
+    if (!(gap >= kShowFrom)) return std::nullopt;
     return static_cast<int>(std::ceil(gap));
 }
 
@@ -29,7 +29,8 @@ void GroundMarker::update() {
     if (!cam || !streamer || !shownMarker) return;
     const engine::Vec3 at = cam->transform().position();
     const std::optional<int> below =
-        metresBelow(at.y, cam->viewHalfHeight(), streamer->terrain().surfaceHeight(at.x));
+        at.x < fromX ? std::nullopt
+                     : metresBelow(at.y, cam->viewHalfHeight(), streamer->terrain().surfaceHeight(at.x));
     shownMarker->setActive(below.has_value());
     if (!below || *below == shown) return;
     shown = *below;

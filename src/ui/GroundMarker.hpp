@@ -21,8 +21,14 @@ public:
     engine::Ref<GroundStreamer> ground;
     engine::Ref<engine::GameObject> marker;
     engine::Ref<engine::Text> label;
+    /// No marker left of this: over the launch site the ramp stands between the hero and the ground.
+    float fromX = 0.0f;
 
-    /// Whole metres from the view's bottom edge down to the ground, or nothing while the ground shows.
+    /// Ground closer than this under the view's edge needs no marker: it is about to come into view.
+    static constexpr float kShowFrom = 5.0f;
+
+    /// Whole metres from the view's bottom edge down to the ground, or nothing while it is nearer than
+    /// `kShowFrom`.
     static std::optional<int> metresBelow(float cameraY, float viewHalfHeight, float groundY);
 
 protected:

@@ -4,16 +4,17 @@
 
 namespace {
 
-TEST(GroundMarker, CountsWholeMetresBelowTheViewAndNothingWhileTheGroundShows) {
+TEST(GroundMarker, CountsWholeMetresBelowTheViewAndNothingWhileTheGroundIsNear) {
     struct Case {
         float cameraY, halfHeight, groundY;
         std::optional<int> expected;
     };
     const Case cases[] = {
-        {10.0f, 4.0f, 0.0f, 6},            // bottom edge at 6, ground at 0
-        {10.0f, 4.0f, 5.5f, 1},            // half a metre still reads as one, never as 0m
-        {10.0f, 4.0f, 6.0f, std::nullopt}, // ground right at the edge: in view
-        {3.0f, 4.0f, 0.0f, std::nullopt},  // ground in the middle of the view
+        {20.0f, 4.0f, 0.0f, 16},            // bottom edge at 16, ground at 0
+        {20.0f, 4.0f, 10.5f, 6},            // part of a metre reads as a whole one
+        {20.0f, 4.0f, 11.0f, 5},            // just far enough to mark
+        {20.0f, 4.0f, 11.5f, std::nullopt}, // about to come into view
+        {3.0f, 4.0f, 0.0f, std::nullopt},   // in the middle of the view
         {130.0f, 6.0f, -20.0f, 144},
     };
     for (const Case& c : cases)
