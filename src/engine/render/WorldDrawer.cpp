@@ -68,7 +68,7 @@ void drawSprite(SDL_Renderer* r, GpuTextures& textures, const View& view, Sprite
     Vec2 sizeW{size.x * std::fabs(scale.x), size.y * std::fabs(scale.y)};
     Vec2 pos = tf.position().xy();
     if (sizeW.x <= 0.0f || sizeW.y <= 0.0f || !view.visible(pos, sizeW.length())) return;
-    SDL_Texture* tex = textures.get(*sprite.texture());
+    SDL_Texture* tex = textures.getFreeing(*sprite.texture());
     if (!tex) return;
     setTint(tex, sr.color);
 

@@ -141,8 +141,15 @@ void paintClouds(Painter& p, float top, float bottom, int count, std::uint64_t s
     }
 }
 
+/// The big layers are painted once and only drawn after that: a window may free their pixels once uploaded.
+std::shared_ptr<engine::Texture> uploadOnlyCanvas(int width, int height) {
+    auto texture = Painter::canvas(width, height);
+    texture->uploadOnly = true;
+    return texture;
+}
+
 std::shared_ptr<engine::Texture> canvasFor(const bd::Layer& layer) {
-    return Painter::canvas(layer.texWidth, layer.texHeight);
+    return uploadOnlyCanvas(layer.texWidth, layer.texHeight);
 }
 
 engine::Sprite layerSprite(const std::shared_ptr<engine::Texture>& texture, const bd::Layer& layer) {
@@ -222,7 +229,7 @@ engine::Sprite moonSprite() {
 
 engine::Sprite menuBackdropSprite() {
     return SpriteCanvas::cached("menuBackdrop", [] {
-        auto texture = Painter::canvas(bd::kMenuTexWidth, bd::kMenuTexHeight);
+        auto texture = uploadOnlyCanvas(bd::kMenuTexWidth, bd::kMenuTexHeight);
         Painter p(*texture);
         const float h = static_cast<float>(texture->height());
         p.verticalGradient(bd::kSkyHigh, palette::kSkyHorizon, 0.0f, h * 0.7f);
