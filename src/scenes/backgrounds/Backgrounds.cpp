@@ -140,7 +140,7 @@ GameObject& buildBackgrounds(engine::Engine& engine, GameObject& camera, const H
     addScroll(buildLayer(engine, fonas, bd::kNearHills, nearHillsSprite()), bd::kNearHills, heroes);
     addDrift(buildLayer(engine, fonas, bd::kClouds, cloudsSprite()), bd::kClouds);
     engine::GradientRenderer& sky = buildSky(engine, fonas);
-    // Past the four children the run's rules know of: what only shows high up.
+    // After the four children that the run start and a new turn work with: what only shows high up.
     addDrift(buildLayer(engine, fonas, bd::kHighClouds, highCloudsSprite()), bd::kHighClouds);
     auto& dusk = sky.gameObject().addComponent<game::AltitudeSky>();
     dusk.sky = sky;
