@@ -31,6 +31,7 @@
 #include "scenes/world/WorldLayout.hpp"
 #include "services/AnalyticsLogs.hpp"
 #include "ui/DontDestroyBatch.hpp"
+#include "ui/GroundMarker.hpp"
 #include "ui/Settings.hpp"
 
 namespace scenes {
@@ -125,6 +126,8 @@ void buildGameScene(engine::Engine& e, const LaunchOptions& launch) {
     };
 
     RunHud hud = buildRunHud(sceneRoot);
+    hud.groundMarker->ground = ground;
+    hud.groundMarker->fromX = layout::kStartLineX;
     // A direct jump ends on the HUD's own panel; a run from the menu goes on through the end-of-run
     // transition to its windows.
     game::enableEndWindow* transition = nullptr;

@@ -4,10 +4,12 @@
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/GradientRenderer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/flow/RunStart.hpp"
 #include "profile/UserData.hpp"
 #include "scenes/backgrounds/BackgroundTables.hpp"
+#include "ui/AltitudeSky.hpp"
 #include "ui/CloudsOffsetChange.hpp"
 #include "ui/DontDestroyFonas.hpp"
 #include "ui/FonasFollow.hpp"
@@ -265,23 +267,67 @@ TEST_F(BackgroundSceneTest, BuiltQuietThenStartedTheLayersScrollFollowAndRise) {
 
 TEST_F(BackgroundSceneTest, SkyFillsTheViewAtEveryHeightAndCarriesOnIntoTheCameraBackground) {
     game::startBackgrounds(e, *fonas, *cam);
-    const std::size_t sky = 3;
-    for (float y : {-1.0f, 0.0f, 30.0f, 200.0f, 600.0f}) {
-        cam->transform().setPosition({0.0f, y, -10.0f});
-        e.frame(kFrame);
-        const auto [bottom, top] = extent(sky);
-        EXPECT_LE(bottom, y - camera->orthographicSize) << "camera at " << y;
-        EXPECT_GE(top, y + camera->orthographicSize) << "camera at " << y;
-        const auto [hillsBottom, hillsTop] = extent(1);
-        EXPECT_LT(hillsBottom, y - camera->orthographicSize + 2.0f) << "no gap under the hills at " << y;
-        (void)hillsTop;
-    }
-    const auto& tex = *fonas->child(sky).getComponent<engine::SpriteRenderer>()->sprite.texture();
-    const engine::Color top = tex.pixel(0, 0);
+    const GameObject& skyObject = fonas->child(3);
+    const auto* sky = skyObject.getComponent<engine::GradientRenderer>();
+    ASSERT_NE(sky, nullptr);
+    // Near the ground, before any darkening, the sky's top is the camera's background.
+    e.frame(kFrame);
+    const engine::Color top = sky->colorAt(1.0f);
     const engine::Color bg = camera->backgroundColor;
     EXPECT_NEAR(top.r, bg.r, 0.01f);
     EXPECT_NEAR(top.g, bg.g, 0.01f);
     EXPECT_NEAR(top.b, bg.b, 0.01f);
+    for (float y : {-1.0f, 0.0f, 30.0f, 200.0f, 600.0f}) {
+        cam->transform().setPosition({0.0f, y, -10.0f});
+        e.frame(kFrame);
+        const float h = sky->size.y * skyObject.transform().lossyScale().y;
+        const float centre = skyObject.transform().position().y;
+        EXPECT_LE(centre - h * 0.5f, y - camera->orthographicSize) << "camera at " << y;
+        EXPECT_GE(centre + h * 0.5f, y + camera->orthographicSize) << "camera at " << y;
+        const auto [hillsBottom, hillsTop] = extent(1);
+        EXPECT_LT(hillsBottom, y - camera->orthographicSize + 2.0f) << "no gap under the hills at " << y;
+        (void)hillsTop;
+    }
+}
+
+TEST_F(BackgroundSceneTest, HighUpTheSkyDarkensAndTheNightSkyFadesInThenGoesAgainLowDown) {
+    namespace bd = scenes::backdrop;
+    game::startBackgrounds(e, *fonas, *cam);
+    GameObject* night = fonas->findChild("nightSky");
+    ASSERT_NE(night, nullptr);
+    const auto* sky = fonas->child(3).getComponent<engine::GradientRenderer>();
+    auto brightness = [](engine::Color c) { return c.r + c.g + c.b; };
+    e.frame(kFrame);
+    const float dayTop = brightness(sky->colorAt(1.0f));
+    const float dayBg = brightness(camera->backgroundColor);
+    EXPECT_FALSE(night->activeSelf()) << "no stars by day";
+
+    cam->transform().setPosition({0.0f, bd::kDarkTo + 50.0f, -10.0f});
+    e.frame(kFrame);
+    EXPECT_TRUE(night->activeSelf());
+    EXPECT_LT(brightness(sky->colorAt(1.0f)), dayTop * 0.6f);
+    EXPECT_NEAR(camera->backgroundColor.b, bd::kSkyNight.b, 0.01f);
+    const auto* moon = night->findChild("moon")->getComponent<engine::SpriteRenderer>();
+    EXPECT_FLOAT_EQ(moon->color.a, 1.0f);
+    // The night sky rides with the camera, so it stays in view however high the hero goes.
+    EXPECT_FLOAT_EQ(night->transform().position().y, bd::kDarkTo + 50.0f);
+
+    cam->transform().setPosition({0.0f, 0.0f, -10.0f});
+    e.frame(kFrame);
+    EXPECT_FALSE(night->activeSelf());
+    EXPECT_NEAR(brightness(camera->backgroundColor), dayBg, 1e-4f);
+    EXPECT_NEAR(brightness(sky->colorAt(1.0f)), dayTop, 1e-4f);
+}
+
+TEST(AltitudeSky, DarknessIsZeroBelowOneAboveAndRisesBetween) {
+    EXPECT_EQ(game::AltitudeSky::darkness(-5.0f, 10.0f, 20.0f), 0.0f);
+    EXPECT_EQ(game::AltitudeSky::darkness(10.0f, 10.0f, 20.0f), 0.0f);
+    EXPECT_EQ(game::AltitudeSky::darkness(25.0f, 10.0f, 20.0f), 1.0f);
+    EXPECT_FLOAT_EQ(game::AltitudeSky::darkness(15.0f, 10.0f, 20.0f), 0.5f);
+    EXPECT_LT(game::AltitudeSky::darkness(12.0f, 10.0f, 20.0f),
+              game::AltitudeSky::darkness(13.0f, 10.0f, 20.0f));
+    EXPECT_EQ(game::AltitudeSky::darkness(5.0f, 10.0f, 10.0f), 0.0f) << "no span: a step";
+    EXPECT_EQ(game::AltitudeSky::darkness(10.0f, 10.0f, 10.0f), 1.0f);
 }
 
 TEST_F(BackgroundSceneTest, RepeatingLayersHaveNoSeam) {

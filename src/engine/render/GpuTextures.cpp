@@ -26,7 +26,9 @@ SDL_Texture* GpuTextures::get(const Texture& texture) {
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
     }
     SDL_SetTextureScaleMode(e.texture, texture.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    if (texture.smooth) {
+    if (texture.blank()) {
+        // Nothing to upload: a texture that draws nothing stays see-through.
+    } else if (texture.smooth) {
         // Filtering blends in the colour of see-through neighbours; give them the shape's colour.
         std::vector<std::uint8_t> bled = texture.pixels();
         bleedTransparentPixels(bled, texture.width(), texture.height());
@@ -38,10 +40,19 @@ SDL_Texture* GpuTextures::get(const Texture& texture) {
     return e.texture;
 }
 
+SDL_Texture* GpuTextures::getFreeing(Texture& texture) {
+    SDL_Texture* t = get(texture);
+    if (t && freeUploadOnly_ && texture.uploadOnly && !texture.blank()) {
+        texture.releasePixels();
+        entries_[texture.id()].kept = true;
+    }
+    return t;
+}
+
 void GpuTextures::endFrame() {
     ++frame_;
     std::erase_if(entries_, [this](auto& kv) {
-        if (frame_ - kv.second.lastUsed <= kKeepFrames) return false;
+        if (kv.second.kept || frame_ - kv.second.lastUsed <= kKeepFrames) return false;
         SDL_DestroyTexture(kv.second.texture);
         return true;
     });

@@ -72,7 +72,8 @@ std::unique_ptr<SdlDisplay> SdlDisplay::finish(std::unique_ptr<SdlDisplay> d, st
         error = SDL_GetError();
         return nullptr;
     }
-    d->textures_ = std::make_unique<GpuTextures>(d->renderer_);
+    // A window is the process's one renderer, so it may keep upload-only art on the GPU alone.
+    d->textures_ = std::make_unique<GpuTextures>(d->renderer_, d->kind_ == DisplayOptions::Kind::Window);
     d->refreshSize();
     return d;
 }

@@ -42,6 +42,10 @@ std::vector<std::uint8_t>& Texture::editPixels() {
     return pixels_;
 }
 
+void Texture::releasePixels() {
+    std::vector<std::uint8_t>().swap(pixels_);
+}
+
 Color Texture::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_ || blank()) return Color::clear();
     const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];

@@ -38,6 +38,11 @@ public:
 
     /// Linear filtering when scaled (the default); off gives hard pixel edges.
     bool smooth = true;
+    /// Set on art that is painted once and never read back: a renderer that keeps its GPU copy for good may
+    /// free the pixels once they are uploaded.
+    bool uploadOnly = false;
+    /// Frees the pixels: the texture is blank from then on.
+    void releasePixels();
 
     /// Unique for the process; with `version` it keys the renderer's GPU copy.
     std::uint64_t id() const { return id_; }

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/ClippedCopy.hpp"
 #include "engine/render/GpuTextures.hpp"
+#include "engine/render/GradientRenderer.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -22,6 +23,7 @@ struct Item {
     std::size_t sequence;
     SpriteRenderer* sprite;
     ParticleSystem* particles;
+    GradientRenderer* gradient;
 };
 
 /// Edges on whole pixels, so neighbouring upright sprites (ramp boards, wall blocks) meet without a seam.
@@ -66,7 +68,7 @@ void drawSprite(SDL_Renderer* r, GpuTextures& textures, const View& view, Sprite
     Vec2 sizeW{size.x * std::fabs(scale.x), size.y * std::fabs(scale.y)};
     Vec2 pos = tf.position().xy();
     if (sizeW.x <= 0.0f || sizeW.y <= 0.0f || !view.visible(pos, sizeW.length())) return;
-    SDL_Texture* tex = textures.get(*sprite.texture());
+    SDL_Texture* tex = textures.getFreeing(*sprite.texture());
     if (!tex) return;
     setTint(tex, sr.color);
 
@@ -136,6 +138,50 @@ void drawParticles(SDL_Renderer* r, GpuTextures& textures, const View& view, Par
     }
 }
 
+SDL_Color sdlColor(Color c) {
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+/// Only the part in view: one row of vertices at each visible stop and at the view's edges, so the
+/// rasterizer never works outside the screen.
+void drawGradient(SDL_Renderer* r, const View& view, const GradientRenderer& g) {
+    const Transform& tf = g.transform();
+    const Vec2 scale = tf.lossyScale();
+    const float w = g.size.x * std::fabs(scale.x);
+    const float h = g.size.y * std::fabs(scale.y);
+    if (w <= 0.0f || h <= 0.0f || g.stops.empty()) return;
+    const Vec2 pos = tf.position().xy();
+    const Vec2 topLeft = view.toScreen({pos.x - w * 0.5f, pos.y + h * 0.5f});
+    const float heightPx = h * view.pixelsPerUnit;
+    const float x0 = std::max(std::round(topLeft.x), 0.0f);
+    const float x1 = std::min(std::round(topLeft.x + w * view.pixelsPerUnit), 2 * view.halfW);
+    const float y0 = std::max(std::round(topLeft.y), 0.0f);
+    const float y1 = std::min(std::round(topLeft.y + heightPx), 2 * view.halfH);
+    if (x0 >= x1 || y0 >= y1) return;
+
+    auto heightAt = [&](float y) { return 1.0f - (y - topLeft.y) / heightPx; };
+    std::vector<float> rows{y0};
+    for (auto it = g.stops.rbegin(); it != g.stops.rend(); ++it) {
+        const float y = topLeft.y + (1.0f - it->at) * heightPx;
+        if (y > y0 && y < y1) rows.push_back(y);
+    }
+    rows.push_back(y1);
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    bool opaque = true;
+    for (float y : rows) {
+        const Color c = g.colorAt(heightAt(y));
+        opaque = opaque && c.a >= 1.0f;
+        const int n = static_cast<int>(vertices.size());
+        vertices.push_back({{x0, y}, sdlColor(c), {0.0f, 0.0f}});
+        vertices.push_back({{x1, y}, sdlColor(c), {0.0f, 0.0f}});
+        if (n > 0) indices.insert(indices.end(), {n - 2, n - 1, n, n - 1, n + 1, n});
+    }
+    SDL_SetRenderDrawBlendMode(r, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(r, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
 } // namespace
 
 void WorldDrawer::draw(Engine& engine) {
@@ -155,9 +201,11 @@ void WorldDrawer::draw(Engine& engine) {
             if (!c->alive() || !c->enabled()) continue;
             float z = o->transform().position().z;
             if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get()); sr && sr->sprite) {
-                items.push_back({sr->sortingOrder, z, seq++, sr, nullptr});
+                items.push_back({sr->sortingOrder, z, seq++, sr, nullptr, nullptr});
             } else if (auto* ps = dynamic_cast<ParticleSystem*>(c.get())) {
-                items.push_back({ps->sortingOrder, z, seq++, nullptr, ps});
+                items.push_back({ps->sortingOrder, z, seq++, nullptr, ps, nullptr});
+            } else if (auto* gr = dynamic_cast<GradientRenderer*>(c.get())) {
+                items.push_back({gr->sortingOrder, z, seq++, nullptr, nullptr, gr});
             }
         }
     }
@@ -169,8 +217,10 @@ void WorldDrawer::draw(Engine& engine) {
     for (const Item& it : items) {
         if (it.sprite)
             drawSprite(renderer_, textures_, view, *it.sprite);
-        else
+        else if (it.particles)
             drawParticles(renderer_, textures_, view, *it.particles);
+        else
+            drawGradient(renderer_, view, *it.gradient);
     }
 }
 

@@ -14,7 +14,9 @@ std::vector<std::jthread> prepareArtAhead() {
     workers.emplace_back([] {
         cloudsSprite();
         nearHillsSprite();
-        skySprite();
+        highCloudsSprite();
+        starSprite();
+        moonSprite();
     });
     // Pickups appear mid-jump: painted here, they never cost a frame when the first one shows.
     workers.emplace_back([] {

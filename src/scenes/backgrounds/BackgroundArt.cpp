@@ -141,8 +141,15 @@ void paintClouds(Painter& p, float top, float bottom, int count, std::uint64_t s
     }
 }
 
+/// The big layers are painted once and only drawn after that: a window may free their pixels once uploaded.
+std::shared_ptr<engine::Texture> uploadOnlyCanvas(int width, int height) {
+    auto texture = Painter::canvas(width, height);
+    texture->uploadOnly = true;
+    return texture;
+}
+
 std::shared_ptr<engine::Texture> canvasFor(const bd::Layer& layer) {
-    return Painter::canvas(layer.texWidth, layer.texHeight);
+    return uploadOnlyCanvas(layer.texWidth, layer.texHeight);
 }
 
 engine::Sprite layerSprite(const std::shared_ptr<engine::Texture>& texture, const bd::Layer& layer) {
@@ -181,22 +188,48 @@ engine::Sprite cloudsSprite() {
     });
 }
 
-engine::Sprite skySprite() {
-    return SpriteCanvas::cached(bd::kSky.name, [] {
-        auto texture = canvasFor(bd::kSky);
+engine::Sprite highCloudsSprite() {
+    return SpriteCanvas::cached(bd::kHighClouds.name, [] {
+        auto texture = canvasFor(bd::kHighClouds);
         Painter p(*texture);
+        // Long flat wisps at a few heights, drawn over the seam so the strip repeats.
+        engine::Random random(29);
+        const float w = static_cast<float>(texture->width());
         const float h = static_cast<float>(texture->height());
-        // The upper part is the plain high sky, which the camera's background carries on above the quad.
-        p.verticalGradient(bd::kSkyHigh, bd::kSkyHigh, 0.0f, h * 0.4f);
-        p.verticalGradient(bd::kSkyHigh, bd::kSkyMid, h * 0.4f, h * 0.75f);
-        p.verticalGradient(bd::kSkyMid, palette::kSkyHorizon, h * 0.75f, h);
-        return layerSprite(texture, bd::kSky);
+        for (int i = 0; i < 9; ++i) {
+            const float cx = random.range(0.0f, w);
+            const float cy = random.range(0.3f, 0.7f) * h;
+            const Vec2 radii{random.range(0.06f, 0.14f) * w, random.range(0.05f, 0.1f) * h};
+            wrapped(p, cx, [&](float x) { p.fillEllipse({x, cy}, radii, engine::Color{1, 1, 1, 0.45f}); });
+        }
+        p.bleedEdges();
+        return layerSprite(texture, bd::kHighClouds);
+    });
+}
+
+engine::Sprite starSprite() {
+    return SpriteCanvas::cached("star", [] {
+        auto texture = Painter::canvas(8, 8);
+        Painter p(*texture);
+        p.fillCircle({4.0f, 4.0f}, 3.0f, bd::kSnow);
+        return engine::Sprite(texture, "star", 8.0f / bd::kStarSize);
+    });
+}
+
+engine::Sprite moonSprite() {
+    return SpriteCanvas::cached("moon", [] {
+        auto texture = Painter::canvas(64, 64);
+        Painter p(*texture);
+        p.fillCircle({32.0f, 32.0f}, 30.0f, bd::kSnow);
+        // A darker disc off to one side leaves a fat crescent.
+        p.fillCircle({42.0f, 26.0f}, 24.0f, engine::Color::rgb(210, 220, 232));
+        return engine::Sprite(texture, "moon", 64.0f / bd::kMoonSize);
     });
 }
 
 engine::Sprite menuBackdropSprite() {
     return SpriteCanvas::cached("menuBackdrop", [] {
-        auto texture = Painter::canvas(bd::kMenuTexWidth, bd::kMenuTexHeight);
+        auto texture = uploadOnlyCanvas(bd::kMenuTexWidth, bd::kMenuTexHeight);
         Painter p(*texture);
         const float h = static_cast<float>(texture->height());
         p.verticalGradient(bd::kSkyHigh, palette::kSkyHorizon, 0.0f, h * 0.7f);

@@ -9,7 +9,10 @@ namespace scenes {
 engine::Sprite farMountainsSprite();
 engine::Sprite nearHillsSprite();
 engine::Sprite cloudsSprite();
-engine::Sprite skySprite();
+engine::Sprite highCloudsSprite();
+/// Sprites for the night sky high up, drawn one by one: small, so they cost almost no fill.
+engine::Sprite starSprite();
+engine::Sprite moonSprite();
 /// Sky, ranges, hills and clouds in one picture for the menu.
 engine::Sprite menuBackdropSprite();
 

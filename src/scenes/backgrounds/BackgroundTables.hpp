@@ -44,8 +44,23 @@ constexpr Layer kFarMountains{"farMountains",   32.0f, 1024, 288, 9.0f, -1.0f, 0
 constexpr Layer kNearHills{"nearHills",          24.0f, 768, 144, 4.5f, -2.9f, 0.6f, 0.3f / 24.0f,
                            layers::kDistant + 5, 0.0f};
 constexpr Layer kClouds{"clouds", 40.0f, 1024, 410, 16.0f, 8.0f, 0.93f, 0.0004f, layers::kClouds, 0.0f};
-/// The sky does not scroll; it is the fourth child. Its top colour carries on into the camera's background.
-constexpr Layer kSky{"sky", kQuadWidth, 4, 256, 40.0f, 12.0f, 0.97f, 0.0f, layers::kSky, 0.0f};
+/// The sky does not scroll; it is the fourth child, a gradient with no texture. Its top colour carries on
+/// into the camera's background.
+constexpr Layer kSky{"sky", kQuadWidth, 0, 0, 40.0f, 12.0f, 0.97f, 0.0f, layers::kSky, 0.0f};
+/// Thin streaks that only come into view a few hundred metres up (koef well below the low clouds').
+constexpr Layer kHighClouds{"highClouds",        48.0f, 1024, 128, 6.0f, 40.0f, 0.8f, 0.00025f,
+                            layers::kClouds - 1, 0.0f};
+
+// The sky darkens from the top down as the camera climbs between these heights; stars and the moon fade in
+// with it. They hang at a fixed place in the view: they are too far away to shift as the hero flies.
+constexpr float kDarkFrom = 60.0f;
+constexpr float kDarkTo = 320.0f;
+constexpr engine::Color kSkyNight = engine::Color::rgb(18, 28, 70);
+constexpr int kStarCount = 36;
+constexpr float kStarSize = 0.05f;
+constexpr float kMoonSize = 1.1f;
+/// The moon's place from the view's centre, in world units at the camera's slow zoom.
+constexpr engine::Vec2 kMoonAt{4.2f, 2.2f};
 
 // The menu background: one texture of sky, ranges, hills and clouds, drifting on its own.
 constexpr int kMenuTexWidth = 1024;

@@ -87,27 +87,29 @@ Sprite coin() {
     });
 }
 
+namespace {
+
+/// A fat arrow in a 48x56 box, tip up, or mirrored with its tip down.
+Sprite arrow(const char* name, bool down) {
+    std::vector<Vec2> pts{{24.0f, 54.0f}, {2.0f, 28.0f},  {15.0f, 28.0f}, {15.0f, 2.0f},
+                          {33.0f, 2.0f},  {33.0f, 28.0f}, {46.0f, 28.0f}};
+    if (down) {
+        for (Vec2& p : pts) p.y = 56.0f - p.y;
+    }
+    SpriteCanvas c({0.0f, 0.0f}, {48.0f, 56.0f}, kPpu);
+    c.polygon(pts, Color::rgb(255, 255, 255));
+    c.polygonOutline(pts, 3.0f, kHudOutline);
+    return c.sprite(name);
+}
+
+} // namespace
+
 Sprite altitudeArrow() {
-    return SpriteCanvas::cached("hud.altitude", [] {
-        SpriteCanvas c({0.0f, 0.0f}, {48.0f, 56.0f}, kPpu);
-        c.polygon({{24.0f, 54.0f},
-                   {2.0f, 28.0f},
-                   {15.0f, 28.0f},
-                   {15.0f, 2.0f},
-                   {33.0f, 2.0f},
-                   {33.0f, 28.0f},
-                   {46.0f, 28.0f}},
-                  Color::rgb(255, 255, 255));
-        c.polygonOutline({{24.0f, 54.0f},
-                          {2.0f, 28.0f},
-                          {15.0f, 28.0f},
-                          {15.0f, 2.0f},
-                          {33.0f, 2.0f},
-                          {33.0f, 28.0f},
-                          {46.0f, 28.0f}},
-                         3.0f, kHudOutline);
-        return c.sprite("hud.altitude");
-    });
+    return SpriteCanvas::cached("hud.altitude", [] { return arrow("hud.altitude", false); });
+}
+
+Sprite groundArrow() {
+    return SpriteCanvas::cached("hud.ground", [] { return arrow("hud.ground", true); });
 }
 
 Sprite panel() {

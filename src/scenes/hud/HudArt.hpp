@@ -12,6 +12,8 @@ engine::Sprite bolt();
 engine::Sprite fireButton();
 engine::Sprite coin();
 engine::Sprite altitudeArrow();
+/// The same arrow pointing down, at the ground below the view.
+engine::Sprite groundArrow();
 engine::Sprite panel();
 /// A faint pill behind a readout, so pickups flying past never cut through its digits.
 engine::Sprite readoutBack();

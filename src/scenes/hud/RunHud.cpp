@@ -17,6 +17,7 @@
 #include "scenes/audio/SoundBank.hpp"
 #include "scenes/hud/HudArt.hpp"
 #include "ui/EnergyGain.hpp"
+#include "ui/GroundMarker.hpp"
 #include "ui/blinktap.hpp"
 #include "ui/blinktapText.hpp"
 #include "ui/textAppear.hpp"
@@ -190,6 +191,16 @@ RunHud buildRunHud(engine::GameObject& parent) {
     reading.addComponent<game::UpdateMeter>();
     meter.setActive(false);
     out.altitudeMeter = meter;
+
+    // Bottom centre, between the energy bar and the fire button: an arrow down and the metres to the ground.
+    engine::GameObject& below = ui::node(hud, "groundMarker", {0.5f, 0.0f}, {0.0f, 24.0f}, {220.0f, 56.0f});
+    ui::image(ui::node(below, "icon", {0.0f, 0.5f}, {24.0f, 0.0f}, {40.0f, 46.0f}), hudart::groundArrow());
+    engine::GameObject& gap = ui::node(below, "reading", {0.0f, 0.5f}, {76.0f, 0.0f}, {160.0f, 56.0f});
+    auto& marker = hud.addComponent<game::GroundMarker>();
+    marker.marker = below;
+    marker.label = readout(gap, "", 36, TextAnchor::MiddleLeft);
+    below.setActive(false);
+    out.groundMarker = marker;
 
     buildEnergyBar(hud, out);
     engine::GameObject& fire = ui::node(hud, "btn_fire", {1.0f, 0.0f}, {-36.0f, 36.0f}, {150.0f, 150.0f});

@@ -10,7 +10,8 @@ class Text;
 
 namespace game {
 class counter;
-}
+class GroundMarker;
+} // namespace game
 
 namespace scenes {
 
@@ -25,6 +26,8 @@ struct RunHud {
     engine::Ref<engine::Text> p1;
     engine::Ref<engine::Text> p2;
     engine::Ref<engine::GameObject> altitudeMeter;
+    /// Needs the ground to measure to.
+    engine::Ref<game::GroundMarker> groundMarker;
     engine::Ref<engine::Slider> bar;
     engine::Ref<engine::GameObject> btnFire;
     engine::Ref<engine::GameObject> status;

@@ -76,12 +76,25 @@ float surfaceAt(const GroundChunk& shape, float x) {
 void decorate(engine::GameObject& chunk, const GroundChunk& shape, std::uint64_t seed) {
     // Its own generator: the look of a chunk never touches the game's random numbers.
     engine::Random r(seed ^ (0xA5A5A5A5ull + static_cast<std::uint64_t>(shape.index + 1000) * 7919ull));
+    // The first hundred metres favour one kind of scenery, picked by the seed alone and set out in groups,
+    // so two jumps look different from the launch on. The groups draw from a generator of their own, so
+    // everything else in the chunk stays where it was.
+    const int favourite = engine::Random(seed).range(0, art::kGroundDecorKinds);
+    engine::Random groups(seed ^
+                          (0x5A5A5A5Aull + static_cast<std::uint64_t>(shape.index + 1000) * 104729ull));
     for (float x = shape.left + r.range(2.0f, 8.0f); x < shape.right; x += r.range(5.0f, 16.0f)) {
         if (x > kWallX - 2.0f && x < kStartLineX + 3.0f) continue; // keep the launch site clear
         int kind = std::min(art::kGroundDecorKinds - 1, static_cast<int>(r.range(0.0f, 1.0f) * 5.5f));
         float s = r.range(0.8f, 1.25f);
-        engine::GameObject& o = place(chunk, "decor", {x, surfaceAt(shape, x) - 0.05f}, 0.0f, {s, s});
-        art::show(o, art::groundDecor(kind), layers::kDecor);
+        const bool early = x < kStartLineX + kMarkerEvery;
+        const int group = early && groups.range(0.0f, 1.0f) < 0.6f ? groups.range(2, 5) : 1;
+        if (group > 1) kind = favourite;
+        for (int i = 0; i < group; ++i) {
+            const float at = x + static_cast<float>(i) * groups.range(0.7f, 1.6f);
+            if (i > 0) s = groups.range(0.7f, 1.5f);
+            engine::GameObject& o = place(chunk, "decor", {at, surfaceAt(shape, at) - 0.05f}, 0.0f, {s, s});
+            art::show(o, art::groundDecor(kind), layers::kDecor);
+        }
     }
     for (int i = 0; i < kCloudsPerChunk; ++i) {
         float x = r.range(shape.left, shape.right);

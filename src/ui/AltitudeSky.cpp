@@ -1,0 +1,52 @@
+#include "ui/AltitudeSky.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "game/ObjectNames.hpp"
+
+namespace game {
+
+namespace {
+
+void tintAll(engine::GameObject& root, float alpha) {
+    for (std::size_t i = 0; i < root.childCount(); ++i) {
+        engine::GameObject& child = root.child(i);
+        if (auto* r = child.getComponent<engine::SpriteRenderer>()) r->color.a = alpha;
+        tintAll(child, alpha);
+    }
+}
+
+} // namespace
+
+float AltitudeSky::darkness(float height, float from, float to) {
+    if (to <= from) return height >= to ? 1.0f : 0.0f;
+    const float t = engine::clamp((height - from) / (to - from), 0.0f, 1.0f);
+    return t * t * (3.0f - 2.0f * t);
+}
+
+void AltitudeSky::start() {
+    if (engine::GameObject* cam = engine().findWithTag(tags::kMainCamera))
+        camera = cam->getComponent<engine::Camera>();
+    if (sky) day = sky->stops;
+    if (camera) dayBackground = camera->backgroundColor;
+}
+
+void AltitudeSky::update() {
+    engine::Camera* cam = camera.get();
+    if (!cam) return;
+    const float t = darkness(cam->transform().position().y, from, to);
+    cam->backgroundColor = lerp(dayBackground, night, t);
+    if (engine::GradientRenderer* g = sky.get(); g && g->stops.size() == day.size()) {
+        // The top of the sky goes first; the horizon keeps some of its light longest.
+        for (std::size_t i = 0; i < day.size(); ++i)
+            g->stops[i].color = lerp(day[i].color, night, t * (0.4f + 0.6f * day[i].at));
+    }
+    if (engine::GameObject* stars = nightSky.get()) {
+        // Off below the darkening, so the night sky costs nothing near the ground.
+        stars->setActive(t > 0.0f);
+        if (t > 0.0f) tintAll(*stars, t * t); // later than the sky, so no star shows by day
+    }
+}
+
+} // namespace game

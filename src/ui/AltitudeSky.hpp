@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+#include "engine/render/GradientRenderer.hpp"
+
+#include <vector>
+
+namespace engine {
+class Camera;
+class GameObject;
+} // namespace engine
+
+namespace game {
+
+/// Darkens the sky as the camera climbs: the gradient's upper stops and the camera's background move toward
+/// `night`, and the sprites under `nightSky` (stars, the moon) fade in. Below `from` everything is as built.
+class AltitudeSky : public engine::Component {
+public:
+    engine::Ref<engine::GradientRenderer> sky;
+    engine::Ref<engine::GameObject> nightSky;
+    float from = 0.0f;
+    float to = 1.0f;
+    engine::Color night = engine::Color::black();
+
+    /// 0 at or below `from`, 1 at or above `to`, eased between.
+    static float darkness(float height, float from, float to);
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    engine::Ref<engine::Camera> camera;
+    std::vector<engine::GradientRenderer::Stop> day;
+    engine::Color dayBackground;
+};
+
+} // namespace game
