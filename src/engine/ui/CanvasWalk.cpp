@@ -22,7 +22,7 @@ void walk(GameObject& object, std::optional<RectTransform::Rect> clip,
           const std::function<void(Graphic&, const std::optional<RectTransform::Rect>&)>& visit) {
     if (!object.activeInHierarchy()) return;
     for (const auto& c : object.components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
+        auto* g = componentAs<Graphic>(c.get());
         if (g && g->alive() && g->enabled()) visit(*g, clip);
     }
     // A scroll view clips what lies inside it, not its own background.
