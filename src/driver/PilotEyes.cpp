@@ -13,7 +13,8 @@
 
 namespace driver {
 
-std::optional<PilotView> lookAt(const game::RunStage& stage, const game::GroundStreamer* ground) {
+std::optional<PilotView> lookAt(const game::RunStage& stage, const game::GroundStreamer* ground,
+                                PilotMemo& memo) {
     engine::Rigidbody2D* body = stage.hero();
     if (!body) return std::nullopt;
     PilotView v;
@@ -27,8 +28,22 @@ std::optional<PilotView> lookAt(const game::RunStage& stage, const game::GroundS
     v.nose = t.right();
     v.energy = stage.bar ? stage.bar->value() : 0.0f;
     engine::Vec3 p = t.position();
-    float surface = ground ? ground->terrain().surfaceHeight(p.x) : p.y;
-    v.clearance = p.y - surface - game::rigDepth(game::heroTraits(stage.heroKind()));
+    float surface = p.y;
+    if (ground) {
+        const game::Terrain& terrain = ground->terrain();
+        int chunk = terrain.chunkIndexAt(p.x);
+        if (memo.terrain != &terrain || memo.chunk != chunk) {
+            memo.terrain = &terrain;
+            memo.chunk = chunk;
+            memo.hills = terrain.hills(chunk);
+        }
+        surface = terrain.surfaceHeight(p.x, memo.hills);
+    }
+    if (memo.heroKind != stage.heroKind()) {
+        memo.heroKind = stage.heroKind();
+        memo.rigDepth = game::rigDepth(game::heroTraits(memo.heroKind));
+    }
+    v.clearance = p.y - surface - memo.rigDepth;
     v.speed = body->speed();
     return v;
 }
@@ -39,10 +54,12 @@ std::unique_ptr<AutoPilot> makeAutoPilot(engine::Engine& engine) {
         engine::Ref<game::RunStage> stage;
         engine::Ref<game::GroundStreamer> ground;
         std::vector<engine::Ref<engine::GameObject>> panels;
+        PilotMemo memo;
 
         void refresh(engine::Engine& e) {
             if (stage) return;
             stage = game::RunStage::find(e);
+            memo = {};
             ground = e.findObjectOfType<game::GroundStreamer>(true);
             panels.clear();
             for (const auto& o : e.objects()) {
@@ -56,7 +73,7 @@ std::unique_ptr<AutoPilot> makeAutoPilot(engine::Engine& engine) {
     auto eyes = [&engine, watch]() -> std::optional<PilotView> {
         watch->refresh(engine);
         if (!watch->stage) return std::nullopt;
-        std::optional<PilotView> view = lookAt(*watch->stage, watch->ground.get());
+        std::optional<PilotView> view = lookAt(*watch->stage, watch->ground.get(), watch->memo);
         if (view) view->paused = engine.paused();
         return view;
     };

@@ -54,10 +54,24 @@ float FlightAudio::thudVolume(float impact) {
     return (0.2f + 0.8f * share(impact, kThudFrom, kThudFull)) * kThudMax;
 }
 
-engine::Rigidbody2D* FlightAudio::followedHero() const {
-    engine::GameObject* cam = engine().findWithTag(tags::kMainCamera);
-    auto* follow = cam ? cam->getComponent<CameraFollow>() : nullptr;
+engine::Rigidbody2D* FlightAudio::followedHero() {
+    engine::GameObject* cam = camera_.get();
+    if (!cam || !cam->activeInHierarchy() || !cam->compareTag(tags::kMainCamera)) {
+        cam = engine().findWithTag(tags::kMainCamera);
+        camera_ = cam;
+        follow_ = nullptr;
+    }
+    if (cam && !follow_) follow_ = cam->getComponent<CameraFollow>();
+    CameraFollow* follow = follow_.get();
     return follow ? follow->player.get() : nullptr;
+}
+
+GiraffeControl* FlightAudio::controllerOf(engine::Rigidbody2D* hero) {
+    if (hero != hero_.get() || !control_) {
+        hero_ = hero;
+        control_ = hero ? hero->getComponent<GiraffeControl>() : nullptr;
+    }
+    return control_.get();
 }
 
 void FlightAudio::drive(engine::AudioSource* loop, float target, float pitch) {
@@ -75,7 +89,7 @@ void FlightAudio::drive(engine::AudioSource* loop, float target, float pitch) {
 
 void FlightAudio::update() {
     engine::Rigidbody2D* hero = followedHero();
-    auto* control = hero ? hero->getComponent<GiraffeControl>() : nullptr;
+    GiraffeControl* control = controllerOf(hero);
     const bool running = control && control->isActiveAndEnabled();
     const float speed = running ? hero->speed() : 0.0f;
     const Levels l = levels(speed, running && control->onRamp());

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/core/Ref.hpp"
 
 namespace engine {
 class AudioSource;
@@ -9,6 +10,9 @@ class Rigidbody2D;
 } // namespace engine
 
 namespace game {
+
+class CameraFollow;
+class GiraffeControl;
 
 /// The sounds that follow the hero's motion, beside the sound effects the run plays itself: wind that grows
 /// with speed in the air, a slide while the hero rides the ramp, a landing thud as heavy as the impact, and
@@ -42,7 +46,15 @@ private:
     /// Moves a loop's volume toward `target`, starting it when it should sound and stopping it when faded
     /// out.
     static void drive(engine::AudioSource* loop, float target, float pitch);
-    engine::Rigidbody2D* followedHero() const;
+    engine::Rigidbody2D* followedHero();
+    /// The controller of `hero`, looked up again only when the hero changes.
+    GiraffeControl* controllerOf(engine::Rigidbody2D* hero);
+
+    // Found once and kept while they last: searching the scene for them every frame cost more than the sound.
+    engine::Ref<engine::GameObject> camera_;
+    engine::Ref<CameraFollow> follow_;
+    engine::Ref<engine::Rigidbody2D> hero_;
+    engine::Ref<GiraffeControl> control_;
 
     /// The hero's velocity a frame ago: the speed it hit the ground with.
     engine::Vec2 lastVelocity;

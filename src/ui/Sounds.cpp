@@ -14,7 +14,7 @@ engine::AudioSource* Sounds::slot(const engine::GameObject* owner, int index) {
     if (!owner || index < 0) return nullptr;
     int seen = 0;
     for (const auto& c : owner->components()) {
-        auto* source = dynamic_cast<engine::AudioSource*>(c.get());
+        auto* source = engine::componentAs<engine::AudioSource>(c.get());
         if (!source || !source->alive()) continue;
         if (seen == index) return source;
         ++seen;

@@ -79,6 +79,8 @@ public:
     ~Component() override;
 
     GameObject& gameObject() const { return *owner_; }
+    /// Whether it sits on an object yet (a component is made before it is added).
+    bool attached() const { return owner_ != nullptr; }
     Transform& transform() const;
     Engine& engine() const;
 

@@ -91,6 +91,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
 }
 
 void GameObject::transformChanged() {
+    transform_.invalidate();
     if (bodyCount_ > 0) engine_.physics().teleport(*this);
     for (GameObject* ch : children_) ch->transformChanged();
 }

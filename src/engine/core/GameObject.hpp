@@ -7,6 +7,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -28,6 +31,8 @@ public:
     const std::string& tag() const { return tag_; }
     void setTag(std::string t) { tag_ = std::move(t); }
     bool compareTag(std::string_view t) const { return tag_ == t; }
+    /// Creation order within its engine.
+    std::uint64_t serial() const { return serial_; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_ && alive(); }
@@ -85,10 +90,25 @@ template <class T, class... Args> T& GameObject::addComponent(Args&&... args) {
     return ref;
 }
 
+/// `dynamic_cast<T*>(c)`, with the answer learnt once per class: look-ups by type walk every component of
+/// an object, and a cast per miss was most of what the canvas walks cost.
+template <class T> T* componentAs(Component* c) {
+    thread_local std::unordered_map<const std::type_info*, bool> known;
+    const std::type_info* type = &typeid(*c);
+    auto it = known.find(type);
+    if (it == known.end()) it = known.emplace(type, dynamic_cast<T*>(c) != nullptr).first;
+    if (!it->second) return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>) {
+        return static_cast<T*>(c);
+    } else {
+        return dynamic_cast<T*>(c); // an interface beside Component
+    }
+}
+
 template <class T> T* GameObject::getComponent() const {
     for (const auto& c : components_) {
         if (!c->alive()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = componentAs<T>(c.get())) return t;
     }
     return nullptr;
 }
@@ -107,7 +127,7 @@ template <class T> std::vector<T*> GameObject::getComponentsInChildren(bool incl
     if (!alive() || (!includeInactive && !activeInHierarchy())) return out;
     for (const auto& c : components_) {
         if (!c->alive()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = componentAs<T>(c.get())) out.push_back(t);
     }
     for (GameObject* ch : children_) {
         auto sub = ch->getComponentsInChildren<T>(includeInactive);

@@ -20,11 +20,8 @@ void Transform::setLocalScale(Vec2 s) {
 }
 
 Vec3 Transform::position() const {
-    const GameObject* parent = owner_.parent();
-    if (!parent) return localPosition_;
-    const Transform& pt = parent->transform();
-    Vec2 p = pt.transformPoint(localPosition_.xy());
-    return {p, pt.position().z + localPosition_.z};
+    refresh();
+    return position_;
 }
 
 void Transform::setPosition(Vec3 p) {
@@ -38,8 +35,8 @@ void Transform::setPosition(Vec3 p) {
 }
 
 float Transform::rotation() const {
-    const GameObject* parent = owner_.parent();
-    return parent ? parent->transform().rotation() + localRotation_ : localRotation_;
+    refresh();
+    return rotation_;
 }
 
 void Transform::setRotation(float degrees) {
@@ -48,10 +45,8 @@ void Transform::setRotation(float degrees) {
 }
 
 Vec2 Transform::lossyScale() const {
-    const GameObject* parent = owner_.parent();
-    if (!parent) return localScale_;
-    Vec2 ps = parent->transform().lossyScale();
-    return {ps.x * localScale_.x, ps.y * localScale_.y};
+    refresh();
+    return scale_;
 }
 
 Vec2 Transform::right() const {
@@ -87,6 +82,31 @@ void Transform::setWorldPoseFromPhysics(Vec2 p, float degrees) {
         localPosition_.y = p.y;
         localRotation_ = degrees;
     }
+    invalidate();
+}
+
+void Transform::invalidate() {
+    if (dirty_) return;
+    dirty_ = true;
+    for (GameObject* ch : owner_.children()) ch->transform().invalidate();
+}
+
+void Transform::refresh() const {
+    if (!dirty_) return;
+    const GameObject* parent = owner_.parent();
+    if (!parent) {
+        position_ = localPosition_;
+        rotation_ = localRotation_;
+        scale_ = localScale_;
+    } else {
+        const Transform& pt = parent->transform();
+        Vec2 p = pt.transformPoint(localPosition_.xy());
+        position_ = {p, pt.position().z + localPosition_.z};
+        rotation_ = pt.rotation() + localRotation_;
+        Vec2 ps = pt.lossyScale();
+        scale_ = {ps.x * localScale_.x, ps.y * localScale_.y};
+    }
+    dirty_ = false;
 }
 
 void Transform::changed() {

@@ -39,14 +39,23 @@ public:
 
     /// Physics write-back: sets the world pose without teleporting this object's own body.
     void setWorldPoseFromPhysics(Vec2 p, float degrees);
+    /// Forgets the cached world pose of this object and of its subtree.
+    void invalidate();
 
 private:
     void changed();
+    /// Recomputes the cached world pose when it is stale.
+    void refresh() const;
 
     GameObject& owner_;
     Vec3 localPosition_{};
     float localRotation_ = 0.0f;
     Vec2 localScale_{1.0f, 1.0f};
+    // World pose, cached: read far more often than set. A stale parent means a stale subtree.
+    mutable bool dirty_ = true;
+    mutable Vec3 position_{};
+    mutable float rotation_ = 0.0f;
+    mutable Vec2 scale_{1.0f, 1.0f};
 };
 
 } // namespace engine

@@ -90,7 +90,12 @@ struct PhysicsWorld::Impl : private b2ContactListener {
 
     Engine& engine_;
     std::unique_ptr<b2World> world_;
+    /// Whether a pair whose enter was delivered still touches.
+    bool stillTouching(const Pair& p) const;
+
     std::map<Pair, PairState> pairs_;
+    // The pairs whose enter was delivered, in the map's order: what each step sends a stay to.
+    std::vector<Pair> entered_;
     std::vector<Event> events_;
     std::vector<Pair> stayScratch_;
     std::vector<Rigidbody2D*> moving_;

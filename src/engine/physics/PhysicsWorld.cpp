@@ -150,15 +150,12 @@ void PhysicsWorld::Impl::step(float dt) {
     for (Rigidbody2D* rb : moving_) rb->writeBack();
     dispatchEvents();
     // Stay for every pair still touching, after this step's enters and exits.
-    stayScratch_.clear();
-    for (const auto& [pair, st] : pairs_) {
-        if (st.entered) stayScratch_.push_back(pair);
-    }
-    for (std::size_t i = 0; i < stayScratch_.size(); ++i) {
-        Pair p = stayScratch_[i];
-        if (pairs_.find(p) == pairs_.end()) continue; // ended by an earlier callback
+    // A callback may end pairs (destroying a collider ends its contacts at once): walk a copy.
+    stayScratch_.assign(entered_.begin(), entered_.end());
+    for (const Pair& p : stayScratch_) {
+        if (!stillTouching(p)) continue; // ended by an earlier callback
         deliverStay(*p.first, *p.second);
-        if (pairs_.find(p) == pairs_.end()) continue;
+        if (!stillTouching(p)) continue;
         deliverStay(*p.second, *p.first);
     }
     dispatchEvents();
@@ -175,6 +172,10 @@ void PhysicsWorld::Impl::teleport(GameObject& object) {
         body->SetTransform({p.x, p.y}, object.transform().rotation() * kDegToRad);
         body->SetAwake(true);
     }
+}
+
+bool PhysicsWorld::Impl::stillTouching(const Pair& p) const {
+    return std::binary_search(entered_.begin(), entered_.end(), p);
 }
 
 PhysicsWorld::Impl::Pair PhysicsWorld::Impl::pairOf(b2Contact* contact) {
@@ -198,6 +199,7 @@ void PhysicsWorld::Impl::EndContact(b2Contact* contact) {
     if (--it->second.count <= 0) {
         bool entered = it->second.entered;
         pairs_.erase(it);
+        if (entered) entered_.erase(std::lower_bound(entered_.begin(), entered_.end(), p));
         events_.push_back({EventKind::Exit, p.first, p.second, entered});
     }
 }
@@ -238,7 +240,10 @@ void PhysicsWorld::Impl::dispatchEvents() {
             // A collider that is gone, or a pair that already ended again, gets no enter (and so no exit).
             auto it = pairs_.find({e.a, e.b});
             if (!e.a->alive() || !e.b->alive() || it == pairs_.end()) continue;
-            it->second.entered = true;
+            if (!it->second.entered) {
+                it->second.entered = true;
+                entered_.insert(std::lower_bound(entered_.begin(), entered_.end(), it->first), it->first);
+            }
             deliver(e.kind, *e.a, *e.b);
             if (e.a->alive() && e.b->alive()) deliver(e.kind, *e.b, *e.a);
         } else {

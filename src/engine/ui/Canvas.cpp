@@ -6,6 +6,25 @@
 
 namespace engine {
 
+namespace {
+std::vector<Canvas*>& registry() {
+    static std::vector<Canvas*> all;
+    return all;
+}
+} // namespace
+
+Canvas::Canvas() {
+    registry().push_back(this);
+}
+
+Canvas::~Canvas() {
+    std::erase(registry(), this);
+}
+
+const std::vector<Canvas*>& Canvas::all() {
+    return registry();
+}
+
 float Canvas::scaleFactor() {
     return std::min(static_cast<float>(Screen::width()) / kReferenceWidth,
                     static_cast<float>(Screen::height()) / kReferenceHeight);

@@ -3,6 +3,8 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
 
+#include <vector>
+
 namespace engine {
 
 /// Root of a user interface. Lays out its subtree in canvas units on a 1280x720 reference resolution scaled
@@ -15,6 +17,12 @@ public:
     static constexpr float kReferenceHeight = 720.0f;
 
     int sortingOrder = 0;
+
+    Canvas();
+    ~Canvas() override;
+    /// Every canvas in memory, of any engine, in no particular order: what the canvas walks start from
+    /// instead of asking every object for one.
+    static const std::vector<Canvas*>& all();
 
     /// Screen pixels per canvas unit.
     static float scaleFactor();

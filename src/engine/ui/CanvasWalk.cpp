@@ -22,7 +22,7 @@ void walk(GameObject& object, std::optional<RectTransform::Rect> clip,
           const std::function<void(Graphic&, const std::optional<RectTransform::Rect>&)>& visit) {
     if (!object.activeInHierarchy()) return;
     for (const auto& c : object.components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
+        auto* g = componentAs<Graphic>(c.get());
         if (g && g->alive() && g->enabled()) visit(*g, clip);
     }
     // A scroll view clips what lies inside it, not its own background.
@@ -36,13 +36,18 @@ void walk(GameObject& object, std::optional<RectTransform::Rect> clip,
 
 std::vector<Canvas*> canvasesInDrawOrder(const Engine& engine) {
     std::vector<Canvas*> out;
-    for (const auto& o : engine.objects()) {
-        if (!o->activeInHierarchy()) continue;
-        auto* c = o->getComponent<Canvas>();
-        if (c && c->enabled() && !hasCanvasAbove(*o)) out.push_back(c);
+    for (Canvas* c : Canvas::all()) {
+        if (!c->attached() || !c->alive() || !c->enabled()) continue;
+        const GameObject& o = c->gameObject();
+        // Only the first canvas of an object counts, as a look-up by type would find.
+        if (&o.engine() != &engine || !o.activeInHierarchy() || o.getComponent<Canvas>() != c) continue;
+        if (!hasCanvasAbove(o)) out.push_back(c);
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // By order, then by creation of their objects.
+    std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->gameObject().serial() < b->gameObject().serial();
+    });
     return out;
 }
 

@@ -14,7 +14,17 @@ std::string UpdateMeter::format(float metres) {
 }
 
 void UpdateMeter::update() {
-    if (auto* label = getComponent<engine::Text>()) label->setText(format(ScoreManager::currentAltitude));
+    if (!label_) {
+        label_ = getComponent<engine::Text>();
+        written_ = false;
+    }
+    engine::Text* label = label_.get();
+    if (!label) return;
+    const float metres = ScoreManager::currentAltitude;
+    if (written_ && metres == shown_) return;
+    label->setText(format(metres));
+    written_ = true;
+    shown_ = metres;
 }
 
 } // namespace game

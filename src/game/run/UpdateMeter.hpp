@@ -1,8 +1,13 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
+#include "engine/core/Ref.hpp"
 
 #include <string>
+
+namespace engine {
+class Text;
+}
 
 namespace game {
 
@@ -14,6 +19,12 @@ public:
 
 protected:
     void update() override;
+
+private:
+    engine::Ref<engine::Text> label_;
+    // What the label shows now: formatting the same height again every frame was most of this readout's cost.
+    bool written_ = false;
+    float shown_ = 0.0f;
 };
 
 } // namespace game

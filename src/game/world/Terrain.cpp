@@ -60,8 +60,12 @@ float Terrain::groundHeight(float x) const {
 }
 
 float Terrain::surfaceHeight(float x) const {
+    return surfaceHeight(x, hills(chunkIndexAt(x)));
+}
+
+float Terrain::surfaceHeight(float x, const std::vector<HillShape>& chunkHills) const {
     float y = groundHeight(x);
-    for (const HillShape& h : hills(chunkIndexAt(x))) {
+    for (const HillShape& h : chunkHills) {
         if (x >= h.left && x <= h.right()) y = std::max(y, h.topAt(x));
     }
     return y;

@@ -48,13 +48,16 @@ public:
     float groundHeight(float x) const;
     /// Height of whatever the hero would land on at x: the ground or a hill on it.
     float surfaceHeight(float x) const;
+    /// The same, given the hills of the chunk at x (`hills(chunkIndexAt(x))`), for callers that keep them.
+    float surfaceHeight(float x, const std::vector<HillShape>& chunkHills) const;
+    /// The hills standing on chunk `index`.
+    std::vector<HillShape> hills(int index) const;
     GroundChunk chunk(int index) const;
     int chunkIndexAt(float x) const;
     float chunkLeft(int index) const;
 
 private:
     float wave(float x) const;
-    std::vector<HillShape> hills(int index) const;
 
     std::uint64_t seed_;
     GroundLayout layout_;

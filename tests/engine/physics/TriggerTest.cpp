@@ -122,6 +122,58 @@ TEST(Triggers, DestroyInsideACallbackIsSafeAndEndsTheOtherSidesContact) {
     EXPECT_EQ(std::count(rec.log.begin(), rec.log.end(), "exit coin"), 3);
 }
 
+// Either side of a touching pair may switch the other's collider off from its stay: that side hears no stay
+// after it, and the pairs that go on touching keep theirs.
+TEST(Triggers, AColliderSwitchedOffInsideAStayGetsNoMoreStays) {
+    struct Stays : engine::Component {
+        std::function<void(engine::Collider2D&)> onStay;
+        int stays = 0;
+        int exits = 0;
+        void onTriggerStay2D(engine::Collider2D& o) override {
+            ++stays;
+            if (onStay) onStay(o);
+        }
+        void onTriggerExit2D(engine::Collider2D&) override { ++exits; }
+    };
+    for (bool zoneCuts : {true, false}) {
+        Engine engine;
+        engine.physics().setGravity({0.0f, 0.0f});
+        auto zone = [&](const char* name) -> GameObject& {
+            GameObject& z = engine.createObject(name);
+            auto& c = z.addComponent<engine::BoxCollider2D>();
+            c.setTrigger(true);
+            z.addComponent<Stays>();
+            return z;
+        };
+        GameObject& cutting = zone("cutting");
+        GameObject& kept = zone("kept");
+        GameObject& ball = makeBall(engine, {0.0f, 0.0f}, false);
+        auto& ballStays = ball.addComponent<Stays>();
+        auto& cuttingStays = *cutting.getComponent<Stays>();
+        auto& keptStays = *kept.getComponent<Stays>();
+        run(engine, 3);
+        ASSERT_GT(cuttingStays.stays, 0);
+        int atCut = -1; // stays of the switched-off side when it was switched off
+        Stays& cutter = zoneCuts ? cuttingStays : ballStays;
+        Stays& victim = zoneCuts ? ballStays : cuttingStays;
+        cutter.onStay = [&](engine::Collider2D& o) {
+            if (atCut >= 0 || (!zoneCuts && &o.gameObject() != &cutting)) return;
+            atCut = victim.stays;
+            o.setEnabled(false);
+        };
+        const int keptBefore = keptStays.stays;
+        run(engine, 3);
+        ASSERT_GE(atCut, 0) << zoneCuts;
+        EXPECT_EQ(victim.stays, atCut) << zoneCuts;
+        EXPECT_EQ(victim.exits, 1 + (zoneCuts ? 1 : 0)) << zoneCuts; // the ball's trigger touched both zones
+        if (zoneCuts) {
+            EXPECT_LE(keptStays.stays, keptBefore + 1); // at most the one it had before the cut in that step
+        } else {
+            EXPECT_EQ(keptStays.stays, keptBefore + 3);
+        }
+    }
+}
+
 TEST(Bodies, FreezeRotationKinematicTeleportAndHinges) {
     Engine engine;
     GameObject& a = engine.createObject("a");

@@ -137,6 +137,19 @@ TEST_F(RunLabels, AltitudeAlwaysHasTwoDecimals) {
     }
 }
 
+TEST_F(RunLabels, AltitudeReachesALabelAddedLaterAtTheSameHeight) {
+    engine::GameObject& bare = engine.createObject("bare meter");
+    bare.addComponent<game::UpdateMeter>();
+    ScoreManager::currentAltitude = 3.0f;
+    frame();
+    auto& late = bare.addComponent<engine::Text>();
+    frame();
+    EXPECT_EQ(late.text(), "3.00m");
+    ScoreManager::currentAltitude = 4.5f;
+    frame();
+    EXPECT_EQ(late.text(), "4.50m");
+}
+
 TEST(RunOverlay, ModePicksTheOverlayAndTheBarArtworkEachTimeTheyAreEnabled) {
     engine::Engine engine;
     game::InGameVars* vars = nullptr;
