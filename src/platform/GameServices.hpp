@@ -33,6 +33,8 @@ struct GameServicesRecord {
 class GameServices {
 public:
     using Completion = std::function<void(bool success)>;
+    /// The services' own screens: every achievement, or every leaderboard.
+    enum class Screen { Achievements, Leaderboards };
 
     virtual ~GameServices() = default;
 
@@ -43,6 +45,8 @@ public:
     virtual void reportScore(std::int64_t score, const std::string& leaderboardId, Completion done) = 0;
     /// The player's achievements and best scores, for the in-game screens and `--print-services`.
     virtual GameServicesRecord record() const = 0;
+    /// Shows one of the services' own screens over the game.
+    virtual void show(Screen screen) = 0;
 
     /// Runs the completions that are due. The app calls it once per frame on the game thread.
     virtual void pump() = 0;

@@ -67,6 +67,10 @@ void GameServicesDesktop::reportScore(std::int64_t score, const std::string& lea
     complete(std::move(done), ok);
 }
 
+void GameServicesDesktop::show(Screen screen) {
+    if (shower_) shower_(screen);
+}
+
 void GameServicesDesktop::pump() {
     std::vector<std::function<void()>> now;
     now.swap(due_);

@@ -4,6 +4,7 @@
 #include "platform/GameServicesStore.hpp"
 #include "platform/UtcTime.hpp"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ class Storage;
 class GameServicesDesktop : public GameServices {
 public:
     static constexpr const char* kFileName = "game_services.json";
+    /// Draws one of the screens; the desktop has none built in, so the game hands in its own.
+    using ScreenShower = std::function<void(Screen)>;
 
     /// `storage` must outlive this. The store is read here, once.
     explicit GameServicesDesktop(Storage& storage, WallClock clock = systemWallClock());
@@ -29,6 +32,9 @@ public:
     void reportProgress(const std::string& achievementId, double progress, Completion done) override;
     void reportScore(std::int64_t score, const std::string& leaderboardId, Completion done) override;
     GameServicesRecord record() const override { return store_.record(); }
+    /// Asks the shower set last; nothing happens while there is none.
+    void show(Screen screen) override;
+    void setScreens(ScreenShower shower) { shower_ = std::move(shower); }
     void pump() override;
 
     std::string storePath() const;
@@ -46,6 +52,7 @@ private:
     GameServicesStore store_;
     std::string damagedCopy_;
     std::vector<std::function<void()>> due_;
+    ScreenShower shower_;
     bool signedIn_ = false;
     // A damaged store that could not be moved aside is never written over.
     bool storeLocked_ = false;

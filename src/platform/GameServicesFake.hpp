@@ -12,10 +12,11 @@ namespace platform {
 class GameServicesFake : public GameServices {
 public:
     struct Call {
-        enum class Kind { SignIn, Progress, Score } kind;
+        enum class Kind { SignIn, Progress, Score, Show } kind;
         std::string id;
         double progress = 0.0;
         std::int64_t score = 0;
+        Screen screen = Screen::Achievements;
     };
 
     void signIn(Completion done) override {
@@ -32,6 +33,7 @@ public:
         hold(std::move(done));
     }
     GameServicesRecord record() const override { return scriptedRecord; }
+    void show(Screen screen) override { calls.push_back({Call::Kind::Show, {}, 0.0, 0, screen}); }
     void pump() override {
         std::vector<std::function<void()>> now;
         now.swap(pending_);

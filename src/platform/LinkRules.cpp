@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::string_view kStorePrefix = "market://details?id=";
 constexpr std::string_view kStoreWebPage = "https://play.google.com/store/apps/details?id=";
+constexpr std::string_view kPublisherPrefix = "market://search?q=pub:";
+constexpr std::string_view kPublisherWebPage = "https://play.google.com/store/search?q=pub:";
 constexpr std::array<std::string_view, 5> kAllowedSchemes = {"http://", "https://", "fb://", "twitter://",
                                                              "instagram://"};
 
@@ -61,6 +63,11 @@ std::optional<std::string> desktopLink(std::string_view url) {
         const std::string_view id = url.substr(kStorePrefix.size());
         if (!isReverseDomainName(id)) return std::nullopt;
         return std::string(kStoreWebPage) + std::string(id);
+    }
+    if (startsWithNoCase(url, kPublisherPrefix)) {
+        const std::string_view name = url.substr(kPublisherPrefix.size());
+        if (name.empty() || !std::all_of(name.begin(), name.end(), isLabelChar)) return std::nullopt;
+        return std::string(kPublisherWebPage) + std::string(name);
     }
     for (std::string_view scheme : kAllowedSchemes)
         if (startsWithNoCase(url, scheme) && url.size() > scheme.size()) return std::string(url);

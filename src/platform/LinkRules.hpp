@@ -16,8 +16,9 @@ bool isReverseDomainName(std::string_view id);
 
 /// What the desktop actually opens for `url`, or none when it is refused: http and https as they are; the
 /// deep links the game uses (fb, twitter, instagram) as they are; a store link "market://details?id=X"
-/// with X a reverse-domain name as the store's web page for X. Anything else, anything over
-/// `kMaxLinkLength` and anything with spaces, control characters or a shell's special characters is
+/// with X a reverse-domain name as the store's web page for X; a publisher search "market://search?q=pub:P"
+/// with P of ASCII letters, digits and underscores as the store's web search for P. Anything else, anything
+/// over `kMaxLinkLength` and anything with spaces, control characters or a shell's special characters is
 /// refused.
 std::optional<std::string> desktopLink(std::string_view url);
 

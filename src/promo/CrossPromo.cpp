@@ -10,6 +10,8 @@
 #include "promo/PromoEvents.hpp"
 #include "promo/PromoFeed.hpp"
 #include "promo/PromoFeedAddress.hpp"
+#include "services/AppThenWeb.hpp"
+#include "services/SocialAccounts.hpp"
 
 #include <chrono>
 #include <memory>
@@ -159,34 +161,24 @@ void CrossPromo::openURL(std::string_view link) {
     promoError("Cross Promotion: cannot open " + std::string(link.substr(0, kLoggedLinkLength)));
 }
 
-engine::Sequence CrossPromo::openPage(std::string deepLink, float wait, std::string webPage) {
-    leftApp = false;
-    openURL(deepLink);
-    co_await engine::waitSeconds(wait);
-    if (!leftApp)
-        openURL(webPage);
-    else
-        leftApp = false;
-}
-
 void CrossPromo::OpenFacebookPage(std::string_view profileID, std::string_view profilePage) {
-    startSequence(openPage("fb://profile/" + std::string(profileID), 1.0f,
-                           "https://www.facebook.com/" + std::string(profilePage) + "?fref=ts"));
+    startSequence(openAppThenWeb(leftApp, SocialAccounts::facebookApp(profileID), 1.0f,
+                                 SocialAccounts::facebookWeb(profilePage), openURL));
 }
 
 void CrossPromo::OpenTwitterPage(std::string_view account) {
-    startSequence(openPage("twitter://user?screen_name=" + std::string(account), 0.5f,
-                           "https://twitter.com/" + std::string(account)));
+    startSequence(openAppThenWeb(leftApp, SocialAccounts::twitterApp(account), 0.5f,
+                                 SocialAccounts::twitterWeb(account), openURL));
 }
 
 void CrossPromo::OpenInstagramPage(std::string_view username) {
-    startSequence(openPage("instagram://user?username=" + std::string(username), 1.0f,
-                           "https://www.instagram.com/" + std::string(username)));
+    startSequence(openAppThenWeb(leftApp, "instagram://user?username=" + std::string(username), 1.0f,
+                                 "https://www.instagram.com/" + std::string(username), openURL));
 }
 
 void CrossPromo::OpenYoutubePage(std::string_view username) {
     leftApp = false;
-    openURL("https://www.youtube.com/user/" + std::string(username));
+    openURL(SocialAccounts::youtubeWeb(username));
 }
 
 } // namespace game

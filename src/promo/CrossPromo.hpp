@@ -71,7 +71,6 @@ private:
     std::string randEnding() const;
     /// Writes the current UTC time under `bundleId` and saves the store.
     void storeNow(const std::string& bundleId);
-    engine::Sequence openPage(std::string deepLink, float wait, std::string webPage);
 
     std::string url;
     bool leftApp = false;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+
+namespace game {
+
+/// The menu button to the store's list of the maker's apps. It reports no button event.
+class MoreGames : public engine::Component {
+public:
+    void more();
+};
+
+} // namespace game
