@@ -95,17 +95,31 @@ std::string gameSeconds(const std::string& text) {
     return {};
 }
 
+/// The flag's value, else the environment variable's; empty when neither is set.
+std::optional<std::string> flagOrEnv(std::optional<std::string> text, const char* variable) {
+    if (text) return text;
+    if (const char* env = std::getenv(variable)) return std::string(env);
+    return std::nullopt;
+}
+
 /// The `--ads` value, else RAMPFLIGHT_ADS; empty when neither is set.
-std::optional<platform::AdsMode> adsMode(std::optional<std::string> text) {
-    if (!text) {
-        const char* env = std::getenv(platform::kAdsEnv);
-        if (!env) return std::nullopt;
-        text = env;
-    }
+std::optional<platform::AdsMode> adsMode(std::optional<std::string> flag) {
+    const std::optional<std::string> text = flagOrEnv(std::move(flag), platform::kAdsEnv);
+    if (!text) return std::nullopt;
     platform::AdsMode mode{};
     if (!platform::parseAdsMode(*text, mode))
         throw std::invalid_argument("--ads (or RAMPFLIGHT_ADS) must be ok, slow, fail or none, not '" +
                                     *text + "'");
+    return mode;
+}
+
+/// The `--services` value, else RAMPFLIGHT_SERVICES, else ok.
+platform::SignInMode signInMode(std::optional<std::string> flag) {
+    const std::optional<std::string> text = flagOrEnv(std::move(flag), platform::kServicesEnv);
+    platform::SignInMode mode = platform::SignInMode::Ok;
+    if (text && !platform::parseSignInMode(*text, mode))
+        throw std::invalid_argument("--services (or RAMPFLIGHT_SERVICES) must be ok or fail, not '" + *text +
+                                    "'");
     return mode;
 }
 
@@ -141,6 +155,10 @@ int run(int argc, char** argv) {
         "--ads", ads,
         "Ad network: ok, slow (slow loads), fail (every load fails) or none (else $RAMPFLIGHT_ADS; "
         "default none headless or with --autoplay, else ok)");
+    std::optional<std::string> services;
+    cli.add_option("--services", services,
+                   "Game-services sign-in: ok, or fail (every attempt fails) (else $RAMPFLIGHT_SERVICES; "
+                   "default ok)");
     cli.add_flag("--run", opt.run, "Start a single-player jump at once, without the menus");
     cli.add_flag("--autoplay", opt.autoplay,
                  "Let the built-in bot play, through the menus unless --run is given");
@@ -198,6 +216,7 @@ int run(int argc, char** argv) {
         consentState = platform::consentFromSettings(gdpr, consent, env);
         game::PromoFeedAddress::current = game::PromoFeedAddress::fromSettings(promoFeed, env, opt.headless);
         opt.ads = adsMode(ads);
+        opt.signIn = signInMode(services);
     } catch (const std::invalid_argument& e) {
         std::fprintf(stderr, "rampflight: %s\n", e.what());
         return kBadCommandLine;
@@ -212,7 +231,7 @@ int run(int argc, char** argv) {
                                 : std::filesystem::path(opt.dataDir),
             consentState,
             opt.ads.value_or(opt.headless || opt.autoplay ? platform::AdsMode::None : platform::AdsMode::Ok),
-            keepsNothing ? FolderUse::Look : FolderUse::Play);
+            opt.signIn, keepsNothing ? FolderUse::Look : FolderUse::Play);
     } catch (const platform::FolderBusy& e) {
         std::fprintf(stderr, "rampflight: %s\n", e.what());
         return 1;

@@ -20,9 +20,10 @@ std::optional<platform::FolderLock> takeFolder(platform::StorageDesktop& storage
 } // namespace
 
 DesktopServices::DesktopServices(const std::filesystem::path& dataFolder,
-                                 const platform::ConsentFlags& consent, platform::AdsMode ads, FolderUse use)
+                                 const platform::ConsentFlags& consent, platform::AdsMode ads,
+                                 platform::SignInMode signIn, FolderUse use)
     : storage_(dataFolder), lock_(takeFolder(storage_, use)), prefs_(storage_), analytics_(storage_),
-      gameServices_(storage_),
+      gameServices_(storage_, platform::systemWallClock(), signIn),
       consent_(&prefs_, consent, platform::gdprFromTimeZone(platform::systemTimeZone([](const char* k) {
           return std::getenv(k);
       }))) {

@@ -32,7 +32,7 @@ class DesktopServices {
 public:
     /// `ads` None leaves the game without an ad network; consent is still kept for analytics.
     DesktopServices(const std::filesystem::path& dataFolder, const platform::ConsentFlags& consent,
-                    platform::AdsMode ads, FolderUse use);
+                    platform::AdsMode ads, platform::SignInMode signIn, FolderUse use);
     ~DesktopServices();
     DesktopServices(const DesktopServices&) = delete;
     DesktopServices& operator=(const DesktopServices&) = delete;

@@ -3,6 +3,7 @@
 #include "app/PowerupsOption.hpp"
 #include "driver/Script.hpp"
 #include "platform/AdNetworkHouse.hpp"
+#include "platform/GameServicesDesktop.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -39,6 +40,8 @@ struct Options {
     /// The ad network's behaviour; none given: none headless or with the bot (no ad screens to get past),
     /// else ok.
     std::optional<platform::AdsMode> ads;
+    /// Whether the game services' sign-in works.
+    platform::SignInMode signIn = platform::SignInMode::Ok;
 };
 
 } // namespace app

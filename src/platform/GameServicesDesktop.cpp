@@ -4,8 +4,18 @@
 
 namespace platform {
 
-GameServicesDesktop::GameServicesDesktop(Storage& storage, WallClock clock)
-    : storage_(storage), clock_(std::move(clock)) {
+bool parseSignInMode(std::string_view text, SignInMode& mode) {
+    if (text == "ok")
+        mode = SignInMode::Ok;
+    else if (text == "fail")
+        mode = SignInMode::Fail;
+    else
+        return false;
+    return true;
+}
+
+GameServicesDesktop::GameServicesDesktop(Storage& storage, WallClock clock, SignInMode signIn)
+    : storage_(storage), clock_(std::move(clock)), signInMode_(signIn) {
     load();
 }
 
@@ -49,8 +59,9 @@ void GameServicesDesktop::complete(Completion done, bool success) {
 }
 
 void GameServicesDesktop::signIn(Completion done) {
-    signedIn_ = true;
-    complete(std::move(done), true);
+    const bool ok = signInMode_ == SignInMode::Ok;
+    signedIn_ = signedIn_ || ok;
+    complete(std::move(done), ok);
 }
 
 void GameServicesDesktop::reportProgress(const std::string& achievementId, double progress, Completion done) {

@@ -6,14 +6,24 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
 
 class Storage;
 
-/// Desktop game services: the local user is always signed in, and achievements and best scores live in
-/// "game_services.json" in the data folder, rewritten whole (atomically) whenever they change.
+/// Names the sign-in behaviour in the environment when `--services` is not given.
+inline constexpr const char* kServicesEnv = "RAMPFLIGHT_SERVICES";
+
+/// Whether the local user's sign-in works ("ok") or every attempt fails ("fail"), to see the failure paths.
+enum class SignInMode { Ok, Fail };
+/// False, `mode` untouched, for anything but "ok" or "fail".
+bool parseSignInMode(std::string_view text, SignInMode& mode);
+
+/// Desktop game services: the local user signs in at once (or never, with SignInMode::Fail), and achievements
+/// and best scores live in "game_services.json" in the data folder, rewritten whole (atomically) whenever
+/// they change.
 ///
 /// A store file that cannot be read as a store is moved aside (Storage's "<name>.bad-<stamp>") and the
 /// services start empty, so nothing the player earned is written over. If it cannot even be moved, the
@@ -25,7 +35,8 @@ public:
     using ScreenShower = std::function<void(Screen)>;
 
     /// `storage` must outlive this. The store is read here, once.
-    explicit GameServicesDesktop(Storage& storage, WallClock clock = systemWallClock());
+    explicit GameServicesDesktop(Storage& storage, WallClock clock = systemWallClock(),
+                                 SignInMode signIn = SignInMode::Ok);
 
     void signIn(Completion done) override;
     bool signedIn() const override { return signedIn_; }
@@ -53,6 +64,7 @@ private:
     std::string damagedCopy_;
     std::vector<std::function<void()>> due_;
     ScreenShower shower_;
+    SignInMode signInMode_;
     bool signedIn_ = false;
     // A damaged store that could not be moved aside is never written over.
     bool storeLocked_ = false;

@@ -43,6 +43,8 @@ TEST(CommandLine, EveryBadValueIsOneLineOnStderrAndExitCodeTwo) {
         {"--script ''", "--script"},
         {"--script /no/such/script.txt", "not a readable file: /no/such/script.txt"},
         {"--ads sometimes", "--ads"},
+        {"--services maybe", "--services"},
+        {"--services OK", "--services"},
         {"--no-such-flag", "--no-such-flag"},
         {"stray", "stray"},
     };

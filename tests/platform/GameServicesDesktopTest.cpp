@@ -53,6 +53,42 @@ TEST(GameServicesDesktop, CompletionsArriveOnlyWhenPumped) {
     EXPECT_EQ(out.results.size(), 3u);
 }
 
+TEST(GameServicesDesktop, AFailingSignInNeverSignsInButStillCompletesAndReports) {
+    testsupport::TempFolder dir;
+    platform::StorageDesktop storage(dir.path());
+    GameServicesDesktop services(storage, platform::systemWallClock(), platform::SignInMode::Fail);
+    Outcomes out;
+    services.signIn(out.next());
+    services.signIn(out.next());
+    services.reportScore(42, "board", out.next());
+    services.pump();
+    EXPECT_EQ(out.results, (std::vector<bool>{false, false, true}));
+    EXPECT_FALSE(services.signedIn());
+    EXPECT_EQ(services.record().leaderboards.at("board").front().score, 42);
+
+    platform::SignInMode mode = platform::SignInMode::Fail;
+    EXPECT_TRUE(platform::parseSignInMode("ok", mode));
+    EXPECT_EQ(mode, platform::SignInMode::Ok);
+    EXPECT_TRUE(platform::parseSignInMode("fail", mode));
+    EXPECT_EQ(mode, platform::SignInMode::Fail);
+    for (const char* bad : {"", "Fail", "ok ", "none"}) {
+        EXPECT_FALSE(platform::parseSignInMode(bad, mode)) << bad;
+        EXPECT_EQ(mode, platform::SignInMode::Fail) << bad;
+    }
+}
+
+TEST(GameServicesDesktop, ScreensAreTheOnesTheGameHandsIn) {
+    testsupport::TempFolder dir;
+    platform::StorageDesktop storage(dir.path());
+    GameServicesDesktop services(storage);
+    services.show(platform::GameServices::Screen::Achievements); // none handed in yet: nothing to draw
+    std::vector<platform::GameServices::Screen> shown;
+    services.setScreens([&](platform::GameServices::Screen s) { shown.push_back(s); });
+    services.show(platform::GameServices::Screen::Leaderboards);
+    EXPECT_EQ(shown,
+              std::vector<platform::GameServices::Screen>{platform::GameServices::Screen::Leaderboards});
+}
+
 TEST(GameServicesDesktop, KeepsProgressAndTheFirstUnlockTimeAcrossRestarts) {
     testsupport::TempFolder dir;
     platform::StorageDesktop storage(dir.path());
