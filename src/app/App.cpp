@@ -11,6 +11,7 @@
 #include "engine/render/Display.hpp"
 #include "profile/ProfileJson.hpp"
 #include "promo/PromoFeedAddress.hpp"
+#include "scenes/menu/GameServicesScreen.hpp"
 #include "scenes/sandbox/Sandbox.hpp"
 #include "services/ServicesReport.hpp"
 
@@ -236,6 +237,12 @@ int run(int argc, char** argv) {
         std::fprintf(stderr, "rampflight: %s\n", e.what());
         return 1;
     }
+    // The desktop has no achievements or leaderboard screens of its own: the game draws them.
+    desktop->gameServices().setScreens(
+        [services = &desktop->gameServices()](platform::GameServices::Screen s) {
+            if (engine::Engine* engine = engine::Engine::currentOrNull())
+                scenes::showGameServicesScreen(*engine, s, services->record());
+        });
     if (opt.printProfile) return game::printProfileJson(std::cout, std::cerr) ? 0 : 1;
     if (opt.printServices) {
         std::cout << game::ServicesReport::toJson(desktop->gameServices().record()) << std::endl;

@@ -10,6 +10,12 @@
 #include "scenes/art/Palette.hpp"
 #include "scenes/menu/HeroPortrait.hpp"
 #include "scenes/menu/MenuArt.hpp"
+#include "services/Achievements.hpp"
+#include "services/FacebookButton.hpp"
+#include "services/LoadLeaderboard.hpp"
+#include "services/MoreGames.hpp"
+#include "services/Twitter.hpp"
+#include "services/Youtube.hpp"
 #include "ui/DisableDeselectUI.hpp"
 #include "ui/Mute.hpp"
 #include "ui/Quit.hpp"
@@ -51,8 +57,42 @@ constexpr std::array<Standing, 4> kAnimals{{
     {3, {440.0f, -225.0f}, 58.0f},
 }};
 
-// The bottom row; later service and social buttons go to its sides.
+// The bottom row.
 constexpr float kRowY = 50.0f;
+
+/// The game-services buttons down the top right corner, the maker's pages two by two in the top left.
+constexpr Vec2 kServiceSize{190.0f, 56.0f};
+constexpr Vec2 kSocialSize{88.0f, 50.0f};
+
+engine::Button& cornerButton(engine::GameObject& menu, const char* name, Vec2 anchor, Vec2 at, Vec2 size,
+                             const char* caption, int fontSize) {
+    return menuart::menuButton(ui::node(menu, name, anchor, at, size), caption, fontSize);
+}
+
+void addServiceButtons(engine::GameObject& menu) {
+    const Vec2 right{1.0f, 1.0f};
+    engine::Button& achievements = cornerButton(menu, game::names::kAchievements, right, {-24.0f, -24.0f},
+                                                kServiceSize, "ACHIEVEMENTS", 20);
+    bind(achievements, achievements.gameObject().addComponent<game::Achievements>(),
+         &game::Achievements::loadAchievements);
+    engine::Button& leaderboard = cornerButton(menu, game::names::kLeaderboard, right, {-24.0f, -104.0f},
+                                               kServiceSize, "LEADERBOARD", 20);
+    bind(leaderboard, leaderboard.gameObject().addComponent<game::LoadLeaderboard>(),
+         &game::LoadLeaderboard::loadLeaderbaord);
+
+    const Vec2 left{0.0f, 1.0f};
+    const auto at = [](int i) {
+        return Vec2{20.0f + 94.0f * static_cast<float>(i % 2), -20.0f - 56.0f * static_cast<float>(i / 2)};
+    };
+    engine::Button& fb = cornerButton(menu, game::names::kFacebook, left, at(0), kSocialSize, "FACEBOOK", 14);
+    bind(fb, fb.gameObject().addComponent<game::FacebookButton>(), &game::FacebookButton::fb);
+    engine::Button& tw = cornerButton(menu, game::names::kTwitter, left, at(1), kSocialSize, "TWITTER", 14);
+    bind(tw, tw.gameObject().addComponent<game::Twitter>(), &game::Twitter::tw);
+    engine::Button& yt = cornerButton(menu, game::names::kYouTube, left, at(2), kSocialSize, "YOUTUBE", 14);
+    bind(yt, yt.gameObject().addComponent<game::Youtube>(), &game::Youtube::you);
+    engine::Button& more = cornerButton(menu, game::names::kMoreApps, left, at(3), kSocialSize, "MORE", 14);
+    bind(more, more.gameObject().addComponent<game::MoreGames>(), &game::MoreGames::more);
+}
 
 engine::GameObject& bottomButton(engine::GameObject& menu, const char* name, float x, Vec2 size) {
     return ui::node(menu, name, {0.5f, 0.0f}, {x, kRowY}, size);
@@ -121,6 +161,7 @@ BuiltScreen buildMenuScreen(engine::GameObject& canvas, const BuiltScreen& heroS
 
     engine::GameObject& quit = bottomButton(menu, game::names::kQuit, 210.0f, {200.0f, 76.0f});
     bind(menuart::menuButton(quit, "QUIT", 34), quit.addComponent<game::Quit>(), &game::Quit::quit);
+    addServiceButtons(menu);
     return {menu, *first};
 }
 

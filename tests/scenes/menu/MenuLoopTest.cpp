@@ -265,7 +265,7 @@ TEST_F(GameMenu, ArrowsAndEnterWorkTheMenusAndThePointerSelectsWhatItHovers) {
     input->state().pointer = {c.x, 720.0f - c.y};
     frame();
     EXPECT_EQ(selected(), "Marathon");
-    input->state().pointer = {20.0f, 20.0f};
+    input->state().pointer = {20.0f, 300.0f};
     input->state().mouseHeld[0] = true;
     frame();
     input->state().mouseHeld[0] = false;
