@@ -12,7 +12,6 @@
 #include "scenes/art/Palette.hpp"
 #include "scenes/menu/MenuArt.hpp"
 #include "services/GameServiceIds.hpp"
-#include "ui/FollowSelection.hpp"
 
 #include <cmath>
 #include <string>
@@ -31,7 +30,7 @@ namespace {
 // Above the menus and the HUD, below the house ad screens.
 constexpr int kSortingOrder = 500;
 constexpr Vec2 kPanelSize{1100.0f, 660.0f};
-constexpr Vec2 kListSize{1020.0f, 440.0f};
+constexpr Vec2 kListSize{1020.0f, 520.0f};
 constexpr Vec2 kRowSize{1000.0f, 80.0f};
 constexpr float kRowGap = 8.0f;
 constexpr Color kLocked = Color::rgb(205, 205, 215);
@@ -46,8 +45,7 @@ std::string percent(double progress) {
     return std::to_string(static_cast<int>(std::floor(std::clamp(progress, 0.0, 100.0)))) + "%";
 }
 
-/// A row of the list: a button face the arrow keys can select, to hold the row's labels; greyed when
-/// `dim`.
+/// A row of the list on a button face, greyed when `dim`.
 GameObject& row(engine::ScrollRect& list, const std::string& name, bool dim = false) {
     GameObject& slot = ui::listRow(list, name, kRowSize.y, kRowGap);
     GameObject& face = ui::node(slot, "face", {0.5f, 0.5f}, {0.0f, 0.0f}, kRowSize);
@@ -127,9 +125,8 @@ void showGameServicesScreen(engine::Engine& engine, Screen screen,
         fillAchievements(list, record);
     else
         fillLeaderboard(list, record);
-    place.addComponent<game::FollowSelection>().list = &list;
 
-    GameObject& back = ui::node(panel, "ServicesBack", {0.5f, 0.0f}, {0.0f, 20.0f}, {280.0f, 76.0f});
+    GameObject& back = ui::node(panel, "ServicesBack", {1.0f, 1.0f}, {-24.0f, -24.0f}, {200.0f, 70.0f});
     menuart::menuButton(back, "BACK", 40).onClick.add([gone = engine::Ref<GameObject>(&root)] {
         if (gone) gone->engine().destroy(*gone);
     });
