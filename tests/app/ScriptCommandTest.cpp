@@ -1,10 +1,14 @@
 // Whole games driven through the real executable: the bot through the menus, scripts, and what a script
 // that cannot run, or waits in vain, ends with.
 #include "game/flow/challenges.hpp"
+#include "game/tables/AchievementTexts.hpp"
 #include "support/Executable.hpp"
 #include "support/TempFolder.hpp"
 
+#include <algorithm>
 #include <array>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -200,6 +204,74 @@ TEST(ScriptCommand, ABadLineStopsBeforeTheGameAndAFailedWaitOrTapEndsItWithCodeT
                 << c.script << ": the game never started";
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+/// Today's UTC date, "2026-12-24".
+std::string todayUtc() {
+    const auto day = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+    const std::chrono::year_month_day ymd{day};
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(ymd.year()),
+                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()));
+    return text;
+}
+
+/// The best of the jumps' summaries for an achievement's measure (the least distance for one reached
+/// below its threshold).
+double bestOf(const std::vector<json>& jumps, const game::AchievementThreshold& a) {
+    static const char* const kKeys[] = {"distance",  "altitude",   "coins", "boosts",    "rims",
+                                        "backflips", "frontflips", "hits",  "longestair"};
+    const char* key = kKeys[static_cast<int>(a.measure)];
+    double best = jumps.front()[key].get<double>();
+    for (const json& j : jumps)
+        best = a.below ? std::min(best, j[key].get<double>()) : std::max(best, j[key].get<double>());
+    return best;
+}
+
+TEST(ScriptCommand, AfterThreeBotJumpsTheServicesScreensShowWhatTheyEarned) {
+    testsupport::TempFolder dir;
+    const Outcome bot =
+        rampflight("--headless --autoplay --jumps 3 --seed 2" + testsupport::dataDirArg(dir.path()));
+    ASSERT_EQ(bot.exitCode, 0) << bot.err;
+    const std::vector<json> jumps = jsonLines(bot.out);
+    ASSERT_EQ(jumps.size(), 3u) << bot.out;
+
+    const Outcome look = rampflight("--headless --script '" RAMPFLIGHT_SCRIPTS_DIR "/services-screens.txt'" +
+                                    testsupport::dataDirArg(dir.path()));
+    ASSERT_EQ(look.exitCode, 0) << look.err;
+    const std::vector<json> dumps = jsonLines(look.out);
+    ASSERT_EQ(dumps.size(), 2u) << look.out;
+    EXPECT_EQ(dumps[0]["active"], json({"MenuCanvas/Menu", "ServicesAchievements/ServicesAchievements"}));
+
+    const std::string today = todayUtc();
+    int unlocked = 0;
+    for (std::size_t i = 0; i < std::size(game::kAchievementThresholds); ++i) {
+        const game::AchievementThreshold& a = game::kAchievementThresholds[i];
+        const double best = bestOf(jumps, a);
+        const bool earned = a.below ? best < a.threshold : best >= a.threshold;
+        const std::string row = std::string(game::kAchievementTexts[i].name) + "/face/";
+        EXPECT_EQ(textOf(dumps[0], row + "state"), earned ? "UNLOCKED " + today : "LOCKED") << row;
+        EXPECT_EQ(textOf(dumps[0], row + "progress"), earned ? "100%" : "0%") << row;
+        unlocked += earned;
+    }
+    EXPECT_GT(unlocked, 0) << "the seed's jumps earn something";
+
+    std::vector<int> distances;
+    for (const json& j : jumps) distances.push_back(j["distance"]);
+    std::sort(distances.rbegin(), distances.rend());
+    const json& board = dumps[1];
+    for (std::size_t i = 0; i < distances.size(); ++i) {
+        const std::string row = "score " + std::to_string(i + 1) + "/face/";
+        EXPECT_EQ(textOf(board, row + "distance"), std::to_string(distances[i]) + " m") << row;
+        EXPECT_EQ(textOf(board, row + "date"), today) << row;
+    }
+    EXPECT_EQ(textOf(board, "score 1/face/best"), "YOUR BEST");
+    EXPECT_EQ(textOf(board, "score 2/face/best"), "(no score 2/face/best)");
+    EXPECT_EQ(textOf(board, "score 4/face/distance"), "(no score 4/face/distance)");
 }
 
 } // namespace
