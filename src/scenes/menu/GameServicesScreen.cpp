@@ -74,10 +74,10 @@ void fillAchievements(engine::ScrollRect& list, const platform::GameServicesReco
              ink);
         cell(r, "description", {24.0f, -18.0f}, {560.0f, 30.0f}, std::string(a.description), 22,
              TextAnchor::MiddleLeft, ink);
-        cell(r, "progress", {600.0f, 0.0f}, {120.0f, 40.0f}, percent(held.progress), 28,
+        cell(r, "progress", {560.0f, 0.0f}, {120.0f, 40.0f}, percent(held.progress), 28,
              TextAnchor::MiddleCenter, ink);
-        cell(r, "state", {730.0f, 0.0f}, {250.0f, 40.0f},
-             unlocked ? "UNLOCKED " + dayOf(*held.unlockedAt) : std::string("LOCKED"), 24,
+        cell(r, "state", {680.0f, 0.0f}, {300.0f, 40.0f},
+             unlocked ? "UNLOCKED " + dayOf(*held.unlockedAt) : std::string("LOCKED"), 22,
              TextAnchor::MiddleRight, ink);
     }
 }
