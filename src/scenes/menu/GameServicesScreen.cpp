@@ -12,6 +12,7 @@
 #include "scenes/art/Palette.hpp"
 #include "scenes/menu/MenuArt.hpp"
 #include "services/GameServiceIds.hpp"
+#include "ui/ListRow.hpp"
 
 #include <cmath>
 #include <string>
@@ -45,12 +46,17 @@ std::string percent(double progress) {
     return std::to_string(static_cast<int>(std::floor(std::clamp(progress, 0.0, 100.0)))) + "%";
 }
 
-/// A row of the list on a button face, greyed when `dim`.
+/// A row of the list on a button face the arrow keys can walk, greyed when `dim`.
 GameObject& row(engine::ScrollRect& list, const std::string& name, bool dim = false) {
     GameObject& slot = ui::listRow(list, name, kRowSize.y, kRowGap);
     GameObject& face = ui::node(slot, "face", {0.5f, 0.5f}, {0.0f, 0.0f}, kRowSize);
-    menuart::menuButton(face, "", 24);
-    if (dim) face.getComponent<engine::Image>()->setColor(kDimFace);
+    engine::Image& picture = ui::image(face, menuart::buttonFace(kRowSize, menuart::Look::Normal));
+    if (dim) picture.setColor(kDimFace);
+    auto& walk = face.addComponent<game::ListRow>();
+    walk.list = &list;
+    walk.targetGraphic = &picture;
+    walk.transition = engine::Selectable::Transition::SpriteSwap;
+    walk.spriteState.selected = menuart::buttonFace(kRowSize, menuart::Look::Selected);
     return face;
 }
 

@@ -12,7 +12,7 @@ namespace scenes {
 /// closed with their back button ("ServicesBack"): every achievement in table order with what earns it,
 /// its progress, a locked or unlocked look and the unlock date ("ServicesAchievements"); or the best
 /// distances, best first with their dates and the best marked ("ServicesLeaderboard"). Rows scroll with
-/// the wheel or a drag; the back button is selected at once, so Enter or Space closes the screen.
+/// the wheel, a drag or the arrow keys; the back button is selected at once, so Enter closes the screen.
 void showGameServicesScreen(engine::Engine& engine, platform::GameServices::Screen screen,
                             const platform::GameServicesRecord& record);
 

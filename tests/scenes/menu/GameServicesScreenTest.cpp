@@ -116,4 +116,25 @@ TEST_F(GameServicesScreenTest, TheWheelScrollsTheListAndBackClosesIt) {
     EXPECT_EQ(engine.findObjectOfType<engine::ScrollRect>(), nullptr) << "back closes the screen";
 }
 
+TEST_F(GameServicesScreenTest, ArrowKeysWalkEveryRowAndTheListFollows) {
+    scenes::showGameServicesScreen(engine, Screen::Achievements, record);
+    engine.frame(0.02f);
+    auto* list = engine.findObjectOfType<engine::ScrollRect>();
+    ASSERT_NE(list, nullptr);
+    const auto selected = [] { return engine::EventSystem::current()->currentSelectedGameObject(); };
+    ASSERT_EQ(selected()->name(), "ServicesBack");
+    key(engine::Key::Left);
+    EXPECT_EQ(selected()->parent()->name(), game::kAchievementTexts[0].name);
+    for (std::size_t i = 1; i < std::size(game::kAchievementTexts); ++i) {
+        key(engine::Key::Down);
+        ASSERT_EQ(selected()->parent()->name(), game::kAchievementTexts[i].name) << "row " << i;
+    }
+    EXPECT_LT(list->verticalNormalizedPosition(), 0.01f) << "the last row is in view";
+    key(engine::Key::Down);
+    EXPECT_EQ(selected()->parent()->name(), game::kAchievementTexts[24].name) << "nothing below the last row";
+    for (int i = 0; i < 24; ++i) key(engine::Key::Up);
+    EXPECT_EQ(selected()->parent()->name(), game::kAchievementTexts[0].name);
+    EXPECT_FLOAT_EQ(list->verticalNormalizedPosition(), 1.0f) << "back at the top";
+}
+
 } // namespace
