@@ -102,6 +102,17 @@ TEST(BotThroughTheMenus, PlaysEveryJumpFromTheMenuAndTheProfileAddsThemUp) {
     EXPECT_EQ(kinds.size(), 3u) << profile;
 }
 
+TEST(BotThroughTheMenus, ClosesTheInterstitialShownOnLeavingARunAndPlaysOn) {
+    testsupport::TempFolder dir;
+    // The frame cap only keeps a bot that never closes the ad from hanging the test.
+    const Outcome run = rampflight("--headless --autoplay --ads ok --jumps 2 --seed 4 --frames 40000" +
+                                   testsupport::dataDirArg(dir.path()));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<json> jumps = jsonLines(run.out);
+    ASSERT_EQ(jumps.size(), 2u) << "the second jump comes only after the ad is closed: " << run.out;
+    for (const json& j : jumps) EXPECT_EQ(j["end"], "rest") << j;
+}
+
 TEST(BotThroughTheMenus, PlaysAWholeTwoPlayerMatchToAVerdictThatAgreesWithItsJumps) {
     for (const char* mode : {"trial", "marathon"}) {
         SCOPED_TRACE(mode);
