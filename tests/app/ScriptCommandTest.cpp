@@ -190,6 +190,15 @@ struct Ending {
     const char* named; ///< what stderr must say
 };
 
+TEST(ScriptCommand, TheFreeCoinsVideoPaysFiftyWhenItIsClosed) {
+    testsupport::TempFolder dir;
+    const std::string data = testsupport::dataDirArg(dir.path());
+    const Outcome run = rampflight("--headless --ads ok --script '" + std::string(RAMPFLIGHT_SCRIPTS_DIR) +
+                                   "/free-coins.txt'" + data);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(profileIn(dir)["cash"], 50);
+}
+
 TEST(ScriptCommand, ABadLineStopsBeforeTheGameAndAFailedWaitOrTapEndsItWithCodeThree) {
     const Ending cases[] = {
         {"wait Single\ntap Single\n\nsleep soon\n", "", 2, "line 4: "},
