@@ -190,13 +190,22 @@ struct Ending {
     const char* named; ///< what stderr must say
 };
 
-TEST(ScriptCommand, TheFreeCoinsVideoPaysFiftyWhenItIsClosed) {
-    testsupport::TempFolder dir;
-    const std::string data = testsupport::dataDirArg(dir.path());
-    const Outcome run = rampflight("--headless --ads ok --script '" + std::string(RAMPFLIGHT_SCRIPTS_DIR) +
-                                   "/free-coins.txt'" + data);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(profileIn(dir)["cash"], 50);
+TEST(ScriptCommand, TheFreeCoinsVideoPaysFiftyWhenClosedAndNothingWhenAdFree) {
+    struct Case {
+        bool adFree;
+        int exitCode; ///< ad-free: no video, so the wait for its close button fails
+        int cash;
+    };
+    for (const Case& c : {Case{false, 0, 50}, Case{true, 3, 0}}) {
+        SCOPED_TRACE(c.adFree ? "ad-free" : "with ads");
+        testsupport::TempFolder dir;
+        if (c.adFree) std::ofstream(dir.path() / "prefs.json") << R"({"ads": 1})";
+        const Outcome run =
+            rampflight("--headless --ads ok --script '" + std::string(RAMPFLIGHT_SCRIPTS_DIR) +
+                       "/free-coins.txt'" + testsupport::dataDirArg(dir.path()));
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        EXPECT_EQ(profileIn(dir)["cash"], c.cash);
+    }
 }
 
 TEST(ScriptCommand, ABadLineStopsBeforeTheGameAndAFailedWaitOrTapEndsItWithCodeThree) {
