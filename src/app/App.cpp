@@ -140,7 +140,7 @@ int run(int argc, char** argv) {
     cli.add_option(
         "--ads", ads,
         "Ad network: ok, slow (slow loads), fail (every load fails) or none (else $RAMPFLIGHT_ADS; "
-        "default none headless or with --autoplay, else ok)");
+        "default none headless, else ok: the bot closes ads too)");
     cli.add_flag("--run", opt.run, "Start a single-player jump at once, without the menus");
     cli.add_flag("--autoplay", opt.autoplay,
                  "Let the built-in bot play, through the menus unless --run is given");
@@ -207,12 +207,11 @@ int run(int argc, char** argv) {
     const bool keepsNothing = opt.printProfile || opt.printServices || opt.sandbox;
     std::optional<DesktopServices> desktop;
     try {
-        desktop.emplace(
-            opt.dataDir.empty() ? platform::StorageDesktop::defaultFolder()
-                                : std::filesystem::path(opt.dataDir),
-            consentState,
-            opt.ads.value_or(opt.headless || opt.autoplay ? platform::AdsMode::None : platform::AdsMode::Ok),
-            keepsNothing ? FolderUse::Look : FolderUse::Play);
+        desktop.emplace(opt.dataDir.empty() ? platform::StorageDesktop::defaultFolder()
+                                            : std::filesystem::path(opt.dataDir),
+                        consentState,
+                        opt.ads.value_or(opt.headless ? platform::AdsMode::None : platform::AdsMode::Ok),
+                        keepsNothing ? FolderUse::Look : FolderUse::Play);
     } catch (const platform::FolderBusy& e) {
         std::fprintf(stderr, "rampflight: %s\n", e.what());
         return 1;
