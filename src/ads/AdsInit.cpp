@@ -1,6 +1,7 @@
 #include "ads/AdsInit.hpp"
 
 #include "ads/AdUnits.hpp"
+#include "ads/ShopDisplay.hpp"
 #include "ads/Waterfall.hpp"
 #include "engine/core/Engine.hpp"
 #include "game/flow/SceneIndex.hpp"
@@ -155,6 +156,8 @@ void AdsInit::onInterstitialDismissed(const std::string&) {
 void AdsInit::onRewardedVideoLoaded(const std::string&) {
     rewardedFailures_ = 0;
     rewardLoaded = true;
+    // A shop already open shows the offer now, not only the next time it opens.
+    if (ShopDisplay* shop = Waterfall::findShop(engine())) shop->updateShop();
 }
 
 void AdsInit::onRewardedVideoFailed(const std::string&, const std::string&) {

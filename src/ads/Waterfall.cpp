@@ -77,5 +77,4 @@ void Waterfall::updateReward() {
     if (shopSetup) shopSetup->updateShop();
 }
 
-
 } // namespace game

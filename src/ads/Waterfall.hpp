@@ -1,10 +1,10 @@
 #pragma once
 
 #include "ads/ShopDisplay.hpp"
-#include "game/ObjectNames.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/CurrentInstance.hpp"
 #include "engine/core/Ref.hpp"
+#include "game/ObjectNames.hpp"
 
 namespace game {
 
@@ -33,14 +33,13 @@ public:
     void showRewarded();
     /// Pays `reward` coins, saves the profile and redraws the shop.
     void updateReward();
+    /// The shop of the running scene, if it has one.
+    static ShopDisplay* findShop(engine::Engine& engine);
 
 protected:
     void awake() override;
     void start() override;
     void onDestroy() override;
-
-private:
-    static ShopDisplay* findShop(engine::Engine& engine);
 };
 
 } // namespace game

@@ -155,7 +155,7 @@ int run(int argc, char** argv) {
     cli.add_option(
         "--ads", ads,
         "Ad network: ok, slow (slow loads), fail (every load fails) or none (else $RAMPFLIGHT_ADS; "
-        "default none headless or with --autoplay, else ok)");
+        "default none headless, else ok: the bot closes ads too)");
     std::optional<std::string> services;
     cli.add_option("--services", services,
                    "Game-services sign-in: ok, or fail (every attempt fails) (else $RAMPFLIGHT_SERVICES; "
@@ -231,7 +231,7 @@ int run(int argc, char** argv) {
             opt.dataDir.empty() ? platform::StorageDesktop::defaultFolder()
                                 : std::filesystem::path(opt.dataDir),
             consentState,
-            opt.ads.value_or(opt.headless || opt.autoplay ? platform::AdsMode::None : platform::AdsMode::Ok),
+            opt.ads.value_or(opt.headless ? platform::AdsMode::None : platform::AdsMode::Ok),
             opt.signIn, keepsNothing ? FolderUse::Look : FolderUse::Play);
     } catch (const platform::FolderBusy& e) {
         std::fprintf(stderr, "rampflight: %s\n", e.what());

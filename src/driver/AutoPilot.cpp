@@ -21,6 +21,19 @@ bool AutoPilot::wantsPress(const PilotView& v) {
 }
 
 void AutoPilot::poll(engine::InputState& next) {
+    // A click is a press in one frame and the release in the next.
+    if (adClick_ == AdClick::Pressed) {
+        next.mouseHeld[0] = false;
+        adClick_ = AdClick::Released;
+        return;
+    }
+    adClick_ = AdClick::None;
+    if (const std::optional<engine::Vec2> at = adClose_ ? adClose_() : std::nullopt) {
+        next.pointer = *at;
+        next.mouseHeld[0] = true;
+        adClick_ = AdClick::Pressed;
+        return;
+    }
     std::optional<PilotView> view = eyes_ ? eyes_() : std::nullopt;
     if (view && view->paused) return;
     bool press = view && wantsPress(*view);

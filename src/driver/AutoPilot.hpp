@@ -28,16 +28,21 @@ struct PilotView {
 /// lasts, and on the ground taps to jump off it (every tap also burns energy, so a jump always ends). A panel
 /// or window that waits for a tap (the challenges, a turn, the end of a run, a match's result) gets one; when
 /// a jump is over it waits a little and taps space, which leaves the end panel of a jump started directly.
-/// While the game is paused it holds its hands still, so a paused jump goes on as if the pause had never been.
+/// While the game is paused it holds its hands still, so a paused jump goes on as if the pause had never
+/// been; only an ad's close button, once it can be pressed, gets a click with the mouse.
 class AutoPilot : public engine::InputSource {
 public:
     using Eyes = std::function<std::optional<PilotView>()>;
     /// Whether a panel that waits for a tap is up.
     using PanelWatch = std::function<bool()>;
+    /// Where an open ad's close button can be pressed, in screen pixels; nothing while there is none.
+    using AdWatch = std::function<std::optional<engine::Vec2>()>;
 
-    explicit AutoPilot(Eyes eyes, PanelWatch panelUp = {})
-        : eyes_(std::move(eyes)), panelUp_(std::move(panelUp)) {}
+    explicit AutoPilot(Eyes eyes, PanelWatch panelUp = {}, AdWatch adClose = {})
+        : eyes_(std::move(eyes)), panelUp_(std::move(panelUp)), adClose_(std::move(adClose)) {}
     void poll(engine::InputState& next) override;
+    /// Whether the last poll pressed or let go of an ad's close button: the mouse is the bot's this frame.
+    bool closingAd() const { return adClick_ != AdClick::None; }
 
     /// The policy, one call per frame: whether to hold the press.
     bool wantsPress(const PilotView& view);
@@ -60,6 +65,9 @@ public:
 private:
     Eyes eyes_;
     PanelWatch panelUp_;
+    AdWatch adClose_;
+    enum class AdClick { None, Pressed, Released };
+    AdClick adClick_ = AdClick::None;
     int tapPhase_ = 0;
     int panelFrames_ = 0;
     int overFrames_ = 0;

@@ -18,6 +18,10 @@ MenuPilot::~MenuPilot() = default;
 
 void MenuPilot::poll(engine::InputState& next) {
     pilot_->poll(next);
+    if (pilot_->closingAd()) {
+        clicking_ = false;
+        return;
+    }
     if (clicking_) {
         // A click is a press in one frame and the release in the next.
         next.mouseHeld[0] = false;

@@ -1,7 +1,9 @@
 #include "driver/PilotEyes.hpp"
 
+#include "driver/ObjectPaths.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Slider.hpp"
 #include "game/flow/RunStage.hpp"
 #include "game/run/GiraffeControl.hpp"
@@ -83,7 +85,13 @@ std::unique_ptr<AutoPilot> makeAutoPilot(engine::Engine& engine) {
             watch->panels.begin(), watch->panels.end(),
             [](const engine::Ref<engine::GameObject>& p) { return p && p->activeInHierarchy(); });
     };
-    return std::make_unique<AutoPilot>(eyes, panelUp);
+    // An ad screen stops the game while it is open, so there is nothing to look for while it runs.
+    auto adClose = [&engine]() -> std::optional<engine::Vec2> {
+        if (!engine.paused()) return std::nullopt;
+        const engine::Button* close = findTappable(engine, game::names::kCloseAd);
+        return close ? tapPoint(*close) : std::nullopt;
+    };
+    return std::make_unique<AutoPilot>(eyes, panelUp, adClose);
 }
 
 } // namespace driver

@@ -110,7 +110,8 @@ void ScriptRunner::poll(engine::InputState& next) {
         next.mouseHeld[b] = held.mouseHeld[b] || (botOn_ && bot.mouseHeld[b]);
     for (std::size_t k = 0; k < held.keyHeld.size(); ++k)
         next.keyHeld[k] = held.keyHeld[k] || (botOn_ && bot.keyHeld[k]);
-    next.pointer = held.pointer;
+    // The bot moves the mouse only to close an ad.
+    next.pointer = botOn_ && bot_->closingAd() ? bot.pointer : held.pointer;
     next.touches = held.touches;
     next.touchSupported = held.touchSupported;
 }

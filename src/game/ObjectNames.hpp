@@ -38,6 +38,8 @@ inline constexpr char kPowerupNext[] = "PowerupNext";
 inline constexpr char kPowerupPrev[] = "PowerupPrev";
 inline constexpr char kBuyAsset[] = "BuyAsset";
 inline constexpr char kFreeCoins[] = "FreeCoins";
+/// The close button of the house interstitial and rewarded video.
+inline constexpr char kCloseAd[] = "CloseAd";
 inline constexpr char kStatisticsScreen[] = "StatisticsScreen";
 inline constexpr char kChallengePanel[] = "ChallengePanel"; ///< opens with a single-player run
 inline constexpr char kTurnPanel[] = "TurnPanel";           ///< opens with a two-player run

@@ -9,6 +9,7 @@
 #include "engine/ui/Modal.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiKit.hpp"
+#include "platform/HouseAdPause.hpp"
 #include "platform/HouseAdTimer.hpp"
 #include "platform/HouseVideoClip.hpp"
 
@@ -117,10 +118,12 @@ engine::Sprite landscape(int w, int h, bool flight) {
 }
 
 /// A canvas of its own above every other, kept across scene loads, holding one modal.
-engine::Modal& screen(engine::Engine& engine, std::string name, Vec2 panelSize, const engine::Sprite& panel) {
+engine::Modal& screen(engine::Engine& engine, std::string name, Vec2 panelSize, const engine::Sprite& panel,
+                      bool pausesGame = true) {
     GameObject& root = engine.createObject(name);
     root.addComponent<engine::Canvas>().sortingOrder = kSortingOrder;
     engine.dontDestroyOnLoad(root);
+    if (pausesGame) root.addComponent<HouseAdPause>();
     // The boot scene has no event system of its own; the screen brings one so it can be answered there.
     if (!engine::EventSystem::current()) root.addComponent<engine::EventSystem>();
     return ui::modal(root, std::move(name), panelSize, panel, Color::rgb(10, 15, 30, 210));
@@ -221,9 +224,9 @@ void showHouseRewardedVideo(engine::Engine& engine, std::function<void()> closed
 }
 
 void showHouseConsentDialog(engine::Engine& engine, std::function<void(bool allowed)> answered) {
-    engine::Modal& modal =
-        screen(engine, "HouseConsent", {860.0f, 460.0f},
-               roundedCard("house_dialog", 860, 460, Color::rgb(250, 250, 255), Color::rgb(225, 232, 245)));
+    engine::Modal& modal = screen(
+        engine, "HouseConsent", {860.0f, 460.0f},
+        roundedCard("house_dialog", 860, 460, Color::rgb(250, 250, 255), Color::rgb(225, 232, 245)), false);
     GameObject& panel = *modal.panel;
     ui::LabelStyle ink;
     ink.color = kInk;

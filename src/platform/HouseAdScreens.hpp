@@ -9,7 +9,8 @@ class Engine;
 namespace platform {
 
 /// The house ad screens, each a modal on a canvas of its own above everything else that outlives scene
-/// loads, so the game scene may reload under it. Input never reaches the game while one is open.
+/// loads, so the game scene may reload under it. Input never reaches the game while one is open, and game
+/// time stands still.
 /// Their close buttons are named "CloseAd", the consent dialog's "Allow" and "Deny".
 
 /// Seconds before an interstitial can be closed.

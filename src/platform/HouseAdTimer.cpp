@@ -10,7 +10,8 @@ namespace platform {
 
 void HouseAdTimer::update() {
     if (done()) return;
-    elapsed_ += engine::Time::deltaTime();
+    // The game stands still under the ad, but its countdown runs.
+    elapsed_ += engine::Time::unscaledDeltaTime();
     refresh();
 }
 

@@ -12,8 +12,8 @@ class Text;
 
 namespace platform {
 
-/// Holds a house ad's close button back for `seconds` of game time, counting down on its caption
-/// ("Close in 3"), then lets it be pressed.
+/// Holds a house ad's close button back for `seconds`, counting down on its caption
+/// ("Close in 3"), then lets it be pressed. It counts real frame time, since the ad pauses the game.
 class HouseAdTimer : public engine::Component {
 public:
     float seconds = 3.0f;
@@ -26,7 +26,10 @@ public:
     bool done() const { return elapsed_ >= seconds; }
 
 protected:
-    void awake() override { refresh(); }
+    void awake() override {
+        setRunsWhilePaused(true);
+        refresh();
+    }
     void update() override;
 
 private:

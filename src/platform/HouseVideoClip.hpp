@@ -31,6 +31,7 @@ public:
     float barWidth = 880.0f;
 
 protected:
+    void awake() override { setRunsWhilePaused(true); }
     void lateUpdate() override;
 };
 

@@ -106,6 +106,17 @@ TEST(BotThroughTheMenus, PlaysEveryJumpFromTheMenuAndTheProfileAddsThemUp) {
     EXPECT_EQ(kinds.size(), 3u) << profile;
 }
 
+TEST(BotThroughTheMenus, ClosesTheInterstitialShownOnLeavingARunAndPlaysOn) {
+    testsupport::TempFolder dir;
+    // The frame cap only keeps a bot that never closes the ad from hanging the test.
+    const Outcome run = rampflight("--headless --autoplay --ads ok --jumps 2 --seed 4 --frames 40000" +
+                                   testsupport::dataDirArg(dir.path()));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<json> jumps = jsonLines(run.out);
+    ASSERT_EQ(jumps.size(), 2u) << "the second jump comes only after the ad is closed: " << run.out;
+    for (const json& j : jumps) EXPECT_EQ(j["end"], "rest") << j;
+}
+
 TEST(BotThroughTheMenus, PlaysAWholeTwoPlayerMatchToAVerdictThatAgreesWithItsJumps) {
     for (const char* mode : {"trial", "marathon"}) {
         SCOPED_TRACE(mode);
@@ -182,6 +193,24 @@ struct Ending {
     int exitCode;
     const char* named; ///< what stderr must say
 };
+
+TEST(ScriptCommand, TheFreeCoinsVideoPaysFiftyWhenClosedAndNothingWhenAdFree) {
+    struct Case {
+        bool adFree;
+        int exitCode; ///< ad-free: no video, so the wait for its close button fails
+        int cash;
+    };
+    for (const Case& c : {Case{false, 0, 50}, Case{true, 3, 0}}) {
+        SCOPED_TRACE(c.adFree ? "ad-free" : "with ads");
+        testsupport::TempFolder dir;
+        if (c.adFree) std::ofstream(dir.path() / "prefs.json") << R"({"ads": 1})";
+        const Outcome run =
+            rampflight("--headless --ads ok --script '" + std::string(RAMPFLIGHT_SCRIPTS_DIR) +
+                       "/free-coins.txt'" + testsupport::dataDirArg(dir.path()));
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        EXPECT_EQ(profileIn(dir)["cash"], c.cash);
+    }
+}
 
 TEST(ScriptCommand, ABadLineStopsBeforeTheGameAndAFailedWaitOrTapEndsItWithCodeThree) {
     const Ending cases[] = {

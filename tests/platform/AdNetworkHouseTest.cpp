@@ -9,6 +9,7 @@
 #include "platform/Prefs.hpp"
 #include "platform/StorageFake.hpp"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -69,8 +70,8 @@ protected:
         engine.addFrameTask([this] { network.pump(); });
     }
     void run(float seconds) {
-        const float end = engine.timeState().time + seconds;
-        while (engine.timeState().time < end - 1e-4f) engine.frame(0.02f);
+        // Counted in frames: an open ad stops game time.
+        for (long n = std::lround(seconds / 0.02f); n > 0; --n) engine.frame(0.02f);
     }
     engine::Button* button(const char* name) const {
         engine::GameObject* o = engine.find(name);
@@ -127,6 +128,7 @@ TEST_P(HouseAds, LoadAfterTheirTimeAndCloseOnlyAfterTheirDelay) {
     EXPECT_EQ(recorder.take(), std::vector<std::string>{k.loaded});
     show();
     run(0.1f);
+    const float shownAt = engine.timeState().time;
     engine::Button* close = button("CloseAd");
     ASSERT_NE(close, nullptr) << k.title;
     EXPECT_NE(engine::Modal::top(engine), nullptr) << k.title << ": a modal, so the game gets no input";
@@ -134,6 +136,7 @@ TEST_P(HouseAds, LoadAfterTheirTimeAndCloseOnlyAfterTheirDelay) {
     // The game scene reloads under the ad, as it does after Quit.
     engine.loadScene(1);
     run(k.closeDelay - 0.3f);
+    EXPECT_EQ(engine.timeState().time, shownAt) << k.title << ": the game stands still under the ad";
     ASSERT_EQ(button("CloseAd"), close) << k.title << ": kept across the scene load";
     EXPECT_FALSE(close->isInteractable()) << k.title;
     close->press();
@@ -146,6 +149,8 @@ TEST_P(HouseAds, LoadAfterTheirTimeAndCloseOnlyAfterTheirDelay) {
     EXPECT_EQ(recorder.take(), std::vector<std::string>{k.closed});
     EXPECT_EQ(button("CloseAd"), nullptr) << k.title << ": the screen is gone";
     EXPECT_EQ(engine::Modal::top(engine), nullptr);
+    run(0.1f);
+    EXPECT_GT(engine.timeState().time, shownAt) << k.title << ": and goes on once it is closed";
     // Shown once: the next one needs a new load.
     show();
     run(0.05f);

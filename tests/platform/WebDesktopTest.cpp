@@ -39,7 +39,7 @@ platform::WebImage getImage(platform::Web& web, const std::string& url) {
 
 platform::WebLimits smallLimits() {
     platform::WebLimits l;
-    l.totalTimeoutMs = 300;
+    l.totalTimeoutMs = 700; // under the slow route's second, roomy for quick answers on a loaded machine
     l.maxTextBytes = 1000;
     l.maxImageBytes = 20000;
     l.maxImagePixels = 100 * 100;

@@ -44,7 +44,7 @@ protected:
             res.set_content(std::string(4096, ' ') + "{}", "application/json");
         });
         server.http.Get("/slow.json", [](const httplib::Request&, httplib::Response& res) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(800));
+            std::this_thread::sleep_for(std::chrono::milliseconds(3000));
             res.set_content("{}", "application/json");
         });
         analytics.initialize();
@@ -68,7 +68,8 @@ protected:
 
     static platform::WebLimits limits() {
         platform::WebLimits l;
-        l.totalTimeoutMs = 300;
+        // Well under the slow route's answer, yet roomy enough for a loaded machine's quick ones.
+        l.totalTimeoutMs = 1500;
         l.maxTextBytes = 2048;
         return l;
     }

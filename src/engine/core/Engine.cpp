@@ -244,7 +244,8 @@ void Engine::frame(float dt) {
         explicit InFrame(bool& f) : flag(f) { flag = true; }
         ~InFrame() { flag = false; }
     } inFrame(inFrame_);
-    time_.deltaTime = paused_ ? 0.0f : std::clamp(dt, 0.0f, Time::kMaxDeltaTime);
+    time_.unscaledDeltaTime = std::clamp(dt, 0.0f, Time::kMaxDeltaTime);
+    time_.deltaTime = paused_ ? 0.0f : time_.unscaledDeltaTime;
     time_.time += time_.deltaTime;
     input_.snapshot();
     // The user interface takes its share before any gameplay hook reads the input.

@@ -14,6 +14,9 @@ float Time::deltaTime() {
     const TimeState& t = state();
     return t.inFixedStep ? t.fixedDeltaTime : t.deltaTime;
 }
+float Time::unscaledDeltaTime() {
+    return state().unscaledDeltaTime;
+}
 float Time::fixedDeltaTime() {
     return state().fixedDeltaTime;
 }

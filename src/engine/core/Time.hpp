@@ -6,6 +6,8 @@ namespace engine {
 class Time {
 public:
     static float deltaTime();
+    /// The frame's length even while the engine is paused: for screens that run over a paused game.
+    static float unscaledDeltaTime();
     static float fixedDeltaTime();
     static float time();
     static long frameCount();
@@ -20,6 +22,7 @@ public:
 /// The values behind `Time`, owned by the engine.
 struct TimeState {
     float deltaTime = 0.0f;
+    float unscaledDeltaTime = 0.0f;
     float fixedDeltaTime = Time::kFixedDeltaTime;
     float time = 0.0f;
     float accumulator = 0.0f;

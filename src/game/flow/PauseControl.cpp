@@ -43,7 +43,7 @@ void PauseControl::startAgain(int mode) {
 }
 
 bool PauseControl::paused() const {
-    return engine().paused();
+    return holding_;
 }
 
 bool PauseControl::jumpUnderWay() const {
@@ -83,7 +83,9 @@ void PauseControl::onApplicationPause(bool pausedNow) {
 }
 
 void PauseControl::pause() {
-    if (paused()) return;
+    // Already stopped by something else (an ad screen), which lets go of it itself.
+    if (paused() || engine().paused()) return;
+    holding_ = true;
     engine().setPaused(true);
     carried_ = engine().input().current();
     engine::Mixer::active().holdEffects(true);
@@ -92,6 +94,7 @@ void PauseControl::pause() {
 
 void PauseControl::resume() {
     if (!paused()) return;
+    holding_ = false;
     if (engine::Modal* m = panel.get()) m->close();
     keepHeldThrough();
     engine().input().giveBack(carried_);

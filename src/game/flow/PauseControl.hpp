@@ -32,6 +32,7 @@ public:
     void resumePressed();
     void restart();
     void toMenu();
+    /// Whether this pause holds the game; something else (an ad screen) may have stopped it too.
     bool paused() const;
     bool jumpUnderWay() const;
 
@@ -56,6 +57,7 @@ private:
     /// Held when the pause began and not let go since: given back to gameplay on resuming, so a thrust
     /// held through the pause goes on as it would have.
     engine::InputState carried_;
+    bool holding_ = false;
 };
 
 } // namespace game
