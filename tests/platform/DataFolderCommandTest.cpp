@@ -1,6 +1,6 @@
 // The data folder as the real executable meets it: held by another game, or no folder at all.
 #include "platform/FolderLock.hpp"
-#include "support/RampflightCommand.hpp"
+#include "support/Executable.hpp"
 #include "support/TempFolder.hpp"
 
 #include <algorithm>
@@ -13,8 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-testsupport::CommandResult botJump(const fs::path& dataDir) {
-    return testsupport::runRampflight("--headless --run --autoplay --data-dir '" + dataDir.string() + "'");
+testsupport::Outcome botJump(const fs::path& dataDir) {
+    return testsupport::rampflight("--headless --run --autoplay --data-dir '" + dataDir.string() + "'");
 }
 
 TEST(DataFolderCommand, OneGamePerFolderAndTheHolderClearsLeftoverTemporaries) {
@@ -24,7 +24,7 @@ TEST(DataFolderCommand, OneGamePerFolderAndTheHolderClearsLeftoverTemporaries) {
     std::optional<platform::FolderLock> other(std::in_place, dir.path().string());
     ASSERT_TRUE(other->held());
 
-    const testsupport::CommandResult refused = botJump(dir.path());
+    const testsupport::Outcome refused = botJump(dir.path());
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_EQ(refused.out, "") << "no jump is played";
     EXPECT_NE(refused.err.find("another rampflight is using the data folder " + dir.path().string()),
@@ -34,7 +34,7 @@ TEST(DataFolderCommand, OneGamePerFolderAndTheHolderClearsLeftoverTemporaries) {
     EXPECT_TRUE(fs::exists(leftover)) << "it may belong to the game that holds the folder";
 
     other.reset();
-    const testsupport::CommandResult played = botJump(dir.path());
+    const testsupport::Outcome played = botJump(dir.path());
     EXPECT_EQ(played.exitCode, 0) << played.err;
     EXPECT_TRUE(fs::exists(dir.path() / "ZOPH.dat"));
     EXPECT_FALSE(fs::exists(leftover));
@@ -45,7 +45,7 @@ TEST(DataFolderCommand, ResultsThatCannotBeSavedAreToldOnceAndFailTheRun) {
     const fs::path notAFolder = dir.path() / "data";
     std::ofstream(notAFolder) << "a file where the folder should be";
 
-    const testsupport::CommandResult run = botJump(notAFolder);
+    const testsupport::Outcome run = botJump(notAFolder);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.out.find("\"end\":\"rest\""), std::string::npos) << "the jump is played all the same";
     EXPECT_NE(run.err.find("cannot save " + notAFolder.string() + "/ZOPH.dat: Not a directory"),

@@ -1,7 +1,7 @@
 #include "platform/FolderLock.hpp"
 #include "platform/StorageDesktop.hpp"
 #include "profile/UserData.hpp"
-#include "support/RampflightCommand.hpp"
+#include "support/Executable.hpp"
 #include "support/ScopedServices.hpp"
 #include "support/TempFolder.hpp"
 
@@ -11,12 +11,12 @@
 
 namespace {
 
-testsupport::CommandResult printProfile(const std::filesystem::path& dataDir) {
-    return testsupport::runRampflight("--print-profile --data-dir '" + dataDir.string() + "'");
+testsupport::Outcome printProfile(const std::filesystem::path& dataDir) {
+    return testsupport::rampflight("--print-profile --data-dir '" + dataDir.string() + "'");
 }
 
 std::string runPrintProfile(const std::filesystem::path& dataDir) {
-    const testsupport::CommandResult run = printProfile(dataDir);
+    const testsupport::Outcome run = printProfile(dataDir);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     return run.out;
 }
@@ -54,15 +54,15 @@ TEST(PrintProfileCommand, WorksWhileAGameHoldsTheFolder) {
     ASSERT_TRUE(game.held());
 
     EXPECT_EQ(nlohmann::json::parse(runPrintProfile(dir.path()))["cash"], 77);
-    const testsupport::CommandResult report =
-        testsupport::runRampflight("--print-services --data-dir '" + dir.path().string() + "'");
+    const testsupport::Outcome report =
+        testsupport::rampflight("--print-services --data-dir '" + dir.path().string() + "'");
     EXPECT_EQ(report.exitCode, 0) << report.err;
 }
 
 TEST(PrintProfileCommand, ADamagedFileIsReportedNotPrintedAsDefaults) {
     testsupport::TempFolder dir;
     std::ofstream(dir.path() / "ZOPH.dat") << "not a save file";
-    const testsupport::CommandResult run = printProfile(dir.path());
+    const testsupport::Outcome run = printProfile(dir.path());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("damaged"), std::string::npos) << run.err;
