@@ -86,6 +86,9 @@ public:
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
+    /// Registration order: the order hooks run in, and what orders anything that must not depend on memory
+    /// addresses (contact reports).
+    std::uint64_t serial() const { return serial_; }
     /// Enabled, not destroyed, and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
 

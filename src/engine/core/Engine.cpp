@@ -213,6 +213,7 @@ void Engine::buildScene(int index) {
         if (o->alive() && !o->parent_ && !o->dontDestroyOnLoad_) destroy(*o);
     }
     flushDestroyed();
+    physics_->renew();
     activeScene_ = index;
     SceneBuilder build = it->second; // the builder may register scenes itself
     batch([&] { build(*this); });

@@ -28,6 +28,14 @@ void Random::setSeed(std::uint64_t seed) {
     if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0) s_[0] = 1;
 }
 
+void Random::setState(const State& state) {
+    if ((state[0] | state[1] | state[2] | state[3]) == 0) {
+        setSeed(0);
+        return;
+    }
+    for (std::size_t i = 0; i < state.size(); ++i) s_[i] = state[i];
+}
+
 std::uint32_t Random::next() {
     std::uint32_t result = rotl(s_[1] * 5, 7) * 9;
     std::uint32_t t = s_[1] << 9;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace engine {
@@ -13,6 +14,12 @@ class Random {
 public:
     explicit Random(std::uint64_t seed = 1) { setSeed(seed); }
     void setSeed(std::uint64_t seed);
+
+    /// The whole state: a generator given it back goes on with the same numbers (replays).
+    using State = std::array<std::uint32_t, 4>;
+    State state() const { return {s_[0], s_[1], s_[2], s_[3]}; }
+    /// An all-zero state, which the generator cannot leave, is taken as the state of seed 0.
+    void setState(const State& state);
 
     /// Uniform in [0, 1].
     float value();

@@ -49,6 +49,8 @@ struct PhysicsWorld::Impl : private b2ContactListener {
     ~Impl() override;
 
     b2World& world() { return *world_; }
+    /// See `PhysicsWorld::renew`.
+    void renew();
     b2Body* createBody(const b2BodyDef& def, GameObject& owner);
     void destroyBody(b2Body* body, GameObject& owner);
     void addDynamic(Rigidbody2D& rb);
@@ -81,6 +83,10 @@ struct PhysicsWorld::Impl : private b2ContactListener {
         bool entered = false;
     };
     using Pair = std::pair<Collider2D*, Collider2D*>;
+    /// Pairs in the order their colliders were made, so reports come in the same order in every process.
+    struct PairLess {
+        bool operator()(const Pair& x, const Pair& y) const;
+    };
 
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
@@ -93,7 +99,7 @@ struct PhysicsWorld::Impl : private b2ContactListener {
     /// Whether a pair whose enter was delivered still touches.
     bool stillTouching(const Pair& p) const;
 
-    std::map<Pair, PairState> pairs_;
+    std::map<Pair, PairState, PairLess> pairs_;
     // The pairs whose enter was delivered, in the map's order: what each step sends a stay to.
     std::vector<Pair> entered_;
     std::vector<Event> events_;

@@ -28,6 +28,10 @@ void PhysicsWorld::setAllowSleeping(bool on) {
     impl_->world_->SetAllowSleeping(on);
 }
 
+void PhysicsWorld::renew() {
+    impl_->renew();
+}
+
 std::size_t PhysicsWorld::bodyCount() const {
     return static_cast<std::size_t>(impl_->world_->GetBodyCount());
 }
@@ -59,6 +63,17 @@ void PhysicsWorld::teleport(GameObject& object) {
 PhysicsWorld::Impl::Impl(Engine& engine)
     : engine_(engine), world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
     world_->SetContactListener(this);
+}
+
+void PhysicsWorld::Impl::renew() {
+    if (world_->GetBodyCount() > 0 || !joints_.empty() || !pendingColliders_.empty() || !pendingJoints_.empty() ||
+        !pendingPushes_.empty() || !pairs_.empty())
+        return;
+    auto fresh = std::make_unique<b2World>(world_->GetGravity());
+    fresh->SetAllowSleeping(world_->GetAllowSleeping());
+    fresh->SetContactListener(this);
+    world_->SetContactListener(nullptr);
+    world_ = std::move(fresh);
 }
 
 PhysicsWorld::Impl::~Impl() {
@@ -174,14 +189,20 @@ void PhysicsWorld::Impl::teleport(GameObject& object) {
     }
 }
 
+bool PhysicsWorld::Impl::PairLess::operator()(const Pair& x, const Pair& y) const {
+    const auto key = [](const Pair& p) { return std::pair{p.first->serial(), p.second->serial()}; };
+    return key(x) < key(y);
+}
+
 bool PhysicsWorld::Impl::stillTouching(const Pair& p) const {
-    return std::binary_search(entered_.begin(), entered_.end(), p);
+    return std::binary_search(entered_.begin(), entered_.end(), p, PairLess{});
 }
 
 PhysicsWorld::Impl::Pair PhysicsWorld::Impl::pairOf(b2Contact* contact) {
     auto* a = reinterpret_cast<Collider2D*>(contact->GetFixtureA()->GetUserData().pointer);
     auto* b = reinterpret_cast<Collider2D*>(contact->GetFixtureB()->GetUserData().pointer);
-    return a < b ? Pair{a, b} : Pair{b, a};
+    if (!a || !b) return {a, b};
+    return a->serial() < b->serial() ? Pair{a, b} : Pair{b, a};
 }
 
 void PhysicsWorld::Impl::BeginContact(b2Contact* contact) {
@@ -194,12 +215,13 @@ void PhysicsWorld::Impl::BeginContact(b2Contact* contact) {
 void PhysicsWorld::Impl::EndContact(b2Contact* contact) {
     if (!contact->GetFixtureA()->IsSensor() && !contact->GetFixtureB()->IsSensor()) return;
     Pair p = pairOf(contact);
+    if (!p.first || !p.second) return;
     auto it = pairs_.find(p);
     if (it == pairs_.end()) return;
     if (--it->second.count <= 0) {
         bool entered = it->second.entered;
         pairs_.erase(it);
-        if (entered) entered_.erase(std::lower_bound(entered_.begin(), entered_.end(), p));
+        if (entered) entered_.erase(std::lower_bound(entered_.begin(), entered_.end(), p, PairLess{}));
         events_.push_back({EventKind::Exit, p.first, p.second, entered});
     }
 }
@@ -242,7 +264,7 @@ void PhysicsWorld::Impl::dispatchEvents() {
             if (!e.a->alive() || !e.b->alive() || it == pairs_.end()) continue;
             if (!it->second.entered) {
                 it->second.entered = true;
-                entered_.insert(std::lower_bound(entered_.begin(), entered_.end(), it->first), it->first);
+                entered_.insert(std::lower_bound(entered_.begin(), entered_.end(), it->first, PairLess{}), it->first);
             }
             deliver(e.kind, *e.a, *e.b);
             if (e.a->alive() && e.b->alive()) deliver(e.kind, *e.b, *e.a);

@@ -25,6 +25,11 @@ public:
     /// Bodies at rest fall asleep by default (cheaper steps); benchmarks keep every body awake.
     void setAllowSleeping(bool on);
 
+    /// Starts over with a fresh Box2D world (same gravity and sleeping) when nothing lives in this one: a
+    /// scene then plays the same whatever ran before it (Box2D's own id pools and lists keep a history).
+    /// Nothing happens while a body, joint or contact is still around.
+    void renew();
+
     std::size_t bodyCount() const;
     std::size_t touchingPairCount() const;
     /// Wall-clock seconds spent inside Box2D's own step so far: what benchmarks weigh the engine against.
