@@ -30,7 +30,7 @@ void BM_WholeBotJump(benchmark::State& state) {
         driver::JumpPlan plan;
         plan.hero = hero;
         plan.seed = 7;
-        driver::JumpSummary s = driver::playJump(engine, plan);
+        game::JumpSummary s = driver::playJump(engine, plan);
         simulated += s.seconds;
         frames += s.frames;
         box2d += engine.physics().box2dSeconds();

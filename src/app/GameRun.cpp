@@ -41,7 +41,7 @@ int headlessJump(const Options& opt) {
     plan.autoplay = opt.autoplay;
     if (opt.frames) plan.maxFrames = *opt.frames;
     if (display) plan.stopAfter = [&](engine::Engine& e) { return shot.takeIfDue(e, *display); };
-    driver::JumpSummary summary = driver::playJump(engine, plan);
+    game::JumpSummary summary = driver::playJump(engine, plan);
     std::cout << summary.toJson() << std::endl;
     return shot.exitCode(engine);
 }

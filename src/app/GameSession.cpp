@@ -119,7 +119,7 @@ int playSession(const Options& opt, engine::Display* window) {
     const bool countMatches = !opt.run && opt.mode != 0 && !opt.script;
     ProgressLine progress(jumps);
     runFrames(engine, window ? Pace::RealTime : Pace::Fixed, opt.frames, [&] {
-        if (std::optional<driver::JumpSummary> jump = watch.afterFrame(engine); jump && !window)
+        if (std::optional<game::JumpSummary> jump = watch.afterFrame(engine); jump && !window)
             std::cout << jump->toJson() << std::endl;
         if (std::optional<std::string> match = matches.afterFrame(engine); match && !window)
             std::cout << *match << std::endl;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/run/JumpSummary.hpp"
 #include "game/tables/PowerupLevels.hpp"
 
 #include <cstdint>
@@ -11,37 +12,7 @@ namespace engine {
 class Engine;
 }
 
-namespace game {
-class RunStage;
-}
-
 namespace driver {
-
-/// How a headless jump went.
-struct JumpSummary {
-    int hero = 0;
-    std::uint64_t seed = 0;
-    long frames = 0;
-    double seconds = 0.0; ///< simulated
-    int distance = 0;
-    int coins = 0;
-    int boosts = 0;
-    int rims = 0;
-    int hits = 0;
-    int frontflips = 0;
-    int backflips = 0;
-    float altitude = 0.0f;
-    float longestair = 0.0f;
-    /// "rest" (the hero came to rest with an empty bar), "frame-limit", "stopped" (by the caller), "quit" or
-    /// "no-hero".
-    std::string end;
-
-    /// One line of JSON, keys in the order above.
-    std::string toJson() const;
-
-    /// The hero and the run record's results of the jump on `stage`; the caller fills in the rest.
-    static JumpSummary ofRecord(const game::RunStage& stage);
-};
 
 struct JumpPlan {
     /// Hero kind 0..3, or anything else for the profile's choice.
@@ -63,6 +34,6 @@ constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
 /// Plays one single-player jump in `engine` (which draws nothing and was made with `plan.seed`): registers
 /// the scenes, starts the jump directly, lets the bot play if asked and runs fixed frames until the jump is
 /// over or the frame limit is reached.
-JumpSummary playJump(engine::Engine& engine, const JumpPlan& plan);
+game::JumpSummary playJump(engine::Engine& engine, const JumpPlan& plan);
 
 } // namespace driver

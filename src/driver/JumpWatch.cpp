@@ -9,7 +9,7 @@ bool JumpWatch::settled() const {
     return !stage_ || !stage_->transitionRunning();
 }
 
-std::optional<JumpSummary> JumpWatch::afterFrame(engine::Engine& engine) {
+std::optional<game::JumpSummary> JumpWatch::afterFrame(engine::Engine& engine) {
     if (!stage_) {
         // A new game scene: nothing flown in it yet.
         stage_ = game::RunStage::find(engine);
@@ -28,7 +28,7 @@ std::optional<JumpSummary> JumpWatch::afterFrame(engine::Engine& engine) {
     if (!stage_->jumpOver()) return std::nullopt;
     over_ = true;
     ++finished_;
-    JumpSummary s = JumpSummary::ofRecord(*stage_);
+    game::JumpSummary s = game::JumpSummary::ofRecord(*stage_);
     s.seed = seed_;
     s.frames = frames_;
     s.seconds = engine.timeState().time - startedAt_;

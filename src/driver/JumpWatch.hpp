@@ -24,7 +24,7 @@ public:
     explicit JumpWatch(std::uint64_t seed) : seed_(seed) {}
 
     /// Call after every frame: the summary of a jump that ended in it.
-    std::optional<JumpSummary> afterFrame(engine::Engine& engine);
+    std::optional<game::JumpSummary> afterFrame(engine::Engine& engine);
     long finished() const { return finished_; }
     /// Nothing is left to show of the last jump: no end-of-run transition is still zooming towards its
     /// window.

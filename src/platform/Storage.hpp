@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -44,6 +45,10 @@ public:
     /// Renames `path` to a free name beside it, "<path>.bad-<stamp>", so that damaged data is kept for
     /// recovery instead of being written over. Returns the new path.
     virtual std::string moveAside(const std::string& path) = 0;
+    /// The names (not paths) of the regular files right in `folder`, sorted; none when it is missing.
+    virtual std::vector<std::string> listFiles(const std::string& folder) = 0;
+    /// Removes the file at `path`; a missing file is no error.
+    virtual void removeFile(const std::string& path) = 0;
 };
 
 } // namespace platform

@@ -230,6 +230,33 @@ std::string StorageDesktop::moveAside(const std::string& path) {
     return target;
 }
 
+std::vector<std::string> StorageDesktop::listFiles(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec) {
+        if (ec == std::errc::no_such_file_or_directory) return names;
+        const StorageError e("cannot list", folder, ec.message());
+        tell("read", folder, e);
+        throw e;
+    }
+    for (const fs::directory_entry& entry : it) {
+        std::error_code kind;
+        if (entry.is_regular_file(kind) && !entry.is_symlink(kind))
+            names.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+void StorageDesktop::removeFile(const std::string& path) {
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return;
+    const StorageError e("cannot remove", path, std::strerror(errno));
+    writesFailed_ = true;
+    tell("remove", path, e);
+    throw e;
+}
+
 void StorageDesktop::tell(const char* doing, const std::string& path, const StorageError& error) {
     // Once per kind: a full disk refuses every save, and one line says it.
     if (!told_.insert(std::string(doing) + ": " + error.reason()).second) return;

@@ -39,6 +39,8 @@ public:
     std::string readFile(const std::string& path) override;
     void writeFile(const std::string& path, std::string_view bytes) override;
     std::string moveAside(const std::string& path) override;
+    std::vector<std::string> listFiles(const std::string& folder) override;
+    void removeFile(const std::string& path) override;
 
     /// Whether a write or a move aside has failed since this was made: data the game meant to keep is lost.
     bool writesFailed() const { return writesFailed_; }

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -31,6 +32,22 @@ public:
         files[target] = std::move(it->second);
         files.erase(path);
         return target;
+    }
+
+    std::vector<std::string> listFiles(const std::string& folder) override {
+        if (failReads) throw StorageError("cannot list " + folder + ": Input/output error");
+        std::vector<std::string> names;
+        const std::string prefix = folder + "/";
+        for (const auto& [path, bytes] : files) {
+            if (path.compare(0, prefix.size(), prefix) != 0) continue;
+            const std::string rest = path.substr(prefix.size());
+            if (rest.find('/') == std::string::npos) names.push_back(rest);
+        }
+        return names;
+    }
+    void removeFile(const std::string& path) override {
+        if (failWrites) throw StorageError("cannot remove " + path + ": Read-only file system");
+        files.erase(path);
     }
 
     std::map<std::string, std::string> files;

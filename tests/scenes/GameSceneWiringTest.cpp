@@ -222,7 +222,7 @@ TEST_F(GameSceneWiring, ABotJumpReachesTheProfileAnalyticsAndGameServices) {
     driver::JumpPlan plan;
     plan.hero = 2;
     plan.seed = 7;
-    const driver::JumpSummary s = driver::playJump(engine, plan);
+    const game::JumpSummary s = driver::playJump(engine, plan);
     ASSERT_EQ(s.end, "rest");
     EXPECT_GT(s.coins, 0) << s.toJson();
     EXPECT_EQ(s.coins, SM::coins);

@@ -26,9 +26,9 @@
 namespace {
 
 using driver::JumpPlan;
-using driver::JumpSummary;
+using game::JumpSummary;
 
-JumpSummary botJump(int hero, std::uint64_t seed) {
+game::JumpSummary botJump(int hero, std::uint64_t seed) {
     engine::Engine engine(seed);
     JumpPlan plan;
     plan.hero = hero;
@@ -41,8 +41,8 @@ class BotJump : public testing::TestWithParam<int> {};
 // A whole jump per hero, twice: the bot flies it to the end, and the same seed gives the same jump.
 TEST_P(BotJump, EndsAtRestAndRepeatsExactly) {
     const int hero = GetParam();
-    JumpSummary first = botJump(hero, 7);
-    JumpSummary again = botJump(hero, 7);
+    game::JumpSummary first = botJump(hero, 7);
+    game::JumpSummary again = botJump(hero, 7);
     EXPECT_EQ(first.end, "rest");
     EXPECT_EQ(first.hero, hero);
     EXPECT_LT(first.frames, JumpPlan{}.maxFrames);
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Heroes, BotJump, testing::Range(0, game::kHeroCount));
 TEST(BotJumpSeeds, ThePugOfSeedTenCountsItsLandingsAndItsAirtime) {
     // This jump once reported no hit and no airtime in 43 s: the pug slid on its feet, below a trigger that
     // did not reach the ground, so no landing ever registered.
-    JumpSummary s = botJump(2, 10);
+    game::JumpSummary s = botJump(2, 10);
     EXPECT_EQ(s.end, "rest");
     EXPECT_GT(s.hits, 0) << s.toJson();
     EXPECT_GT(s.longestair, 1.0f) << s.toJson();
@@ -67,7 +67,7 @@ TEST(BotJumpSeeds, OtherGroundGivesAnotherJump) {
 }
 
 TEST(JumpSummaryLine, IsOneJsonObjectWithItsKeysInOrder) {
-    JumpSummary s;
+    game::JumpSummary s;
     s.hero = 2;
     s.seed = 9;
     s.seconds = 12.3456;
@@ -91,7 +91,7 @@ TEST(HeadlessJump, WithoutAPlayerTheJumpWaitsAndRunsOutOfFrames) {
     JumpPlan plan;
     plan.autoplay = false;
     plan.maxFrames = 900;
-    JumpSummary s = driver::playJump(engine, plan);
+    game::JumpSummary s = driver::playJump(engine, plan);
     EXPECT_EQ(s.end, "frame-limit");
     EXPECT_EQ(s.frames, 900);
     // The ramp still launched the hero on its own.

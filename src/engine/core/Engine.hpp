@@ -95,6 +95,9 @@ public:
     Input& input() { return input_; }
     const Input& input() const { return input_; }
     Random& random() { return random_; }
+    const Random& random() const { return random_; }
+    /// The seed the engine was made with.
+    std::uint64_t seed() const { return seed_; }
     /// A seed for a component's own generator (particles), so it never shifts `random()`: the n-th call on
     /// engines made with the same seed gives the same value, whatever else the process runs.
     std::uint64_t nextStreamSeed();

@@ -39,7 +39,7 @@ struct Frozen {
     bool stood = true;
 };
 
-driver::JumpSummary jump(engine::Key key, long pauseAt, long pauseFrames, Frozen* frozen = nullptr) {
+game::JumpSummary jump(engine::Key key, long pauseAt, long pauseFrames, Frozen* frozen = nullptr) {
     auto mixer = engine::Mixer::createNull();
     engine::Engine engine(7);
     engine.input().setSource(
@@ -73,7 +73,7 @@ driver::JumpSummary jump(engine::Key key, long pauseAt, long pauseFrames, Frozen
 }
 
 TEST(PausedJump, ResumedItEndsExactlyAsTheJumpThatNeverPaused) {
-    const driver::JumpSummary plain = jump(engine::Key::P, -1, 0);
+    const game::JumpSummary plain = jump(engine::Key::P, -1, 0);
     ASSERT_EQ(plain.end, "rest") << plain.toJson();
     struct Case {
         engine::Key key;
@@ -84,7 +84,7 @@ TEST(PausedJump, ResumedItEndsExactlyAsTheJumpThatNeverPaused) {
     for (const Case& c : {Case{engine::Key::P, 400, 600}, Case{engine::Key::Escape, 900, 37},
                           Case{engine::Key::P, 60, 240}}) {
         Frozen frozen;
-        driver::JumpSummary paused = jump(c.key, c.at, c.frames, &frozen);
+        game::JumpSummary paused = jump(c.key, c.at, c.frames, &frozen);
         EXPECT_TRUE(frozen.checked);
         EXPECT_TRUE(frozen.stood) << "the jump moved while paused at " << c.at;
         EXPECT_EQ(paused.frames, plain.frames + c.frames) << "loop frames include the paused ones";

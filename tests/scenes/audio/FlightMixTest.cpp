@@ -15,7 +15,7 @@ namespace {
 
 /// What the motion sounds did over one jump.
 struct Heard {
-    driver::JumpSummary jump;
+    game::JumpSummary jump;
     float peak = 0.0f;
     bool wind = false;
     bool slide = false;

@@ -61,7 +61,7 @@ double rideSeconds(int hero) {
 
 /// One jump of `hero`: a 0.15 s tap `tapAt` seconds after the countdown ends, then a hold until the bar is
 /// empty, then hands off.
-driver::JumpSummary tappedJump(int hero, double tapAt) {
+game::JumpSummary tappedJump(int hero, double tapAt) {
     engine::Engine engine(1);
     auto input = std::make_unique<engine::ScriptedInput>();
     engine::ScriptedInput& keys = *input;
@@ -98,7 +98,7 @@ TEST_P(LaunchTap, ATapAnywhereOnTheRampThenAHoldStillFlies) {
     const double ride = rideSeconds(hero);
     ASSERT_GT(ride, 0.0) << "the ramp released the hero on its own";
     for (double at : tapMoments(ride)) {
-        driver::JumpSummary s = tappedJump(hero, at);
+        game::JumpSummary s = tappedJump(hero, at);
         std::cout << game::heroTraits(hero).name << " tap " << at << " s: " << s.toJson() << '\n';
         EXPECT_GE(s.distance, kLeastMetres) << "tap at " << at << " s of a " << ride << " s ride";
     }
