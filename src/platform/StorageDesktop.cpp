@@ -235,7 +235,7 @@ std::vector<std::string> StorageDesktop::listFiles(const std::string& folder) {
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
     if (ec) {
-        if (ec == std::errc::no_such_file_or_directory) return names;
+        if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) return names;
         const StorageError e("cannot list", folder, ec.message());
         tell("read", folder, e);
         throw e;

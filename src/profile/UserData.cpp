@@ -120,10 +120,14 @@ void UserData::Save() {
             if (storage->exists(path)) storage->moveAside(path);
             keepFileAside_ = false;
         }
-        storage->writeFile(path, SaveFile::encode(toGameData()));
+        storage->writeFile(path, saveBytes());
     } catch (const std::exception& e) {
         PlatformSafeMessage(std::string("Failed to Save: ") + e.what());
     }
+}
+
+std::string UserData::saveBytes() const {
+    return SaveFile::encode(toGameData());
 }
 
 void UserData::PlatformSafeMessage(std::string_view) {}

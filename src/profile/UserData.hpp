@@ -85,6 +85,8 @@ public:
     const std::string& loadFailure() const { return loadFailure_; }
     /// Writes all fields to the save file. On failure the previous file stays as it was.
     void Save();
+    /// The save file's bytes for the fields as they are now (what `Save` writes).
+    std::string saveBytes() const;
     /// Where `Load` and `Save` hand their failure text. It shows and logs nothing, by design: the game
     /// carries on with the profile in memory.
     static void PlatformSafeMessage(std::string_view message);

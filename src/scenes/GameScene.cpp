@@ -8,6 +8,7 @@
 #include "game/ObjectNames.hpp"
 #include "game/flow/RunStage.hpp"
 #include "game/flow/enableEndWindow.hpp"
+#include "game/replay/ReplayRecorder.hpp"
 #include "game/run/CameraFollow.hpp"
 #include "game/run/CollectWithOtherParts.hpp"
 #include "game/run/GiraffeControl.hpp"
@@ -98,6 +99,9 @@ void registerScenes(engine::Engine& engine, const LaunchOptions& launch) {
 }
 
 void buildGameScene(engine::Engine& e, const LaunchOptions& launch) {
+    // Before anything draws a random number: a replay builds the same world from here.
+    const game::ClockMoment sceneStart = game::ClockMoment::of(e);
+    e.createObject("ReplayRecorder").addComponent<game::ReplayRecorder>().sceneStart = sceneStart;
     // The profile first: everything after it may read it when it wakes. The reporter next, so that it is in
     // place before anything reports.
     e.createObject("UserData").addComponent<game::UserData>();

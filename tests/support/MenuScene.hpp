@@ -84,7 +84,9 @@ public:
     explicit JournalStorage(Journal& journal) : journal_(journal) {}
     void writeFile(const std::string& path, std::string_view bytes) override {
         StorageFake::writeFile(path, bytes);
-        journal_.add("save mute=" + std::to_string(savedMute(bytes)));
+        // Only the save file: replays are kept beside it.
+        if (path.ends_with(game::SaveFile::kFileName))
+            journal_.add("save mute=" + std::to_string(savedMute(bytes)));
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.hpp"
 #include "game/ObjectNames.hpp"
 #include "game/flow/RunStart.hpp"
+#include "game/replay/ReplayRecorder.hpp"
 #include "game/run/CameraFollow.hpp"
 #include "game/run/ScoreManager.hpp"
 #include "profile/UserData.hpp"
@@ -32,6 +33,10 @@ void setFollowCoefficients(CameraFollow* follow) {
 } // namespace
 
 void Go::go() {
+    if (ScoreManager::multi == 0) {
+        if (ReplayRecorder* recorder = ReplayRecorder::Instance.get())
+            recorder->runStarting(ReplayStart::Menu);
+    }
     Sounds::PlayClick();
     UserData* profile = UserData::Instance.get();
     const engine::Ref<engine::GameObject>* heroes[] = {&giraffe, &rhino, &pug, &croco};

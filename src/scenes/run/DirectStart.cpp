@@ -2,6 +2,7 @@
 
 #include "game/flow/RunStage.hpp"
 #include "game/flow/RunStart.hpp"
+#include "game/replay/ReplayRecorder.hpp"
 #include "game/run/counter.hpp"
 #include "profile/UserData.hpp"
 #include "services/AnalyticsLogs.hpp"
@@ -14,6 +15,8 @@ void DirectStart::awake() {
         setEnabled(false);
         return;
     }
+    if (game::ReplayRecorder* recorder = game::ReplayRecorder::Instance.get())
+        recorder->runStarting(game::ReplayStart::Direct);
     const bool asked = hero >= 0 && hero < game::kHeroCount;
     game::UserData* profile = game::UserData::Instance.get();
     const int kind = asked ? hero : game::heroForChoice(profile ? profile->chero : 0);

@@ -1,0 +1,139 @@
+#include "game/replay/ReplayRecorder.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Input.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "game/flow/RunStage.hpp"
+#include "game/replay/ReplayShelf.hpp"
+#include "game/run/JumpSummary.hpp"
+#include "game/run/ScoreManager.hpp"
+#include "game/run/counter.hpp"
+#include "platform/Services.hpp"
+#include "platform/Storage.hpp"
+#include "profile/UserData.hpp"
+#include "ui/Sounds.hpp"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace game {
+
+namespace {
+
+using engine::Input;
+using engine::Key;
+
+FrameInput seenThisFrame(const engine::Engine& engine) {
+    FrameInput f;
+    f.dt = engine.timeState().unscaledDeltaTime;
+    f.paused = engine.paused();
+    f.muted = Sounds::muted();
+    f.mouse = Input::getMouseButton(0);
+    f.mouseDown = Input::getMouseButtonDown(0);
+    f.mouseUp = Input::getMouseButtonUp(0);
+    f.space = Input::getKey(Key::Space);
+    f.spaceDown = Input::getKeyDown(Key::Space);
+    f.spaceUp = Input::getKeyUp(Key::Space);
+    f.touchSupported = Input::touchSupported();
+    const int touches = Input::touchCount();
+    f.touches = static_cast<std::uint8_t>(std::clamp(touches, 0, 63));
+    for (int i = 0; i < touches; ++i)
+        if (Input::getTouch(i).phase == engine::TouchPhase::Began) f.touchBegan = true;
+    return f;
+}
+
+void keepOnShelf(const Replay& replay) {
+    platform::Storage* storage = platform::services().storage;
+    if (!storage) return;
+    try {
+        ReplayShelf(*storage).keep(replay);
+    } catch (const std::exception&) {
+        // The storage has told the player once; the game goes on without this replay.
+    }
+}
+
+} // namespace
+
+void ReplayRecorder::awake() {
+    Instance.take(this);
+    setRunsWhilePaused(true);
+}
+
+void ReplayRecorder::onDestroy() {
+    Instance.release(*this);
+}
+
+void ReplayRecorder::runStarting(ReplayStart start) {
+    RunStage* stage = RunStage::find(engine());
+    if (!stage) return;
+    stage_ = stage;
+    Replay r;
+    r.gameVersion = RAMPFLIGHT_VERSION;
+    r.seed = engine().seed();
+    r.start = start;
+    r.scene = sceneStart;
+    r.run = ClockMoment::of(engine());
+    if (const UserData* profile = UserData::Instance.get()) r.profile = profile->saveBytes();
+    replay_ = std::move(r);
+    first_ = true;
+    gameFrames_ = 0;
+    countdownAt_.reset();
+    nextPoseAt_ = 0.0f;
+}
+
+void ReplayRecorder::lateUpdate() {
+    RunStage* stage = stage_.get();
+    if (!replay_ || !stage) return;
+    record(*stage);
+    if (stage->jumpOver()) finish(*stage);
+}
+
+void ReplayRecorder::record(RunStage& stage) {
+    const engine::TimeState& clock = engine().timeState();
+    if (first_) {
+        // What the start chose: the hero being flown and the powerups moved into the run.
+        first_ = false;
+        replay_->hero = stage.heroKind();
+        replay_->powerups = {ScoreManager::bought0, ScoreManager::bought1, ScoreManager::bought2,
+                             ScoreManager::bought3, ScoreManager::bought4, ScoreManager::bought5};
+        startedAt_ = clock.time;
+    }
+    replay_->addFrame(seenThisFrame(engine()));
+    if (engine().paused()) return;
+    ++gameFrames_;
+    samplePose(stage);
+}
+
+void ReplayRecorder::samplePose(RunStage& stage) {
+    const float now = engine().timeState().time;
+    if (!countdownAt_) {
+        const counter* countdown = stage.countdown.get();
+        if (!countdown || !countdown->enabled()) return;
+        countdownAt_ = now;
+    }
+    const engine::Rigidbody2D* body = stage.hero();
+    const float t = now - *countdownAt_;
+    if (!body || t + 1e-4f < nextPoseAt_) return;
+    const engine::Vec3 at = body->transform().position();
+    replay_->ghost.samples.push_back({t, at.x, at.y, body->rotation()});
+    nextPoseAt_ += GhostTrack::kSampleInterval;
+}
+
+void ReplayRecorder::finish(RunStage& stage) {
+    JumpSummary s = JumpSummary::ofRecord(stage);
+    s.seed = replay_->seed;
+    s.frames = gameFrames_;
+    s.seconds = engine().timeState().time - startedAt_;
+    s.end = "rest";
+    replay_->summary = s.toJson();
+    replay_->ghost.distance = s.distance;
+    if (keep) {
+        keep(*replay_);
+    } else {
+        keepOnShelf(*replay_);
+    }
+    replay_.reset();
+    stage_.reset();
+}
+
+} // namespace game
