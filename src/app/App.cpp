@@ -5,6 +5,7 @@
 #include "app/GameRun.hpp"
 #include "app/Options.hpp"
 #include "app/PendingScreenshot.hpp"
+#include "app/ReplayRun.hpp"
 #include "driver/Script.hpp"
 #include "engine/audio/Mixer.hpp"
 #include "engine/core/Engine.hpp"
@@ -184,6 +185,10 @@ int run(int argc, char** argv) {
         "--promo-feed", promoFeed,
         "Address of the cross-promotion feed, or off (else $RAMPFLIGHT_PROMO_FEED; off when headless)");
     cli.add_flag("--sandbox", opt.sandbox, "Run the physics sandbox scene instead of the game");
+    std::string replay;
+    cli.add_option("--replay", replay,
+                   "Play a recorded jump back (a file from the data folder's replays) and print its summary")
+        ->check(notEmpty);
     std::string size;
     cli.add_option("--size", size,
                    "Window or offscreen size, WxH (default: the last window's, else 1280x720)")
@@ -222,17 +227,18 @@ int run(int argc, char** argv) {
         std::fprintf(stderr, "rampflight: %s\n", e.what());
         return kBadCommandLine;
     }
+    // A replay plays on a scratch copy of its own profile and touches no data folder.
+    if (!replay.empty()) return replayFile(opt, replay);
     // Every platform service is in place before any scene loads, and outlives every engine.
     // Printing and the sandbox keep nothing, so they work beside a running game.
     const bool keepsNothing = opt.printProfile || opt.printServices || opt.sandbox;
     std::optional<DesktopServices> desktop;
     try {
-        desktop.emplace(
-            opt.dataDir.empty() ? platform::StorageDesktop::defaultFolder()
-                                : std::filesystem::path(opt.dataDir),
-            consentState,
-            opt.ads.value_or(opt.headless ? platform::AdsMode::None : platform::AdsMode::Ok),
-            opt.signIn, keepsNothing ? FolderUse::Look : FolderUse::Play);
+        desktop.emplace(opt.dataDir.empty() ? platform::StorageDesktop::defaultFolder()
+                                            : std::filesystem::path(opt.dataDir),
+                        consentState,
+                        opt.ads.value_or(opt.headless ? platform::AdsMode::None : platform::AdsMode::Ok),
+                        opt.signIn, keepsNothing ? FolderUse::Look : FolderUse::Play);
     } catch (const platform::FolderBusy& e) {
         std::fprintf(stderr, "rampflight: %s\n", e.what());
         return 1;

@@ -1,10 +1,10 @@
 #include "driver/JumpSession.hpp"
 
+#include "driver/JumpWatch.hpp"
 #include "driver/PilotEyes.hpp"
 #include "engine/core/Engine.hpp"
 #include "game/flow/RunStage.hpp"
 #include "scenes/GameScene.hpp"
-
 
 namespace driver {
 
@@ -14,21 +14,24 @@ game::JumpSummary playJump(engine::Engine& engine, const JumpPlan& plan) {
     engine.loadSceneNow(scenes::kGameScene);
 
     engine::Ref<game::RunStage> stage = game::RunStage::find(engine);
+    // A finished jump is summed up as every other one is; the rest is told here.
+    JumpWatch watch(plan.seed);
+    std::optional<game::JumpSummary> ended;
     long frames = 0;
     bool stopped = false;
-    while (stage && !stage->jumpOver() && frames < plan.maxFrames && !engine.quitRequested() && !stopped) {
+    while (stage && !ended && frames < plan.maxFrames && !engine.quitRequested() && !stopped) {
         engine.frame(kHeadlessFrameTime);
         ++frames;
+        ended = watch.afterFrame(engine);
         stopped = plan.stopAfter && plan.stopAfter(engine);
     }
+    if (ended) return *ended;
     game::JumpSummary s = stage ? game::JumpSummary::ofRecord(*stage) : game::JumpSummary{};
     s.seed = plan.seed;
     s.frames = frames;
     s.seconds = engine.timeState().time;
     if (!stage) {
         s.end = "no-hero";
-    } else if (stage->jumpOver()) {
-        s.end = "rest";
     } else if (stopped) {
         s.end = "stopped";
     } else {

@@ -78,8 +78,9 @@ void PauseControl::update() {
 }
 
 void PauseControl::onApplicationPause(bool pausedNow) {
-    // Coming back leaves the panel up: the player resumes when ready.
-    if (pausedNow && jumpUnderWay()) pause();
+    // Coming back leaves the panel up: the player resumes when ready. Switched off (a replay), it pauses
+    // nothing.
+    if (pausedNow && enabled() && jumpUnderWay()) pause();
 }
 
 void PauseControl::pause() {
