@@ -5,6 +5,7 @@
 #include "app/GameRun.hpp"
 #include "app/Options.hpp"
 #include "app/PendingScreenshot.hpp"
+#include "balance/BalanceCommand.hpp"
 #include "driver/Script.hpp"
 #include "engine/audio/Mixer.hpp"
 #include "engine/core/Engine.hpp"
@@ -184,6 +185,17 @@ int run(int argc, char** argv) {
         "--promo-feed", promoFeed,
         "Address of the cross-promotion feed, or off (else $RAMPFLIGHT_PROMO_FEED; off when headless)");
     cli.add_flag("--sandbox", opt.sandbox, "Run the physics sandbox scene instead of the game");
+    std::optional<long> balanceJumps;
+    CLI::Option* balance =
+        cli.add_option("--balance", balanceJumps,
+                       "Write the balancing report: this many bot jumps per hero, without and with every "
+                       "powerup, and a fresh profile's first 50 runs, in parallel child processes")
+            ->transform(wholeNumber<long>())
+            ->check(CLI::Range(1L, std::numeric_limits<long>::max()));
+    std::string balanceOut = "balance";
+    cli.add_option("--out", balanceOut, "Folder of the balancing report (default: balance)")
+        ->check(notEmpty)
+        ->needs(balance);
     std::string size;
     cli.add_option("--size", size,
                    "Window or offscreen size, WxH (default: the last window's, else 1280x720)")
@@ -202,6 +214,8 @@ int run(int argc, char** argv) {
     opt.sizeGiven = !size.empty();
     if (opt.sizeGiven) parseSize(size, opt.width, opt.height);
     opt.mode = static_cast<int>(std::find(std::begin(kModes), std::end(kModes), mode) - std::begin(kModes));
+    // The report's children have data folders of their own; this process plays nothing.
+    if (balanceJumps) return balance::BalanceCommand::run(*balanceJumps, balanceOut);
     if (!script.empty()) {
         try {
             opt.script = driver::parseScriptFile(script);
@@ -227,12 +241,11 @@ int run(int argc, char** argv) {
     const bool keepsNothing = opt.printProfile || opt.printServices || opt.sandbox;
     std::optional<DesktopServices> desktop;
     try {
-        desktop.emplace(
-            opt.dataDir.empty() ? platform::StorageDesktop::defaultFolder()
-                                : std::filesystem::path(opt.dataDir),
-            consentState,
-            opt.ads.value_or(opt.headless ? platform::AdsMode::None : platform::AdsMode::Ok),
-            opt.signIn, keepsNothing ? FolderUse::Look : FolderUse::Play);
+        desktop.emplace(opt.dataDir.empty() ? platform::StorageDesktop::defaultFolder()
+                                            : std::filesystem::path(opt.dataDir),
+                        consentState,
+                        opt.ads.value_or(opt.headless ? platform::AdsMode::None : platform::AdsMode::Ok),
+                        opt.signIn, keepsNothing ? FolderUse::Look : FolderUse::Play);
     } catch (const platform::FolderBusy& e) {
         std::fprintf(stderr, "rampflight: %s\n", e.what());
         return 1;
