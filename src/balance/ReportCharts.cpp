@@ -16,7 +16,7 @@ namespace {
 constexpr int kWidth = 1200;
 constexpr float kFigureTitleRoom = 48.0f;
 constexpr int kFigureTitleSize = 22;
-constexpr int kWantedBins = 24;
+constexpr int kWantedBins = 30;
 
 const engine::Color kInk = engine::Color::rgb(40, 44, 52);
 const engine::Color kMarkInk = engine::Color::rgb(200, 60, 60);
@@ -38,34 +38,33 @@ void figureTitle(ChartPainter& chart, const std::string& title) {
     chart.text(title, kWidth / 2.0f, 12.0f, kFigureTitleSize, kInk, TextAlign::Center, true);
 }
 
-/// Bin width and bin count shared by every histogram, so that the sets compare at a glance.
+/// Bin width and bin count shared by the four heroes' histograms of a set, so that they compare at a glance.
 struct Bins {
     double width = 1.0;
     int count = 1;
-    double top = 1.0; ///< the most jumps in one bin of any hero and set
+    double top = 1.0; ///< the most jumps in one bin of any hero
 };
 
 std::size_t binOf(const Bins& bins, int distance) {
     return static_cast<std::size_t>(std::clamp(static_cast<int>(distance / bins.width), 0, bins.count - 1));
 }
 
-Bins sharedBins(const std::vector<JumpSet>& sets) {
+Bins setBins(const JumpSet& set) {
     int longest = 1;
-    for (const JumpSet& s : sets)
-        for (const driver::JumpSummary& j : s.jumps) longest = std::max(longest, j.distance);
+    for (const driver::JumpSummary& j : set.jumps) longest = std::max(longest, j.distance);
     Bins bins;
     bins.width = ChartPainter::niceStep(longest, kWantedBins);
     bins.count = static_cast<int>(std::floor(longest / bins.width)) + 1;
-    for (const JumpSet& s : sets)
-        for (int hero = 0; hero < game::kHeroCount; ++hero) {
-            std::vector<int> counts(static_cast<std::size_t>(bins.count), 0);
-            for (const driver::JumpSummary& j : s.jumps)
-                if (j.hero == hero) bins.top = std::max<double>(bins.top, ++counts[binOf(bins, j.distance)]);
-        }
+    for (int hero = 0; hero < game::kHeroCount; ++hero) {
+        std::vector<int> counts(static_cast<std::size_t>(bins.count), 0);
+        for (const driver::JumpSummary& j : set.jumps)
+            if (j.hero == hero) bins.top = std::max<double>(bins.top, ++counts[binOf(bins, j.distance)]);
+    }
     return bins;
 }
 
-void distanceChart(const JumpSet& set, long perHero, const Bins& bins, const std::filesystem::path& file) {
+void distanceChart(const JumpSet& set, long perHero, const std::filesystem::path& file) {
+    const Bins bins = setBins(set);
     constexpr int kHeight = 840;
     ChartPainter chart(kWidth, kHeight);
     figureTitle(chart, "Distance per hero, " + set.title + " (" + std::to_string(perHero) + " jumps each)");
@@ -144,9 +143,7 @@ std::string ReportCharts::distanceFile(const JumpSet& set) {
 }
 
 void ReportCharts::paint(const BalanceResults& results, const std::filesystem::path& folder) {
-    const Bins bins = sharedBins(results.sets);
-    for (const JumpSet& set : results.sets)
-        distanceChart(set, results.perHero, bins, folder / distanceFile(set));
+    for (const JumpSet& set : results.sets) distanceChart(set, results.perHero, folder / distanceFile(set));
     challengesChart(results.freshProfile, folder / kChallengesFile);
     cashChart(results.freshProfile, folder / kCashFile);
 }

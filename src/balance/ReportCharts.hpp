@@ -7,8 +7,8 @@
 
 namespace balance {
 
-/// The report's charts: a distance histogram of every hero per powerup set (four panels on one picture, the
-/// same bins and scale on all), and the fresh profile's challenges met and coin balance run by run.
+/// The report's charts: a distance histogram of every hero per powerup set (four panels on one picture with
+/// the same bins and scale), and the fresh profile's challenges met and coin balance run by run.
 class ReportCharts {
 public:
     static constexpr const char* kChallengesFile = "challenges.png";
