@@ -13,7 +13,6 @@ namespace balance {
 
 namespace {
 
-const engine::Color kInk = engine::Color::rgb(40, 44, 52);
 const engine::Color kSoftInk = engine::Color::rgb(96, 102, 112);
 const engine::Color kGrid = engine::Color::rgb(226, 229, 234);
 const engine::Color kAxis = engine::Color::rgb(150, 155, 163);

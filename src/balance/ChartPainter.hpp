@@ -49,6 +49,9 @@ enum class TextAlign { Left, Center, Right };
 /// ground, light grid lines at round numbers, numbered axes with labels, bars, lines and marked levels.
 class ChartPainter {
 public:
+    /// Titles and text.
+    static constexpr engine::Color kInk = engine::Color::rgb(40, 44, 52);
+
     ChartPainter(int width, int height);
 
     /// Frames a plot inside `panel`: its title above, the y label over the y axis, the x label below,

@@ -18,7 +18,6 @@ constexpr float kFigureTitleRoom = 48.0f;
 constexpr int kFigureTitleSize = 22;
 constexpr int kWantedBins = 30;
 
-const engine::Color kInk = engine::Color::rgb(40, 44, 52);
 const engine::Color kMarkInk = engine::Color::rgb(200, 60, 60);
 const engine::Color kLineInk = engine::Color::rgb(52, 112, 196);
 
@@ -35,7 +34,7 @@ void save(const ChartPainter& chart, const std::filesystem::path& file) {
 }
 
 void figureTitle(ChartPainter& chart, const std::string& title) {
-    chart.text(title, kWidth / 2.0f, 12.0f, kFigureTitleSize, kInk, TextAlign::Center, true);
+    chart.text(title, kWidth / 2.0f, 12.0f, kFigureTitleSize, ChartPainter::kInk, TextAlign::Center, true);
 }
 
 /// Bin width and bin count shared by the four heroes' histograms of a set, so that they compare at a glance.
