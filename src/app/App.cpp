@@ -6,6 +6,7 @@
 #include "app/Options.hpp"
 #include "app/PendingScreenshot.hpp"
 #include "app/ReplayRun.hpp"
+#include "balance/BalanceCommand.hpp"
 #include "driver/Script.hpp"
 #include "engine/audio/Mixer.hpp"
 #include "engine/core/Engine.hpp"
@@ -71,18 +72,18 @@ bool parseSize(const std::string& text, int& w, int& h) {
     return true;
 }
 
-/// Plain decimal digits that fit a T: the parser alone would read "-1" as the largest unsigned number, a
-/// number too large as the largest one, and "010" as octal. Leading zeros are dropped so that what is left
-/// reads as decimal.
-template <typename T> CLI::Validator wholeNumber() {
+/// Plain decimal digits that fit a T, `least` or more: the parser alone would read "-1" as the largest
+/// unsigned number, a number too large as the largest one, and "010" as octal. Leading zeros are dropped so
+/// that what is left reads as decimal.
+template <typename T> CLI::Validator wholeNumber(T least = 0) {
     return CLI::Validator(
-        [](std::string& text) {
+        [least](std::string& text) {
             T value{};
             const char* end = text.data() + text.size();
             const auto [stop, error] = std::from_chars(text.data(), end, value);
-            if (text.empty() || text[0] == '-' || error != std::errc() || stop != end)
-                return "expected a whole number from 0 to " + std::to_string(std::numeric_limits<T>::max()) +
-                       ", not \"" + text + "\"";
+            if (text.empty() || text[0] == '-' || error != std::errc() || stop != end || value < least)
+                return "expected a whole number from " + std::to_string(least) + " to " +
+                       std::to_string(std::numeric_limits<T>::max()) + ", not \"" + text + "\"";
             text = std::to_string(value);
             return std::string();
         },
@@ -189,6 +190,16 @@ int run(int argc, char** argv) {
     cli.add_option("--replay", replay,
                    "Play a recorded jump back (a file from the data folder's replays) and print its summary")
         ->check(notEmpty);
+    std::optional<long> balanceJumps;
+    CLI::Option* balance =
+        cli.add_option("--balance", balanceJumps,
+                       "Write the balancing report: this many bot jumps per hero, without and with every "
+                       "powerup, and a fresh profile's first 50 runs, in parallel child processes")
+            ->transform(wholeNumber<long>(1));
+    std::string balanceOut = "balance";
+    cli.add_option("--out", balanceOut, "Folder of the balancing report (default: balance)")
+        ->check(notEmpty)
+        ->needs(balance);
     std::string size;
     cli.add_option("--size", size,
                    "Window or offscreen size, WxH (default: the last window's, else 1280x720)")
@@ -207,6 +218,8 @@ int run(int argc, char** argv) {
     opt.sizeGiven = !size.empty();
     if (opt.sizeGiven) parseSize(size, opt.width, opt.height);
     opt.mode = static_cast<int>(std::find(std::begin(kModes), std::end(kModes), mode) - std::begin(kModes));
+    // The report's children have data folders of their own; this process plays nothing.
+    if (balanceJumps) return balance::BalanceCommand::run(*balanceJumps, balanceOut);
     if (!script.empty()) {
         try {
             opt.script = driver::parseScriptFile(script);
