@@ -38,7 +38,7 @@ constexpr Color kSignBoard = Color::rgb(250, 196, 64);
 constexpr Color kInk = Color::rgb(40, 36, 48);
 
 // The ghost of the best jump: a pale blue silhouette and its sign, apart from the yellow distance signs.
-constexpr Color kGhostFill = Color::rgb(226, 238, 255);
+constexpr Color kGhostFill = Color::rgb(204, 222, 252);
 constexpr Color kGhostRim = Color::rgb(92, 124, 196);
 constexpr Color kGhostBoard = Color::rgb(176, 204, 250);
 
