@@ -27,6 +27,7 @@
 #include "scenes/pickups/PickupPrefabs.hpp"
 #include "scenes/promo/PromoPanel.hpp"
 #include "scenes/run/DirectStart.hpp"
+#include "scenes/run/GhostRun.hpp"
 #include "scenes/world/GroundArt.hpp"
 #include "scenes/world/LaunchSite.hpp"
 #include "scenes/world/WorldLayout.hpp"
@@ -161,6 +162,7 @@ void buildGameScene(engine::Engine& e, const LaunchOptions& launch) {
         hero.rig->setActive(false);
     }
     stage.scoreManager = buildScoreManager(world, hud, heroes);
+    buildGhost(world, stage, ground, launch.ghostTrack);
     stage.fonas = buildBackgrounds(e, cam, heroes);
     follow->giraffe = stage.bodies[0];
     follow->rhino = stage.bodies[1];

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "game/flow/SceneIndex.hpp"
+#include "game/replay/GhostTrack.hpp"
 #include "game/tables/PowerupLevels.hpp"
 
+#include <functional>
 #include <optional>
 
 namespace engine {
@@ -24,6 +26,9 @@ struct LaunchOptions {
     int hero = -1;
     /// Powerup counts for the jump; without them the jump uses up the profile's, as the play button does.
     std::optional<game::Powerups> powerups;
+    /// The ghost's track for the hero being flown, asked whenever a single-player countdown begins; empty, or
+    /// giving none: no ghost.
+    std::function<std::optional<game::GhostTrack>(int hero)> ghostTrack{};
 };
 
 /// Registers the boot scene (0) and the game scene (1), and lets the platform services deliver their
@@ -32,8 +37,8 @@ struct LaunchOptions {
 void registerScenes(engine::Engine& engine, const LaunchOptions& launch = {});
 
 /// Builds the game scene: profile, reporter, sounds, camera and backgrounds, the launch site, the endless
-/// ground, the four hero rigs, the run state with the pickup spawners, the in-run overlay and the event
-/// system; then either the direct start or the menus with the world hidden.
+/// ground, the four hero rigs, the best jump's ghost, the run state with the pickup spawners, the in-run
+/// overlay and the event system; then either the direct start or the menus with the world hidden.
 void buildGameScene(engine::Engine& engine, const LaunchOptions& launch);
 
 } // namespace scenes

@@ -26,6 +26,7 @@ Settings Settings::load(const platform::Prefs* prefs) {
     s.sfxVolume = entry(*prefs, kSfxVolumeKey, 0, 100, kDefaultSfxVolume);
     s.musicVolume = entry(*prefs, kMusicVolumeKey, 0, 100, kDefaultMusicVolume);
     s.fullscreen = entry(*prefs, kFullscreenKey, 0, 1, 0) == 1;
+    s.ghost = entry(*prefs, kGhostKey, 0, 1, 1) == 1;
     const int w = entry(*prefs, kWindowWidthKey, kMinWindowWidth, kMaxWindowSide, 0);
     const int h = entry(*prefs, kWindowHeightKey, kMinWindowHeight, kMaxWindowSide, 0);
     // Half a size is no size.
@@ -45,6 +46,7 @@ void Settings::save(platform::Prefs* prefs) const {
     prefs->setInt(kSfxVolumeKey, sfxVolume);
     prefs->setInt(kMusicVolumeKey, musicVolume);
     prefs->setInt(kFullscreenKey, fullscreen ? 1 : 0);
+    prefs->setInt(kGhostKey, ghost ? 1 : 0);
     if (windowWidth > 0 && windowHeight > 0) {
         prefs->setInt(kWindowWidthKey, windowWidth);
         prefs->setInt(kWindowHeightKey, windowHeight);

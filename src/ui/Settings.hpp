@@ -6,9 +6,10 @@ class Prefs;
 
 namespace game {
 
-/// The player's settings, kept in the preferences store: sound-effects and music volume (0..100), fullscreen
-/// and the last window size. An entry that is missing, not a whole number or out of its range reads as its
-/// default, and the others still count. The sound switch (`UserData::mute`) stays in the profile.
+/// The player's settings, kept in the preferences store: sound-effects and music volume (0..100), fullscreen,
+/// the last window size and whether the ghost of the best jump flies along. An entry that is missing, not a
+/// whole number or out of its range reads as its default, and the others still count. The sound switch
+/// (`UserData::mute`) stays in the profile.
 struct Settings {
     static constexpr int kDefaultSfxVolume = 100;
     static constexpr int kDefaultMusicVolume = 70;
@@ -21,6 +22,7 @@ struct Settings {
     static constexpr char kFullscreenKey[] = "settings.fullscreen";
     static constexpr char kWindowWidthKey[] = "settings.windowWidth";
     static constexpr char kWindowHeightKey[] = "settings.windowHeight";
+    static constexpr char kGhostKey[] = "settings.ghost";
 
     int sfxVolume = kDefaultSfxVolume;
     int musicVolume = kDefaultMusicVolume;
@@ -28,6 +30,8 @@ struct Settings {
     /// 0 when none was remembered (or the one stored is not a usable size).
     int windowWidth = 0;
     int windowHeight = 0;
+    /// The best jump of the hero flies beside a single-player jump.
+    bool ghost = true;
 
     /// From `prefs`; the defaults without one.
     static Settings load(const platform::Prefs* prefs);

@@ -30,7 +30,7 @@ void SettingsMenu::onEnable() {
     if (engine::Slider* s = sfxVolume.get()) s->setValue(static_cast<float>(settings_.sfxVolume));
     if (engine::Slider* s = musicVolume.get()) s->setValue(static_cast<float>(settings_.musicVolume));
     showing_ = false;
-    showFullscreen();
+    showSwitches();
 }
 
 void SettingsMenu::sfxVolumeChanged(float value) {
@@ -49,7 +49,14 @@ void SettingsMenu::toggleFullscreen() {
     Sounds::PlayClick();
     settings_.fullscreen = !settings_.fullscreen;
     if (engine::Display* d = display(engine())) d->setFullscreen(settings_.fullscreen);
-    showFullscreen();
+    showSwitches();
+    changed();
+}
+
+void SettingsMenu::toggleGhost() {
+    Sounds::PlayClick();
+    settings_.ghost = !settings_.ghost;
+    showSwitches();
     changed();
 }
 
@@ -58,8 +65,12 @@ void SettingsMenu::changed() {
     settings_.save();
 }
 
-void SettingsMenu::showFullscreen() {
-    if (engine::Text* t = fullscreenState.get()) t->setText(settings_.fullscreen ? "ON" : "OFF");
+void SettingsMenu::showSwitches() {
+    const auto show = [](engine::Text* caption, bool on) {
+        if (caption) caption->setText(on ? "ON" : "OFF");
+    };
+    show(fullscreenState.get(), settings_.fullscreen);
+    show(ghostState.get(), settings_.ghost);
 }
 
 } // namespace game

@@ -11,19 +11,23 @@ class Text;
 
 namespace game {
 
-/// The settings screen: its sliders and the fullscreen switch show the stored settings each time it opens;
-/// every change is applied at once and saved in the preferences store.
+/// The settings screen: its sliders and the fullscreen and ghost switches show the stored settings each time
+/// it opens; every change is applied at once and saved in the preferences store.
 class SettingsMenu : public engine::Component {
 public:
     engine::Ref<engine::Slider> sfxVolume;
     engine::Ref<engine::Slider> musicVolume;
     /// The fullscreen switch's caption, "ON" or "OFF".
     engine::Ref<engine::Text> fullscreenState;
+    /// The ghost switch's caption, "ON" or "OFF".
+    engine::Ref<engine::Text> ghostState;
 
     void sfxVolumeChanged(float value);
     void musicVolumeChanged(float value);
     /// Click, then the window goes to or out of fullscreen.
     void toggleFullscreen();
+    /// Click, then the ghost of the best jump flies along, or no longer does, from the next jump on.
+    void toggleGhost();
 
     const Settings& settings() const { return settings_; }
 
@@ -32,7 +36,7 @@ protected:
 
 private:
     void changed();
-    void showFullscreen();
+    void showSwitches();
 
     Settings settings_;
     bool showing_ = false; // filling the widgets: their change events are not the player's

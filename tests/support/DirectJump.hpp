@@ -14,15 +14,21 @@
 
 namespace testsupport {
 
-/// The game scene started straight into a jump of `hero`, with scripted keys; null when the scene has no
-/// stage.
-inline game::RunStage* startDirectJump(engine::Engine& engine, int hero, engine::ScriptedInput*& keys) {
-    scenes::registerScenes(engine, {true, hero, {}});
+/// The game scene started as `launch` says, with scripted keys; null when the scene has no stage.
+inline game::RunStage* startGameScene(engine::Engine& engine, const scenes::LaunchOptions& launch,
+                                      engine::ScriptedInput*& keys) {
+    scenes::registerScenes(engine, launch);
     auto source = std::make_unique<engine::ScriptedInput>();
     keys = source.get();
     engine.input().setSource(std::move(source));
     engine.loadSceneNow(scenes::kGameScene);
     return game::RunStage::find(engine);
+}
+
+/// The game scene started straight into a jump of `hero`, with scripted keys; null when the scene has no
+/// stage.
+inline game::RunStage* startDirectJump(engine::Engine& engine, int hero, engine::ScriptedInput*& keys) {
+    return startGameScene(engine, {true, hero, {}}, keys);
 }
 
 /// Moves the whole rig of `hero`, upright and still, so that its feet hang just above the flat ground at x.

@@ -27,17 +27,19 @@ TEST(SettingsStore, EachDamagedEntryFallsBackToItsDefaultAndTheRestStillCount) {
     const Case cases[] = {
         {"{}", Settings{}},
         {R"({"settings.sfxVolume": 35, "settings.musicVolume": 0, "settings.fullscreen": 1,
-             "settings.windowWidth": 1600, "settings.windowHeight": 900})",
-         Settings{35, 0, true, 1600, 900}},
+             "settings.windowWidth": 1600, "settings.windowHeight": 900, "settings.ghost": 0})",
+         Settings{35, 0, true, 1600, 900, false}},
         {R"({"settings.sfxVolume": "loud", "settings.musicVolume": 101, "settings.fullscreen": 2,
-             "settings.windowWidth": 1600, "settings.windowHeight": 100})",
+             "settings.windowWidth": 1600, "settings.windowHeight": 100, "settings.ghost": 2})",
          Settings{}},
         {R"({"settings.sfxVolume": -1, "settings.musicVolume": 12.5, "settings.fullscreen": true,
-             "settings.windowWidth": 99999999999, "settings.windowHeight": 900})",
+             "settings.windowWidth": 99999999999, "settings.windowHeight": 900, "settings.ghost": "off"})",
          Settings{}},
         {R"({"settings.sfxVolume": 100, "settings.musicVolume": 55, "settings.fullscreen": [0],
-             "settings.windowWidth": 320, "settings.windowHeight": 240})",
+             "settings.windowWidth": 320, "settings.windowHeight": 240, "settings.ghost": -1})",
          Settings{100, 55, false, 320, 240}},
+        {R"({"settings.ghost": false})", Settings{}},
+        {R"({"settings.ghost": 1})", Settings{}},
     };
     for (const Case& c : cases) {
         platform::StorageFake storage;
@@ -49,6 +51,7 @@ TEST(SettingsStore, EachDamagedEntryFallsBackToItsDefaultAndTheRestStillCount) {
         EXPECT_EQ(s.fullscreen, c.expected.fullscreen) << c.json;
         EXPECT_EQ(s.windowWidth, c.expected.windowWidth) << c.json;
         EXPECT_EQ(s.windowHeight, c.expected.windowHeight) << c.json;
+        EXPECT_EQ(s.ghost, c.expected.ghost) << c.json;
     }
     EXPECT_EQ(Settings::load(nullptr).musicVolume, Settings::kDefaultMusicVolume);
 }
@@ -67,9 +70,11 @@ struct SettingsScreen : GameMenu {
         return Settings::current();
     }
     float slider(const char* name) const { return object(name)->getComponent<engine::Slider>()->value(); }
-    std::string fullscreenCaption() const {
-        return object(game::names::kFullscreen)->getComponentInChildren<engine::Text>()->text();
+    std::string caption(const char* name) const {
+        return object(name)->getComponentInChildren<engine::Text>()->text();
     }
+    std::string fullscreenCaption() const { return caption(game::names::kFullscreen); }
+    std::string ghostCaption() const { return caption(game::names::kGhostSwitch); }
 };
 
 TEST_F(SettingsScreen, ChangesApplyAtOnceAndOutliveARestart) {
@@ -81,6 +86,7 @@ TEST_F(SettingsScreen, ChangesApplyAtOnceAndOutliveARestart) {
     EXPECT_EQ(slider("SfxVolume"), 100.0f);
     EXPECT_EQ(slider("MusicVolume"), static_cast<float>(Settings::kDefaultMusicVolume));
     EXPECT_EQ(fullscreenCaption(), "OFF");
+    EXPECT_EQ(ghostCaption(), "ON");
 
     key(engine::Key::Left); // a tenth of the range per press
     key(engine::Key::Left);
@@ -104,13 +110,18 @@ TEST_F(SettingsScreen, ChangesApplyAtOnceAndOutliveARestart) {
     click("Fullscreen");
     EXPECT_EQ(fullscreenCaption(), "ON");
     EXPECT_EQ(journal.take().front(), "click");
+    click("Ghost");
+    EXPECT_EQ(ghostCaption(), "OFF");
+    EXPECT_EQ(journal.take().front(), "click");
 
     const Settings stored = reloaded();
     EXPECT_EQ(stored.sfxVolume, 80);
     EXPECT_EQ(stored.musicVolume, static_cast<int>(music));
     EXPECT_TRUE(stored.fullscreen);
+    EXPECT_FALSE(stored.ghost);
     const std::string written = prefsStorage.readFile(prefsStorage.dataPath() + "/prefs.json");
     EXPECT_EQ(nlohmann::json::parse(written)["settings.sfxVolume"], 80);
+    EXPECT_EQ(nlohmann::json::parse(written)["settings.ghost"], 0);
 
     // The next start: a fresh scene on the same store shows and applies what was saved.
     mixer->setBusVolume(engine::Bus::Effects, 1.0f);
@@ -121,6 +132,7 @@ TEST_F(SettingsScreen, ChangesApplyAtOnceAndOutliveARestart) {
     click("Settings");
     EXPECT_EQ(slider("SfxVolume"), 80.0f);
     EXPECT_EQ(fullscreenCaption(), "ON");
+    EXPECT_EQ(ghostCaption(), "OFF");
 }
 
 } // namespace

@@ -15,6 +15,8 @@ constexpr int kHill = 12;
 constexpr int kHillGrass = 13;
 constexpr int kDecor = 14;
 constexpr int kPickups = 15;
+/// The best jump's ghost flies behind the hero and its smoke.
+constexpr int kGhost = 17;
 constexpr int kSmoke = 18;
 constexpr int kHeroBack = 19;
 constexpr int kFire = 20;

@@ -14,6 +14,9 @@ namespace {
 // Segments a..g as bits 0..6: top, upper right, lower right, bottom, lower left, upper left, middle.
 constexpr std::array<std::uint8_t, 10> kDigitSegments = {0x3F, 0x06, 0x5B, 0x4F, 0x66,
                                                          0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+// The capitals that seven segments can show, for the ghost's sign.
+constexpr std::string_view kLetterSegments = "GHOS";
+constexpr std::array<std::uint8_t, 4> kLetterMasks = {0x3D, 0x76, 0x3F, 0x6D};
 
 void glyph(SpriteCanvas& c, std::uint8_t segments, Vec2 o, float w, float h, float t, engine::Color col) {
     // Segment ends in glyph space (origin bottom-left).
@@ -43,6 +46,12 @@ void drawDigits(SpriteCanvas& c, std::string_view text, Vec2 center, float heigh
     for (char ch : text) {
         if (ch >= '0' && ch <= '9') {
             glyph(c, kDigitSegments[static_cast<std::size_t>(ch - '0')], o, w, h, t, color);
+        } else if (const auto letter = kLetterSegments.find(ch); letter != std::string_view::npos) {
+            glyph(c, kLetterMasks[letter], o, w, h, t, color);
+        } else if (ch == 'T') {
+            // No segments make a T: a bar over a stem.
+            c.capsule(o + Vec2{0.0f, h}, o + Vec2{w, h}, t * 0.5f, color);
+            c.capsule(o + Vec2{w * 0.5f, h}, o + Vec2{w * 0.5f, 0.0f}, t * 0.5f, color);
         } else if (ch == 'm') {
             // Two humps at half height.
             float mh = h * 0.55f;

@@ -8,8 +8,8 @@ namespace scenes {
 
 class SpriteCanvas;
 
-/// Paints digits and a small "m" as rounded seven-segment glyphs, centred on `center`, `height` tall.
-/// Other characters leave a gap.
+/// Paints digits, a small "m" and the capitals G, H, O, S and T as rounded seven-segment glyphs, centred on
+/// `center`, `height` tall. Other characters leave a gap.
 void drawDigits(SpriteCanvas& canvas, std::string_view text, engine::Vec2 center, float height,
                 engine::Color color);
 

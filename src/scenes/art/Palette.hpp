@@ -37,6 +37,11 @@ constexpr Color kSignPost = Color::rgb(240, 240, 235);
 constexpr Color kSignBoard = Color::rgb(250, 196, 64);
 constexpr Color kInk = Color::rgb(40, 36, 48);
 
+// The ghost of the best jump: a pale blue silhouette and its sign, apart from the yellow distance signs.
+constexpr Color kGhostFill = Color::rgb(204, 222, 252);
+constexpr Color kGhostRim = Color::rgb(92, 124, 196);
+constexpr Color kGhostBoard = Color::rgb(176, 204, 250);
+
 // HUD.
 constexpr Color kHudText = Color::rgb(255, 255, 255);
 constexpr Color kHudOutline = Color::rgb(20, 30, 50, 200);

@@ -144,6 +144,21 @@ Sprite distanceSign(int metres) {
     });
 }
 
+Sprite ghostSign(int metres) {
+    std::string name = "world.ghostSign" + std::to_string(metres);
+    return SpriteCanvas::cached(name, [&] {
+        std::string label = "GHOST " + std::to_string(metres) + "m";
+        float boardW = 0.4f + 0.42f * static_cast<float>(label.size());
+        // Taller than the distance signs, so it stands clear of one nearby.
+        SpriteCanvas c({-boardW * 0.5f - 0.1f, 0.0f}, {boardW * 0.5f + 0.1f, 4.4f}, kPpu);
+        c.rect({0.0f, 1.8f}, {0.16f, 3.6f}, 0.05f, kGhostRim);
+        c.rect({0.0f, 3.75f}, {boardW + 0.1f, 1.1f}, 0.2f, kGhostRim);
+        c.rect({0.0f, 3.75f}, {boardW - 0.02f, 0.98f}, 0.16f, kGhostBoard);
+        drawDigits(c, label, {0.0f, 3.75f}, 0.62f, shade(kGhostRim, 0.6f));
+        return c.sprite(name);
+    });
+}
+
 Sprite startPost() {
     return SpriteCanvas::cached("world.start", [] {
         SpriteCanvas c({-0.9f, 0.0f}, {0.9f, 4.2f}, kPpu);

@@ -22,6 +22,8 @@ engine::Sprite groundDecor(int kind);
 constexpr int kGroundDecorKinds = 5;
 /// A signpost with "N m" painted on it, pivot at its foot.
 engine::Sprite distanceSign(int metres);
+/// The ghost's sign, "GHOST N m" on a pale blue board higher up its post, pivot at its foot.
+engine::Sprite ghostSign(int metres);
 /// The chequered start post at the start line, pivot at its foot.
 engine::Sprite startPost();
 /// One plank of the ramp's track (1 x 0.6, pivot at the top centre: the riding surface).

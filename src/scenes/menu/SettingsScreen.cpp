@@ -21,7 +21,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 kBoardSize{900.0f, 400.0f};
+constexpr Vec2 kBoardSize{900.0f, 420.0f};
 constexpr Vec2 kCaptionSize{340.0f, 60.0f};
 constexpr Vec2 kControlSize{420.0f, 60.0f};
 constexpr float kCaptionX = -230.0f;
@@ -37,11 +37,24 @@ struct SliderRow {
 };
 constexpr std::array<SliderRow, 2> kSliders{{
     {game::names::kSfxVolume, "SOUND EFFECTS", &game::SettingsMenu::sfxVolume,
-     &game::SettingsMenu::sfxVolumeChanged, 110.0f},
+     &game::SettingsMenu::sfxVolumeChanged, 140.0f},
     {game::names::kMusicVolume, "MUSIC", &game::SettingsMenu::musicVolume,
-     &game::SettingsMenu::musicVolumeChanged, 10.0f},
+     &game::SettingsMenu::musicVolumeChanged, 55.0f},
 }};
-constexpr float kFullscreenY = -95.0f;
+
+struct SwitchRow {
+    const char* name;
+    const char* caption;
+    engine::Ref<engine::Text> game::SettingsMenu::*state;
+    void (game::SettingsMenu::*toggle)();
+    float y;
+};
+constexpr std::array<SwitchRow, 2> kSwitches{{
+    {game::names::kFullscreen, "FULLSCREEN", &game::SettingsMenu::fullscreenState,
+     &game::SettingsMenu::toggleFullscreen, -35.0f},
+    {game::names::kGhostSwitch, "GHOST", &game::SettingsMenu::ghostState, &game::SettingsMenu::toggleGhost,
+     -125.0f},
+}};
 
 void caption(engine::GameObject& board, const char* text, float y) {
     ui::label(ui::node(board, std::string(text) + " caption", {0.5f, 0.5f}, {kCaptionX, y}, kCaptionSize),
@@ -92,12 +105,14 @@ BuiltScreen buildSettingsScreen(engine::GameObject& canvas) {
         menu.*row.field = &slider;
         if (!first) first = &slider.gameObject();
     }
-    caption(board, "FULLSCREEN", kFullscreenY);
-    engine::GameObject& full = ui::node(board, game::names::kFullscreen, {0.5f, 0.5f},
-                                        {kControlX - 110.0f, kFullscreenY}, {200.0f, 76.0f});
-    engine::Button& fullButton = menuart::menuButton(full, "OFF", 36);
-    menu.fullscreenState = ui::buttonLabel(fullButton);
-    bind(fullButton, menu, &game::SettingsMenu::toggleFullscreen);
+    for (const SwitchRow& row : kSwitches) {
+        caption(board, row.caption, row.y);
+        engine::GameObject& o =
+            ui::node(board, row.name, {0.5f, 0.5f}, {kControlX - 110.0f, row.y}, {200.0f, 76.0f});
+        engine::Button& button = menuart::menuButton(o, "OFF", 36);
+        menu.*row.state = ui::buttonLabel(button);
+        bind(button, menu, row.toggle);
+    }
 
     engine::GameObject& back =
         ui::node(screen, game::names::kBack, {0.5f, 0.0f}, {0.0f, 30.0f}, {280.0f, 80.0f});

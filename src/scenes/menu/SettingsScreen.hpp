@@ -5,7 +5,8 @@
 namespace scenes {
 
 /// The settings screen under `canvas`, hidden: sound-effects and music volume sliders ("SfxVolume",
-/// "MusicVolume"), the fullscreen switch ("Fullscreen") and Back. The first slider is in focus.
+/// "MusicVolume"), the fullscreen and ghost switches ("Fullscreen", "Ghost") and Back. The first slider is in
+/// focus.
 BuiltScreen buildSettingsScreen(engine::GameObject& canvas);
 
 } // namespace scenes
