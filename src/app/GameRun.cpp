@@ -9,6 +9,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/render/Display.hpp"
 #include "engine/render/Texture.hpp"
+#include "game/replay/ReplayShelf.hpp"
 #include "scenes/art/ArtAhead.hpp"
 #include "ui/Settings.hpp"
 
@@ -38,6 +39,7 @@ int headlessJump(const Options& opt) {
     plan.hero = opt.hero;
     plan.powerups = opt.powerups;
     plan.seed = opt.seed;
+    plan.ghostTrack = game::bestGhost;
     plan.autoplay = opt.autoplay;
     if (opt.frames) plan.maxFrames = *opt.frames;
     if (display) plan.stopAfter = [&](engine::Engine& e) { return shot.takeIfDue(e, *display); };

@@ -14,6 +14,7 @@
 #include "engine/render/Display.hpp"
 #include "engine/render/SdlInput.hpp"
 #include "engine/render/Texture.hpp"
+#include "game/replay/ReplayShelf.hpp"
 #include "scenes/GameScene.hpp"
 
 #include <algorithm>
@@ -88,7 +89,8 @@ int playSession(const Options& opt, engine::Display* window) {
         display = offscreen.get();
     }
     if (display) display->attach(engine);
-    scenes::registerScenes(engine, {opt.run, opt.hero, opt.powerups});
+    // The best jump of the hero flown flies beside it.
+    scenes::registerScenes(engine, {opt.run, opt.hero, opt.powerups, game::bestGhost});
 
     std::unique_ptr<driver::ScriptRunner> script;
     std::unique_ptr<engine::InputSource> source;

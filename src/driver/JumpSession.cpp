@@ -9,7 +9,7 @@
 namespace driver {
 
 game::JumpSummary playJump(engine::Engine& engine, const JumpPlan& plan) {
-    scenes::registerScenes(engine, {true, plan.hero, plan.powerups});
+    scenes::registerScenes(engine, {true, plan.hero, plan.powerups, plan.ghostTrack});
     if (plan.autoplay) engine.input().setSource(makeAutoPilot(engine));
     engine.loadSceneNow(scenes::kGameScene);
 

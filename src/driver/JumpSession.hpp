@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/replay/GhostTrack.hpp"
 #include "game/run/JumpSummary.hpp"
 #include "game/tables/PowerupLevels.hpp"
 
@@ -24,6 +25,8 @@ struct JumpPlan {
     bool autoplay = true;
     /// Simulated frames at most (10 minutes at 60 frames a second by default).
     long maxFrames = 36000;
+    /// The ghost's track for the hero flown; empty: no ghost.
+    std::function<std::optional<game::GhostTrack>(int hero)> ghostTrack;
     /// Asked after every frame (screenshots, tests); true ends the run there.
     std::function<bool(engine::Engine&)> stopAfter;
 };

@@ -10,6 +10,8 @@
 #include "game/world/GroundStreamer.hpp"
 #include "ui/Settings.hpp"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -20,6 +22,8 @@ void show(engine::SpriteRenderer* renderer, bool on) {
 
 /// The sign's foot sits a little into the ground, under the turf, like the distance signs.
 constexpr float kSignSink = 0.1f;
+/// The lowest the main body rides over the ground: about where it is when a hero lies on it.
+constexpr float kRideAbove = 1.0f;
 
 } // namespace
 
@@ -78,8 +82,13 @@ void Ghost::fly() {
         return;
     }
     const PoseSample pose = *track_->at(clock_);
+    // The track was flown over another world's hills: where this ground is higher, the ghost rides over it
+    // instead of sinking into it.
+    float y = pose.y;
+    if (const GroundStreamer* streamer = ground.get())
+        y = std::max(y, streamer->terrain().surfaceHeight(pose.x) + kRideAbove);
     engine::Transform& t = body->gameObject().transform();
-    t.setPosition({pose.x, pose.y, t.position().z});
+    t.setPosition({pose.x, y, t.position().z});
     t.setRotation(pose.angle);
     body->color = {1.0f, 1.0f, 1.0f, alpha * fade};
 }

@@ -43,7 +43,7 @@ public:
     /// World x of 0 m; the controller's `meterUnit` turns metres into world units.
     float startLineX = 0.0f;
     /// How opaque the silhouette is.
-    float alpha = 0.4f;
+    float alpha = 0.6f;
 
     static constexpr float kFadeSeconds = 0.5f;
 

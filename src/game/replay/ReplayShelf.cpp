@@ -1,6 +1,7 @@
 #include "game/replay/ReplayShelf.hpp"
 
 #include "game/replay/ReplayFile.hpp"
+#include "platform/Services.hpp"
 #include "platform/Storage.hpp"
 
 #include <algorithm>
@@ -78,6 +79,14 @@ std::optional<Replay> ReplayShelf::best(int hero) {
         // A best that cannot be read shows no ghost; the next better jump sets it aside.
         return std::nullopt;
     }
+}
+
+std::optional<GhostTrack> bestGhost(int hero) {
+    platform::Storage* storage = platform::services().storage;
+    if (!storage) return std::nullopt;
+    std::optional<Replay> best = ReplayShelf(*storage).best(hero);
+    if (!best) return std::nullopt;
+    return std::move(best->ghost);
 }
 
 } // namespace game

@@ -34,4 +34,7 @@ private:
     platform::Storage& storage_;
 };
 
+/// The ghost of the hero's best jump on the shelf of the process's storage; none without one.
+std::optional<GhostTrack> bestGhost(int hero);
+
 } // namespace game

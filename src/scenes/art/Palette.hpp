@@ -37,10 +37,11 @@ constexpr Color kSignPost = Color::rgb(240, 240, 235);
 constexpr Color kSignBoard = Color::rgb(250, 196, 64);
 constexpr Color kInk = Color::rgb(40, 36, 48);
 
-// The ghost of the best jump: a pale blue silhouette and its sign, apart from the yellow distance signs.
-constexpr Color kGhostFill = Color::rgb(204, 222, 252);
-constexpr Color kGhostRim = Color::rgb(92, 124, 196);
-constexpr Color kGhostBoard = Color::rgb(176, 204, 250);
+// The ghost of the best jump: a pale violet silhouette with a dark rim, and its sign, apart from the
+// yellow distance signs.
+constexpr Color kGhostFill = Color::rgb(246, 240, 255);
+constexpr Color kGhostRim = Color::rgb(84, 56, 150);
+constexpr Color kGhostBoard = Color::rgb(214, 200, 252);
 
 // HUD.
 constexpr Color kHudText = Color::rgb(255, 255, 255);

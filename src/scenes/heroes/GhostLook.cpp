@@ -102,7 +102,7 @@ void layParts(engine::Painter& paint, const std::vector<Placed>& parts, Vec2 lo,
     }
 }
 
-/// Every painted pixel in the ghost's blues: the coat's own lightness and anything lighter becomes the pale
+/// Every painted pixel in the ghost's violets: the coat's own lightness and anything lighter becomes the pale
 /// fill, darker lines and spots go towards the rim colour. Coverage stays.
 void recolour(engine::Texture& texture, float coatLightness) {
     std::vector<std::uint8_t>& px = texture.editPixels();

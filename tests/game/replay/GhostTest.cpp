@@ -27,9 +27,10 @@ namespace {
 using game::GhostTrack;
 using game::PoseSample;
 
-/// A made-up flight: steady forward, a parabola up and down, a steady spin (past a whole turn by the end).
+/// A made-up flight: steady forward, a parabola up and down high over the hills, a steady spin (past a
+/// whole turn by the end).
 PoseSample flight(float t) {
-    return {t, -14.5f + 20.0f * t, 12.0f + 8.0f * t - 4.9f * t * t, 90.0f * t};
+    return {t, -14.5f + 20.0f * t, 60.0f + 8.0f * t - 1.2f * t * t, 90.0f * t};
 }
 
 GhostTrack parabola(float seconds, int metres) {
@@ -87,15 +88,16 @@ TEST_F(GhostJump, FliesItsTrackOnGameTimeFromTheCountdownOnThenFadesOut) {
         PoseSample pose;
         float alpha; // 0: hidden
     };
+    const float A = ghost->alpha;
     const Case cases[] = {
-        {6, s[1], 0.4f},                   // a sample, in the countdown
-        {9, midway(s[1], s[2]), 0.4f},     // half way between two
-        {180, s[30], 0.4f},                // the countdown's last frame
-        {183, midway(s[30], s[31]), 0.4f}, // on by frame time once it is over
-        {315, midway(s[52], s[53]), 0.4f}, // the spin past a whole turn
-        {360, s[60], 0.4f},                // the last sample
-        {375, s[60], 0.2f},                // half faded, standing at the end
-        {393, s[60], 0.0f},                // gone
+        {6, s[1], A},                   // a sample, in the countdown
+        {9, midway(s[1], s[2]), A},     // half way between two
+        {180, s[30], A},                // the countdown's last frame
+        {183, midway(s[30], s[31]), A}, // on by frame time once it is over
+        {315, midway(s[52], s[53]), A}, // the spin past a whole turn
+        {360, s[60], A},                // the last sample
+        {375, s[60], A / 2},            // half faded, standing at the end
+        {393, s[60], 0},                // gone
     };
     int done = 0;
     for (const Case& c : cases) {
@@ -129,6 +131,20 @@ TEST_F(GhostJump, MarksItsDistanceOnTheGround) {
     const engine::Vec3 foot = sign.gameObject().transform().position();
     EXPECT_NEAR(foot.x, x, 1e-2f);
     EXPECT_NEAR(foot.y, ground->terrain().surfaceHeight(x) - 0.1f, 1e-3f);
+}
+
+TEST_F(GhostJump, RidesOverThisWorldsGroundWhereItsOwnFlightWasLower) {
+    // A track flown through lower ground than this world's: the ghost keeps above the hills.
+    GhostTrack low;
+    for (int i = 0; i <= 20; ++i) low.samples.push_back({0.1f * i, 40.0f + 30.0f * i, -80.0f, 0.0f});
+    low.distance = 60;
+    start(1, low);
+    frames(60);
+    const game::GroundStreamer* ground = engine.findObjectOfType<game::GroundStreamer>();
+    ASSERT_NE(ground, nullptr);
+    ASSERT_TRUE(shown());
+    EXPECT_NEAR(at().x, low.at(1.0f)->x, 1e-3f);
+    EXPECT_NEAR(at().y, ground->terrain().surfaceHeight(at().x) + 1.0f, 1e-3f);
 }
 
 TEST_F(GhostJump, StandsStillWhileThePauseHoldsTheGame) {

@@ -16,9 +16,9 @@ engine::Color pixelAt(const engine::Sprite& ghost, engine::Vec2 p) {
     return ghost.texture()->pixel(r.x + static_cast<int>(x), r.y + static_cast<int>(y));
 }
 
-// Each hero's ghost is the whole animal in the main body's frame, in the ghost's blues only: every part's
+// Each hero's ghost is the whole animal in the main body's frame, in the ghost's violets only: every part's
 // centre is covered where the rig builder puts that part, and nothing keeps the hero's own colours.
-TEST(GhostLook, EveryPartOfTheAnimalInTheGhostsBlues) {
+TEST(GhostLook, EveryPartOfTheAnimalInTheGhostsViolets) {
     engine::Texture::setPixelsWanted(true);
     for (int kind = 0; kind < game::kHeroCount; ++kind) {
         const game::HeroTraits& hero = game::heroTraits(kind);
@@ -42,8 +42,9 @@ TEST(GhostLook, EveryPartOfTheAnimalInTheGhostsBlues) {
                 const engine::Color c = tex.pixel(x, y);
                 if (c.a == 0.0f) continue;
                 ++painted;
-                ASSERT_GE(c.b, c.g) << x << "," << y;
-                ASSERT_GE(c.g, c.r) << x << "," << y;
+                // Pale violet to its dark rim: blue the most, then red, then green.
+                ASSERT_GE(c.b, c.r) << x << "," << y;
+                ASSERT_GE(c.r, c.g) << x << "," << y;
             }
         }
         EXPECT_GT(painted, tex.width() * tex.height() / 10);
