@@ -60,6 +60,7 @@ JumpSummary playJump(engine::Engine& engine, const JumpPlan& plan) {
     engine.loadSceneNow(scenes::kGameScene);
 
     engine::Ref<game::RunStage> stage = game::RunStage::find(engine);
+    const long firstFrame = engine.timeState().frameCount;
     long frames = 0;
     bool stopped = false;
     while (stage && !stage->jumpOver() && frames < plan.maxFrames && !engine.quitRequested() && !stopped) {
@@ -69,7 +70,8 @@ JumpSummary playJump(engine::Engine& engine, const JumpPlan& plan) {
     }
     JumpSummary s = stage ? JumpSummary::ofRecord(*stage) : JumpSummary{};
     s.seed = plan.seed;
-    s.frames = frames;
+    // Paused frames ran no game time and leave the frame count alone.
+    s.frames = engine.timeState().frameCount - firstFrame;
     s.seconds = engine.timeState().time;
     if (!stage) {
         s.end = "no-hero";

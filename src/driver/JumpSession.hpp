@@ -21,7 +21,7 @@ namespace driver {
 struct JumpSummary {
     int hero = 0;
     std::uint64_t seed = 0;
-    long frames = 0;
+    long frames = 0;      ///< that ran game time: paused ones are left out
     double seconds = 0.0; ///< simulated
     int distance = 0;
     int coins = 0;
@@ -51,7 +51,7 @@ struct JumpPlan {
     /// Reported in the summary; the engine was made with it.
     std::uint64_t seed = 1;
     bool autoplay = true;
-    /// Simulated frames at most (10 minutes at 60 frames a second by default).
+    /// Frames of the loop at most, paused ones too (10 minutes at 60 frames a second by default).
     long maxFrames = 36000;
     /// Asked after every frame (screenshots, tests); true ends the run there.
     std::function<bool(engine::Engine&)> stopAfter;

@@ -8,6 +8,7 @@
 #include "game/flow/PauseControl.hpp"
 #include "game/flow/RunStage.hpp"
 #include "scenes/art/Palette.hpp"
+#include "scenes/flow/PadHint.hpp"
 #include "scenes/menu/MenuArt.hpp"
 #include "scenes/menu/MenuBinding.hpp"
 
@@ -55,6 +56,9 @@ void buildPausePanel(engine::Engine& engine, game::RunStage& stage) {
         bind(menuart::menuButton(o, row.caption, 40), control, row.operation);
         if (!modal.firstSelected) modal.firstSelected = &o;
     }
+    // Keyboard players know Escape from pausing; a controller player is shown B.
+    padHint(ui::node(panel, "hint", {0.5f, 0.0f}, {0.0f, 14.0f}, {500.0f, 40.0f}), nullptr,
+            {"PRESS", PadButton::B, "TO RESUME"}, 26, {}, false);
 }
 
 } // namespace scenes

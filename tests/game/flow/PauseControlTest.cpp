@@ -87,8 +87,7 @@ TEST(PausedJump, ResumedItEndsExactlyAsTheJumpThatNeverPaused) {
         driver::JumpSummary paused = jump(c.key, c.at, c.frames, &frozen);
         EXPECT_TRUE(frozen.checked);
         EXPECT_TRUE(frozen.stood) << "the jump moved while paused at " << c.at;
-        EXPECT_EQ(paused.frames, plain.frames + c.frames) << "loop frames include the paused ones";
-        paused.frames = plain.frames;
+        // Frames too: the summary counts only the frames that ran game time.
         EXPECT_EQ(paused.toJson(), plain.toJson()) << "paused at " << c.at << " for " << c.frames;
     }
 }
