@@ -18,9 +18,9 @@ namespace {
 
 /// Room for the words on either side of the glyph, wider than any hint's half.
 constexpr float kSideWidth = 600.0f;
-/// The caption of a Back button is about this wide; its glyph goes in the space left of it.
-constexpr float kBackCaption = 120.0f;
-constexpr float kBackGlyph = 48.0f;
+/// A short caption ("BACK") is about this wide; a button's glyph goes in the space left of it.
+constexpr float kCaption = 120.0f;
+constexpr float kGlyph = 48.0f;
 
 void words(engine::GameObject& line, const char* name, const std::string& text, float x, TextAnchor alignment,
            float height, int fontSize, const ui::LabelStyle& style, bool blink) {
@@ -52,13 +52,17 @@ engine::GameObject& padHint(engine::GameObject& holder, engine::GameObject* keys
     return pad;
 }
 
+void buttonGlyph(engine::GameObject& button, PadButton pad) {
+    const Vec2 size = button.getComponent<engine::RectTransform>()->sizeDelta;
+    const float inset = 8.0f;
+    const float side = std::min({kGlyph, size.y * 0.7f, (size.x - kCaption) * 0.5f - 2.0f * inset});
+    engine::GameObject& glyph = padGlyph(button, "pad", pad, {0.0f, 0.5f}, {inset, 0.0f}, side);
+    switchHints(button, nullptr, &glyph);
+}
+
 void backKeys(engine::GameObject& back) {
     back.addComponent<game::BackKey>();
-    const Vec2 size = back.getComponent<engine::RectTransform>()->sizeDelta;
-    const float inset = 8.0f;
-    const float side = std::min({kBackGlyph, size.y * 0.7f, (size.x - kBackCaption) * 0.5f - 2.0f * inset});
-    engine::GameObject& glyph = padGlyph(back, "pad", PadButton::B, {0.0f, 0.5f}, {inset, 0.0f}, side);
-    switchHints(back, nullptr, &glyph);
+    buttonGlyph(back, PadButton::B);
 }
 
 } // namespace scenes

@@ -28,8 +28,11 @@ engine::GameObject& padHint(engine::GameObject& holder, engine::GameObject* keys
 /// Shows `pad` in place of `keys` (either may be null) on `holder` while a controller was used last.
 void switchHints(engine::GameObject& holder, engine::GameObject* keys, engine::GameObject* pad);
 
-/// Makes Escape, and so a controller's B, press the Back button on `back`, and puts B's glyph on the
-/// button's left end for controller players.
+/// Puts the glyph of `pad`, the controller button that presses the menu button on `button`, on that
+/// button's left end, shown while a controller was used last.
+void buttonGlyph(engine::GameObject& button, PadButton pad);
+
+/// Makes Escape, and so a controller's B, press the Back button on `back`, and gives it B's glyph.
 void backKeys(engine::GameObject& back);
 
 } // namespace scenes

@@ -54,11 +54,12 @@ void buildPausePanel(engine::Engine& engine, game::RunStage& stage) {
     for (const Row& row : kRows) {
         engine::GameObject& o = ui::node(panel, row.name, {0.5f, 0.5f}, {0.0f, row.y}, kButtonSize);
         bind(menuart::menuButton(o, row.caption, 40), control, row.operation);
-        if (!modal.firstSelected) modal.firstSelected = &o;
+        if (!modal.firstSelected) {
+            modal.firstSelected = &o;
+            // Keyboard players know Escape from pausing; a controller player is shown that B resumes.
+            buttonGlyph(o, PadButton::B);
+        }
     }
-    // Keyboard players know Escape from pausing; a controller player is shown B.
-    padHint(ui::node(panel, "hint", {0.5f, 0.0f}, {0.0f, 14.0f}, {500.0f, 40.0f}), nullptr,
-            {"PRESS", PadButton::B, "TO RESUME"}, 26, {}, false);
 }
 
 } // namespace scenes
