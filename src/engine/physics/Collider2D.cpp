@@ -64,7 +64,9 @@ void Collider2D::setTrigger(bool on) {
 }
 
 void Collider2D::refresh() {
-    if (!isActiveAndEnabled()) return;
+    // Not yet switched on (a scene still being built): activation queues it, and a collider queued before
+    // that would stay in the queue after an object that never came alive was freed.
+    if (!systemLive() || !isActiveAndEnabled()) return;
     detach();
     engine().physics().impl().queueAttach(*this);
 }

@@ -41,6 +41,7 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 /// HUD text in the game's palette.
 constexpr ui::LabelStyle kHudStyle{.color = palette::kHudText, .outlineColor = palette::kHudOutline};
 
+/// A label in the HUD's style.
 engine::Text& hudLabel(engine::GameObject& object, std::string text, int fontSize,
                        TextAnchor alignment = TextAnchor::MiddleCenter) {
     return ui::label(object, std::move(text), fontSize, alignment, kHudStyle);
