@@ -17,6 +17,7 @@ game::JumpSummary playJump(engine::Engine& engine, const JumpPlan& plan) {
     // A finished jump is summed up as every other one is; the rest is told here.
     JumpWatch watch(plan.seed);
     std::optional<game::JumpSummary> ended;
+    const long firstFrame = engine.timeState().frameCount;
     long frames = 0;
     bool stopped = false;
     while (stage && !ended && frames < plan.maxFrames && !engine.quitRequested() && !stopped) {
@@ -28,7 +29,8 @@ game::JumpSummary playJump(engine::Engine& engine, const JumpPlan& plan) {
     if (ended) return *ended;
     game::JumpSummary s = stage ? game::JumpSummary::ofRecord(*stage) : game::JumpSummary{};
     s.seed = plan.seed;
-    s.frames = frames;
+    // Paused frames ran no game time and leave the frame count alone.
+    s.frames = engine.timeState().frameCount - firstFrame;
     s.seconds = engine.timeState().time;
     if (!stage) {
         s.end = "no-hero";

@@ -23,7 +23,7 @@ struct JumpPlan {
     /// Reported in the summary; the engine was made with it.
     std::uint64_t seed = 1;
     bool autoplay = true;
-    /// Simulated frames at most (10 minutes at 60 frames a second by default).
+    /// Frames of the loop at most, paused ones too (10 minutes at 60 frames a second by default).
     long maxFrames = 36000;
     /// The ghost's track for the hero flown; empty: no ghost.
     std::function<std::optional<game::GhostTrack>(int hero)> ghostTrack;

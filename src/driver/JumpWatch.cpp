@@ -16,6 +16,10 @@ std::optional<game::JumpSummary> JumpWatch::afterFrame(engine::Engine& engine) {
         flying_ = over_ = false;
         if (!stage_) return std::nullopt;
     }
+    // Only frames that ran game time count: a paused frame leaves the engine's frame count where it was.
+    const long frameCount = engine.timeState().frameCount;
+    const bool gameFrame = frameCount != seenFrameCount_;
+    seenFrameCount_ = frameCount;
     // The same stage can fly another turn.
     if (over_ && !stage_->jumpOver()) flying_ = over_ = false;
     if (!flying_ && stage_->hero()) {
@@ -24,7 +28,7 @@ std::optional<game::JumpSummary> JumpWatch::afterFrame(engine::Engine& engine) {
         startedAt_ = engine.timeState().time;
     }
     if (!flying_ || over_) return std::nullopt;
-    ++frames_;
+    if (gameFrame) ++frames_;
     if (!stage_->jumpOver()) return std::nullopt;
     over_ = true;
     ++finished_;

@@ -17,7 +17,8 @@ class RunStage;
 namespace driver {
 
 /// Notices every jump that ends in the running game scene, whoever played it, and sums it up: frames and
-/// seconds count from the frame the hero was first flown.
+/// seconds count from the frame the hero was first flown, frames only those that ran game time (none of a
+/// pause), so a paused jump sums up as the same jump unpaused.
 class JumpWatch {
 public:
     /// `seed` goes into every summary.
@@ -36,6 +37,7 @@ private:
     bool flying_ = false;
     bool over_ = false;
     long frames_ = 0;
+    long seenFrameCount_ = -1;
     double startedAt_ = 0.0;
     long finished_ = 0;
 };

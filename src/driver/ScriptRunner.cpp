@@ -77,7 +77,8 @@ private:
 
 ScriptRunner::ScriptRunner(engine::Engine& engine, std::vector<Step> steps, std::ostream& out, Shooter shoot)
     : engine_(engine), steps_(std::move(steps)), out_(out), shoot_(std::move(shoot)),
-      bot_(makeAutoPilot(engine)), held_(std::make_unique<engine::InputState>()) {}
+      bot_(makeAutoPilot(engine)), held_(std::make_unique<engine::InputState>()),
+      botHeld_(std::make_unique<engine::InputState>()) {}
 
 ScriptRunner::~ScriptRunner() = default;
 
@@ -104,8 +105,8 @@ void ScriptRunner::poll(engine::InputState& next) {
         begin();
         applyInput(steps_[next_].action);
     }
-    engine::InputState bot = next;
-    if (botOn_) bot_->poll(bot);
+    const engine::InputState& bot = *botHeld_;
+    if (botOn_) bot_->poll(*botHeld_);
     for (std::size_t b = 0; b < held.mouseHeld.size(); ++b)
         next.mouseHeld[b] = held.mouseHeld[b] || (botOn_ && bot.mouseHeld[b]);
     for (std::size_t k = 0; k < held.keyHeld.size(); ++k)
@@ -153,6 +154,7 @@ void ScriptRunner::applyInput(const Action& action) {
         }
     } else if (const auto* bot = std::get_if<Bot>(&action)) {
         botOn_ = bot->on;
+        if (!botOn_) *botHeld_ = {};
     }
 }
 

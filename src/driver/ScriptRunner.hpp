@@ -64,6 +64,8 @@ private:
     bool botOn_ = false;
     /// What the script holds down, in screen pixels.
     std::unique_ptr<engine::InputState> held_;
+    /// What the bot holds down: its own, so that what the script lets go is let go while the bot plays.
+    std::unique_ptr<engine::InputState> botHeld_;
 
     std::size_t next_ = 0;
     bool begun_ = false;

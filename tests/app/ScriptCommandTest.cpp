@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -185,6 +186,52 @@ TEST(ScriptCommand, TheSampleFliesAJumpAndTheStatisticsShowTheProfile) {
 
     EXPECT_EQ(menu["active"], json({"MenuCanvas/Menu"})) << "Back returns to the menu: " << menu;
     EXPECT_GT(menu["t"].get<double>(), stats["t"].get<double>());
+}
+
+TEST(ScriptCommand, TheSamplePauseLeavesTheJumpsSummaryAsItWasWithoutIt) {
+    std::ifstream file(RAMPFLIGHT_SCRIPTS_DIR "/pause-jump.txt");
+    const std::string script{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    // The pause: its two presses of P, the look at the panel and the frames in between.
+    const std::set<std::string> pauseLines = {"key p", "dump", "frames 600"};
+    std::string withoutPause;
+    int dropped = 0;
+    std::istringstream lines(script);
+    for (std::string line; std::getline(lines, line);) {
+        std::string action = line.substr(0, line.find('#'));
+        action.erase(action.find_last_not_of(' ') + 1);
+        if (pauseLines.count(action)) {
+            ++dropped;
+            continue;
+        }
+        withoutPause += line + "\n";
+    }
+    ASSERT_EQ(dropped, 4) << "the sample pauses once: " << script;
+
+    struct Run {
+        std::vector<json> summaries;
+        std::vector<json> dumps;
+    };
+    const auto play = [](const std::string& text) {
+        testsupport::TempFolder dir;
+        // A frame limit ends a pause that never lets go, where game time (and so every wait) stands still.
+        const Outcome run =
+            rampflight("--headless --seed 3 --frames 30000 --script '" + writeScript(dir, text).string() +
+                       "'" + testsupport::dataDirArg(dir.path()));
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        Run out;
+        for (const json& line : jsonLines(run.out))
+            (line.contains("hero") ? out.summaries : out.dumps).push_back(line);
+        return out;
+    };
+    const Run paused = play(script);
+    const Run plain = play(withoutPause);
+    ASSERT_EQ(paused.dumps.size(), 1u);
+    EXPECT_NE(paused.dumps[0]["active"].dump().find("PausePanel"), std::string::npos) << paused.dumps[0];
+    ASSERT_EQ(plain.summaries.size(), 1u);
+    EXPECT_EQ(plain.summaries[0]["end"], "rest");
+    EXPECT_GT(plain.summaries[0]["distance"].get<int>(), 0);
+    ASSERT_EQ(paused.summaries.size(), 1u) << "the paused jump ended too";
+    EXPECT_EQ(paused.summaries[0].dump(), plain.summaries[0].dump()) << "frames, seconds and every result";
 }
 
 struct Ending {

@@ -121,6 +121,19 @@ TEST_F(ScriptedGame, ActionsFollowEachOtherFrameByFrameAndGameplaySeesThemAsReal
     EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(ScriptedGame, WhatTheScriptLetsGoIsLetGoWhileTheBotPlays) {
+    const auto runner = play("bot on\n"
+                             "keydown m\n"
+                             "frames 2\n"
+                             "keyup m\n"
+                             "click 640 180\n"
+                             "frames 3\n");
+    EXPECT_EQ(runner->exitCode(), 0) << runner->failure();
+    const std::vector<std::string> expected = {"2 m held", "3 m held", "4 m held", "6 mouse down at 320,90",
+                                               "7 mouse up"};
+    EXPECT_EQ(log, expected);
+}
+
 TEST_F(ScriptedGame, TapPressesTheNamedButtonThroughTheUiAndFailsWhenItIsGone) {
     const auto runner = play("wait Single\n"
                              "tap Single\n"

@@ -171,5 +171,8 @@ Vec2 Input::mousePosition() {
 float Input::mouseWheel() {
     return in().wheelTaken_ ? 0.0f : in().current_.wheel;
 }
+InputDevice Input::lastDevice() {
+    return in().current_.lastDevice;
+}
 
 } // namespace engine

@@ -11,6 +11,10 @@ namespace engine {
 
 enum class Key { Space, Enter, Escape, Up, Down, Left, Right, Tab, Backspace, F11, M, P, Count };
 
+/// The kind of device a player last gave input with: the mouse, keyboard or touch screen, or a game
+/// controller. Hints on screen follow it; gameplay never reads it.
+enum class InputDevice { KeyboardMouse, Controller };
+
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
@@ -32,6 +36,8 @@ struct InputState {
     float wheel = 0.0f; ///< wheel steps this frame, positive away from the user
     bool touchSupported = false;
     std::vector<Touch> touches;
+    /// Carried from frame to frame until another kind of device is used.
+    InputDevice lastDevice = InputDevice::KeyboardMouse;
 
     bool& key(Key k) { return keyHeld[static_cast<int>(k)]; }
 };
@@ -82,6 +88,8 @@ public:
     static Touch getTouch(int i);
     static Vec2 mousePosition();
     static float mouseWheel();
+    /// What the player last used, for the hints that show which button to press.
+    static InputDevice lastDevice();
 
     /// Takes the next frame's state from the source and works out what went down and up.
     void snapshot();

@@ -57,15 +57,17 @@ void SdlInput::handleController(const SDL_Event& e, InputState& next) {
             SDL_GameControllerClose(it->second);
             pads_.erase(it);
         }
-        // Whatever it held is let go.
+        // Whatever it held is let go; with no controller left, the hints go back to the keyboard's.
         for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
             pad_[static_cast<std::size_t>(k)] = 0;
             refreshKey(next, static_cast<Key>(k));
         }
+        if (pads_.empty()) next.lastDevice = InputDevice::KeyboardMouse;
         break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
         const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+        if (down) next.lastDevice = InputDevice::Controller;
         for (const PadButton& b : kPadButtons) {
             if (e.cbutton.button == b.button) padKey(next, b.key, kPadButton, down);
         }
@@ -73,6 +75,8 @@ void SdlInput::handleController(const SDL_Event& e, InputState& next) {
     }
     case SDL_CONTROLLERAXISMOTION: {
         const int v = e.caxis.value;
+        // A stick resting near its centre drifts a little; only a real push counts as using the controller.
+        if (v > kAxisThreshold || v < -kAxisThreshold) next.lastDevice = InputDevice::Controller;
         switch (e.caxis.axis) {
         case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
             padKey(next, Key::Space, kPadAxis, v > kAxisThreshold);
@@ -162,7 +166,9 @@ void SdlInput::handle(const SDL_Event& e, InputState& next) {
         break;
     case SDL_KEYDOWN: {
         Key k;
-        if (e.key.repeat || !mapKey(e.key.keysym.sym, k)) break;
+        if (e.key.repeat) break;
+        next.lastDevice = InputDevice::KeyboardMouse;
+        if (!mapKey(e.key.keysym.sym, k)) break;
         keyboard_[static_cast<std::size_t>(k)] = true;
         refreshKey(next, k);
         if (k == Key::F11 && display_) display_->toggleFullscreen();
@@ -180,20 +186,24 @@ void SdlInput::handle(const SDL_Event& e, InputState& next) {
         int b = mouseIndex(e.button.button);
         if (b < 0) break;
         bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        if (down) next.lastDevice = InputDevice::KeyboardMouse;
         next.mouseHeld[b] = down;
         (down ? next.mousePressed : next.mouseReleased)[b] = true;
         next.pointer = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
         break;
     }
     case SDL_MOUSEMOTION:
+        next.lastDevice = InputDevice::KeyboardMouse;
         next.pointer = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
         break;
     case SDL_MOUSEWHEEL: {
+        next.lastDevice = InputDevice::KeyboardMouse;
         float y = e.wheel.preciseY;
         next.wheel += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -y : y;
         break;
     }
     case SDL_FINGERDOWN:
+        next.lastDevice = InputDevice::KeyboardMouse;
         next.touches.push_back(
             {touchIndex(e.tfinger.fingerId), fingerAt(e.tfinger.x, e.tfinger.y), TouchPhase::Began});
         break;

@@ -21,6 +21,8 @@ class Engine;
 /// Controllers (SDL's GameController with its built-in mapping database, plugged in at any time) stand for
 /// keys: A and the right trigger for Space (a press, in menus and in flight), B for Escape, Start for P, the
 /// d-pad and the left stick for the arrows. A key counts as held while the keyboard or a controller holds it.
+/// A pressed controller button or a stick or trigger pushed past the threshold make the controller the last
+/// device used; a key, a mouse button, motion or wheel, or a finger make it the keyboard and mouse again.
 class SdlInput : public InputSource {
 public:
     SdlInput(Engine& engine, Display* display, std::unique_ptr<InputSource> inner = nullptr);

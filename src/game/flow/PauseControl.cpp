@@ -6,6 +6,7 @@
 #include "engine/ui/Modal.hpp"
 #include "game/ObjectNames.hpp"
 #include "game/flow/RunStage.hpp"
+#include "game/flow/RunStart.hpp"
 #include "game/flow/SceneIndex.hpp"
 #include "game/run/ScoreManager.hpp"
 #include "ui/Sounds.hpp"
@@ -116,6 +117,8 @@ void PauseControl::leaveJump() {
 void PauseControl::restart() {
     Sounds::PlayClick();
     restartMode = ScoreManager::multi;
+    // The new game starts with the powerups this one took, and they are used up once.
+    givePowerupsBack();
     leaveJump();
 }
 

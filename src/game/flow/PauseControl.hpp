@@ -15,8 +15,9 @@ class RunStage;
 /// Pauses a jump. Escape or P, or the window losing its focus, stop game time (physics, the countdown,
 /// timers, step sequences), hold the sound effects where they are and open the pause panel; Escape or P
 /// again, or its Resume button, carry on exactly where the jump stood. Restart leaves the jump and starts
-/// the same mode again from a fresh scene, a new game (the single-player challenges live in the profile, so
-/// they stay); Menu reloads the game scene, which abandons the jump with no totals and no rewards.
+/// the same mode again from a fresh scene, a new game with the powerups this one took (the single-player
+/// challenges live in the profile, so they stay); Menu reloads the game scene, which abandons the jump with
+/// no totals and no rewards.
 ///
 /// It runs while the engine is paused, on an object that stays active; a jump is under way while the run's
 /// world is shown and its end panel is not.

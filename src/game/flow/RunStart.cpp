@@ -18,6 +18,9 @@ namespace game {
 
 namespace {
 
+/// Whether the run's powerups came out of the profile.
+bool profilePowerupsInRun = false;
+
 int& runPowerup(int slot) {
     using SM = ScoreManager;
     int* const run[] = {&SM::bought0, &SM::bought1, &SM::bought2, &SM::bought3, &SM::bought4, &SM::bought5};
@@ -39,6 +42,7 @@ template <class T> void disableAllOn(engine::GameObject& object) {
 
 void useUpPowerups(const std::optional<Powerups>& given) {
     UserData* profile = UserData::Instance.get();
+    profilePowerupsInRun = !given && profile;
     for (int slot = 0; slot < kPowerupCount; ++slot) {
         if (given) {
             runPowerup(slot) = (*given)[static_cast<std::size_t>(slot)];
@@ -48,6 +52,14 @@ void useUpPowerups(const std::optional<Powerups>& given) {
             profile->setBought(slot, 0);
         }
     }
+}
+
+void givePowerupsBack() {
+    UserData* profile = UserData::Instance.get();
+    if (!profilePowerupsInRun || !profile) return;
+    profilePowerupsInRun = false;
+    for (int slot = 0; slot < kPowerupCount; ++slot) profile->setBought(slot, runPowerup(slot));
+    profile->Save();
 }
 
 void stopCoins(engine::GameObject& scoreManager) {
@@ -65,6 +77,7 @@ void startBackgrounds(engine::Engine& engine, engine::GameObject& fonas, engine:
 }
 
 void selectMode(int multi) {
+    profilePowerupsInRun = false;
     ScoreManager::restart();
     ScoreManager::multi = multi;
 }

@@ -38,6 +38,11 @@ void countSingleRun(const std::optional<Powerups>& given = std::nullopt);
 /// their place.
 void useUpPowerups(const std::optional<Powerups>& given = std::nullopt);
 
+/// Gives the run's powerups back to the profile and saves it, when they are the profile's own that
+/// `useUpPowerups` used up since the last `selectMode` (none in a two-player match, none that were given):
+/// a restarted game then gets the same ones again and they are used up once. Only once per start.
+void givePowerupsBack();
+
 /// A two-player run has no coins: switches off every `AddCoins`, then every `AddCoinsLast` on `scoreManager`.
 void stopCoins(engine::GameObject& scoreManager);
 

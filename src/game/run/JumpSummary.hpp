@@ -11,7 +11,7 @@ class RunStage;
 struct JumpSummary {
     int hero = 0;
     std::uint64_t seed = 0;
-    long frames = 0;
+    long frames = 0;      ///< that ran game time: paused ones are left out
     double seconds = 0.0; ///< simulated
     int distance = 0;
     int coins = 0;

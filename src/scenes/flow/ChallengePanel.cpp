@@ -27,7 +27,7 @@ ChallengePanel buildChallengePanel(engine::GameObject& parent) {
     setup.descriptions = cards.descriptions;
     setup.costs = cards.costs;
 
-    engine::GameObject& tap = tapHint(panel, "TAP OR PRESS SPACE TO START");
+    engine::GameObject& tap = tapHint(panel, "START");
     auto& play = tap.addComponent<game::PlaySingle>();
     panel.setActive(false);
     return {panel, setup, play};

@@ -75,7 +75,7 @@ EndWindow buildEndWindow(engine::GameObject& parent) {
         end.ticks.emplace_back(tick);
     }
 
-    tapHint(window, "TAP OR PRESS SPACE TO CONTINUE");
+    tapHint(window, "CONTINUE");
     window.setActive(false);
     return {window, end};
 }

@@ -15,6 +15,7 @@
 #include "game/twoplayer/TurnBanner.hpp"
 #include "scenes/art/Palette.hpp"
 #include "scenes/audio/SoundBank.hpp"
+#include "scenes/flow/PadHint.hpp"
 #include "scenes/hud/HudArt.hpp"
 #include "ui/EnergyGain.hpp"
 #include "ui/GroundMarker.hpp"
@@ -38,10 +39,12 @@ constexpr Vec2 kTopRight{1.0f, 1.0f};
 constexpr Vec2 kCentre{0.5f, 0.5f};
 
 /// HUD text in the game's palette.
+constexpr ui::LabelStyle kHudStyle{.color = palette::kHudText, .outlineColor = palette::kHudOutline};
+
+/// A label in the HUD's style.
 engine::Text& hudLabel(engine::GameObject& object, std::string text, int fontSize,
                        TextAnchor alignment = TextAnchor::MiddleCenter) {
-    return ui::label(object, std::move(text), fontSize, alignment,
-                     {.color = palette::kHudText, .outlineColor = palette::kHudOutline});
+    return ui::label(object, std::move(text), fontSize, alignment, kHudStyle);
 }
 
 /// A one-line readout: it grows past its rectangle rather than break onto a second line.
@@ -131,12 +134,16 @@ void buildStatus(engine::GameObject& hud, RunHud& out) {
     engine::GameObject& hand = ui::node(holder, "hand", {0.0f, 0.5f}, {18.0f, 0.0f}, {60.0f, 60.0f});
     ui::image(hand, hudart::hand());
     hand.addComponent<game::blinktap>();
+    // A controller player holds A where the hand would press.
+    switchHints(holder, &hand, &padGlyph(holder, "pad", PadButton::A, {0.0f, 0.5f}, {18.0f, 0.0f}, 60.0f));
     hudLabel(ui::fill(holder, "text", 8.0f), "  HOLD TO JUMP AGAIN!", 36);
     holder.setActive(false);
     out.holder = holder;
 
     engine::GameObject& prompt = hintPanel(hud, "flyPrompt", {0.5f, 0.2f}, {560.0f, 84.0f});
-    hudLabel(ui::fill(prompt, "text", 8.0f), "HOLD TO FLY", 44);
+    engine::GameObject& keys = ui::fill(prompt, "text", 8.0f);
+    hudLabel(keys, "HOLD TO FLY", 44);
+    padHint(prompt, &keys, {"HOLD", PadButton::A, "TO FLY"}, 44, kHudStyle, false);
     prompt.setActive(false);
     hud.addComponent<game::FirstJumpPrompt>().prompt = prompt;
 }
@@ -160,8 +167,12 @@ void addJumpOverPanel(RunHud& out) {
     engine::Text& lines =
         hudLabel(ui::node(panel, "results", kCentre, {0.0f, -6.0f}, {600.0f, 150.0f}), "", 30);
     engine::GameObject& again = ui::node(panel, "again", {0.5f, 0.0f}, {0.0f, 20.0f}, {600.0f, 46.0f});
-    hudLabel(again, "PRESS ANY KEY OR TAP TO GO ON", 26).setColor(palette::kEnergyFull);
-    again.addComponent<game::blinktapText>();
+    engine::GameObject& keys = ui::fill(again, "keys");
+    ui::LabelStyle style = kHudStyle;
+    style.color = palette::kEnergyFull;
+    ui::label(keys, "PRESS ANY KEY OR TAP TO GO ON", 26, TextAnchor::MiddleCenter, style);
+    keys.addComponent<game::blinktapText>();
+    padHint(again, &keys, {"PRESS", PadButton::A, "TO GO ON"}, 26, style, true);
     panel.addComponent<game::JumpAgain>().results = lines;
     panel.setActive(false);
     out.endManager = panel;

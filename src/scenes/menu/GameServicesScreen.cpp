@@ -10,6 +10,7 @@
 #include "engine/ui/UiKit.hpp"
 #include "game/tables/AchievementTexts.hpp"
 #include "scenes/art/Palette.hpp"
+#include "scenes/flow/PadHint.hpp"
 #include "scenes/menu/MenuArt.hpp"
 #include "services/GameServiceIds.hpp"
 #include "ui/ListRow.hpp"
@@ -136,6 +137,7 @@ void showGameServicesScreen(engine::Engine& engine, Screen screen,
     menuart::menuButton(back, "BACK", 40).onClick.add([gone = engine::Ref<GameObject>(&root)] {
         if (gone) gone->engine().destroy(*gone);
     });
+    backKeys(back);
     modal.firstSelected = &back;
     modal.open();
 }

@@ -5,6 +5,7 @@
 #include "game/ObjectNames.hpp"
 #include "game/flow/Go.hpp"
 #include "scenes/art/Palette.hpp"
+#include "scenes/flow/PadHint.hpp"
 #include "scenes/menu/MenuArt.hpp"
 #include "scenes/menu/ShopPanel.hpp"
 #include "ui/Back.hpp"
@@ -46,6 +47,7 @@ BuiltScreen buildHeroSelectScreen(engine::GameObject& canvas, const RunPieces& r
     engine::GameObject& back =
         ui::node(screen, game::names::kBack, {0.0f, 0.0f}, {60.0f, 40.0f}, {260.0f, 84.0f});
     bind(menuart::menuButton(back, "BACK", 40), back.addComponent<game::Back>(), &game::Back::back);
+    backKeys(back);
     engine::GameObject& play =
         ui::node(screen, game::names::kPlay, {1.0f, 0.0f}, {-60.0f, 36.0f}, {340.0f, 100.0f});
     auto& go = play.addComponent<game::Go>();

@@ -8,6 +8,7 @@
 #include "game/tables/HeroTraits.hpp"
 #include "profile/Statistics.hpp"
 #include "scenes/art/Palette.hpp"
+#include "scenes/flow/PadHint.hpp"
 #include "scenes/menu/HeroPortrait.hpp"
 #include "scenes/menu/MenuArt.hpp"
 #include "services/Achievements.hpp"
@@ -162,6 +163,9 @@ BuiltScreen buildMenuScreen(engine::GameObject& canvas, const BuiltScreen& heroS
     engine::GameObject& quit = bottomButton(menu, game::names::kQuit, 210.0f, {200.0f, 76.0f});
     bind(menuart::menuButton(quit, "QUIT", 34), quit.addComponent<game::Quit>(), &game::Quit::quit);
     addServiceButtons(menu);
+    // The mouse and the keyboard need no telling; a controller player learns that A presses.
+    padHint(ui::node(menu, "hint", {0.5f, 0.0f}, {0.0f, 132.0f}, {900.0f, 40.0f}), nullptr,
+            {"PRESS", PadButton::A, "TO CHOOSE"}, 28, {}, false);
     return {menu, *first};
 }
 

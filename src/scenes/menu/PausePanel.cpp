@@ -8,6 +8,7 @@
 #include "game/flow/PauseControl.hpp"
 #include "game/flow/RunStage.hpp"
 #include "scenes/art/Palette.hpp"
+#include "scenes/flow/PadHint.hpp"
 #include "scenes/menu/MenuArt.hpp"
 #include "scenes/menu/MenuBinding.hpp"
 
@@ -53,7 +54,11 @@ void buildPausePanel(engine::Engine& engine, game::RunStage& stage) {
     for (const Row& row : kRows) {
         engine::GameObject& o = ui::node(panel, row.name, {0.5f, 0.5f}, {0.0f, row.y}, kButtonSize);
         bind(menuart::menuButton(o, row.caption, 40), control, row.operation);
-        if (!modal.firstSelected) modal.firstSelected = &o;
+        if (!modal.firstSelected) {
+            modal.firstSelected = &o;
+            // Keyboard players know Escape from pausing; a controller player is shown that B resumes.
+            buttonGlyph(o, PadButton::B);
+        }
     }
 }
 

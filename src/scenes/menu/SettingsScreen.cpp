@@ -7,6 +7,7 @@
 #include "engine/ui/UiKit.hpp"
 #include "game/ObjectNames.hpp"
 #include "scenes/art/Palette.hpp"
+#include "scenes/flow/PadHint.hpp"
 #include "scenes/menu/MenuArt.hpp"
 #include "ui/Back.hpp"
 #include "ui/SettingsMenu.hpp"
@@ -117,6 +118,7 @@ BuiltScreen buildSettingsScreen(engine::GameObject& canvas) {
     engine::GameObject& back =
         ui::node(screen, game::names::kBack, {0.5f, 0.0f}, {0.0f, 30.0f}, {280.0f, 80.0f});
     bind(menuart::menuButton(back, "BACK", 40), back.addComponent<game::Back>(), &game::Back::back);
+    backKeys(back);
     screen.setActive(false);
     return {screen, *first};
 }

@@ -67,7 +67,7 @@ MatchResult buildMatchResult(engine::GameObject& parent) {
     table.jump23 = *p2[2];
     table.total2 = *p2[3];
 
-    tapHint(window, "TAP OR PRESS SPACE TO GO ON");
+    tapHint(window, "GO ON");
     window.addComponent<game::ToMulti>();
     window.setActive(false);
     return {window, table};

@@ -29,7 +29,7 @@ TurnPanel buildTurnPanel(engine::GameObject& parent) {
     texts.aprasymas =
         ui::label(ui::node(panel, "rules", {0.5f, 0.5f}, {0.0f, -50.0f}, {820.0f, 90.0f}), "", 30);
 
-    engine::GameObject& tap = tapHint(panel, "TAP OR PRESS SPACE TO JUMP");
+    engine::GameObject& tap = tapHint(panel, "JUMP");
     auto& play = tap.addComponent<game::PlayMulti>();
     panel.setActive(false);
     return {panel, texts, play};

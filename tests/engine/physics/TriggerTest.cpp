@@ -174,6 +174,23 @@ TEST(Triggers, AColliderSwitchedOffInsideAStayGetsNoMoreStays) {
     }
 }
 
+TEST(Triggers, AColliderChangedWhileItsSceneIsBuiltAndNeverSwitchedOnLeavesNothingBehind) {
+    Engine engine;
+    engine.registerScene(1, [](Engine& e) {
+        // Its trigger is set at once, and it never comes alive in this scene.
+        makeBall(e, {0.0f, 2.0f}).setActive(false);
+        makeBall(e, {5.0f, 2.0f});
+    });
+    engine.loadSceneNow(1);
+    // Again before any physics step, so the first scene's colliders are freed unattached: the steps after
+    // must not reach them (AddressSanitizer saw one read).
+    engine.loadSceneNow(1);
+    run(engine, 10);
+    const GameObject* falling = engine.find("ball");
+    ASSERT_NE(falling, nullptr);
+    EXPECT_LT(falling->transform().position().y, 2.0f) << "the live ball falls as ever";
+}
+
 TEST(Bodies, FreezeRotationKinematicTeleportAndHinges) {
     Engine engine;
     GameObject& a = engine.createObject("a");

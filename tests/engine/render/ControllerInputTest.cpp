@@ -1,4 +1,5 @@
 // A game controller through the window's input: it works the menus, thrusts and pauses as its keys would.
+#include "driver/ObjectPaths.hpp"
 #include "engine/render/SdlInput.hpp"
 #include "engine/ui/Slider.hpp"
 #include "game/ObjectNames.hpp"
@@ -95,6 +96,58 @@ TEST_F(Controller, DpadStickAndAWorkTheMenuTheTriggerThrustsAndStartPauses) {
     EXPECT_TRUE(shown(game::names::kPausePanel));
     tap(SDL_CONTROLLER_BUTTON_B); // back out of the panel
     EXPECT_FALSE(engine.paused());
+}
+
+TEST_F(Controller, HintsShowTheControllersButtonsOnceItIsUsedAndTheKeyboardsOnceThatIs) {
+    // Whether the object at the end of `path` is shown.
+    const auto at = [&](const char* path) { return driver::findReady(engine, path) != nullptr; };
+    const auto keyboard = [&] {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = SDLK_q; // a key the game ignores
+        pad->queued.push_back(e);
+        e.type = SDL_KEYUP;
+        pad->queued.push_back(e);
+        frame();
+    };
+    struct Place {
+        const char* pad;  ///< the controller's hint
+        const char* keys; ///< the one it replaces, or null
+    };
+    // Each place shows the hint of the device that led there; the keyboard brings its own, the controller
+    // its own again.
+    const auto switches = [&](const Place& place, bool arrivedByPad) {
+        SCOPED_TRACE(place.pad);
+        const auto showsPad = [&](bool controller) {
+            EXPECT_EQ(at(place.pad), controller);
+            if (place.keys) {
+                EXPECT_EQ(at(place.keys), !controller);
+            }
+        };
+        showsPad(arrivedByPad);
+        keyboard();
+        showsPad(false);
+        tap(SDL_CONTROLLER_BUTTON_X); // a button the game leaves alone
+        showsPad(true);
+    };
+    open();
+    switches({"Menu/hint/pad", nullptr}, false);
+    tap(SDL_CONTROLLER_BUTTON_A);
+    ASSERT_TRUE(shown("HeroSelect"));
+    switches({"HeroSelect/Back/pad", nullptr}, true);
+    tap(SDL_CONTROLLER_BUTTON_B);
+    ASSERT_TRUE(shown("Menu")) << "B is the screen's Back";
+    tap(SDL_CONTROLLER_BUTTON_A);
+    tap(SDL_CONTROLLER_BUTTON_A); // Play
+    ASSERT_TRUE(shown("ChallengePanel"));
+    switches({"ChallengePanel/tap/pad", "ChallengePanel/tap/keys"}, true);
+    tap(SDL_CONTROLLER_BUTTON_A);
+    frames(200);
+    tap(SDL_CONTROLLER_BUTTON_START);
+    ASSERT_TRUE(engine.paused());
+    EXPECT_TRUE(at("panel/Resume/pad"));
+    keyboard();
+    EXPECT_FALSE(at("panel/Resume/pad")) << "the hint follows the device over a paused game";
 }
 
 TEST_F(Controller, AKeyHeldByTheKeyboardAndThePadIsLetGoOnlyWhenBothLetGo) {

@@ -116,6 +116,63 @@ TEST_F(SdlEvents, FingersGetStableIdsAndPhasesAndLeaveAfterTheirLastFrame) {
     EXPECT_EQ(state.touches[0].fingerId, 1);
 }
 
+TEST_F(SdlEvents, TheLastDeviceUsedFollowsRealInputFromEitherKind) {
+    using engine::InputDevice;
+    const auto padButton = [](Uint32 type, SDL_GameControllerButton b) {
+        SDL_Event e{};
+        e.type = type;
+        e.cbutton.button = static_cast<Uint8>(b);
+        return e;
+    };
+    const auto padAxis = [](SDL_GameControllerAxis a, int value) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERAXISMOTION;
+        e.caxis.axis = static_cast<Uint8>(a);
+        e.caxis.value = static_cast<Sint16>(value);
+        return e;
+    };
+    const auto plain = [](Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        return e;
+    };
+    SDL_Event mouseDown = plain(SDL_MOUSEBUTTONDOWN);
+    mouseDown.button.button = SDL_BUTTON_LEFT;
+    SDL_Event wheel = plain(SDL_MOUSEWHEEL);
+    wheel.wheel.preciseY = 1.0f;
+    SDL_Event unplugged = plain(SDL_CONTROLLERDEVICEREMOVED);
+    unplugged.cdevice.which = 4321;
+    struct Step {
+        const char* what;
+        SDL_Event event;
+        InputDevice after;
+    };
+    // One state through them all, as frames carry it: each step starts from the one before.
+    const Step steps[] = {
+        {"an unmapped pad button", padButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_X),
+         InputDevice::Controller},
+        {"its release", padButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_X), InputDevice::Controller},
+        {"a key the game ignores", keyEvent(SDL_KEYDOWN, SDLK_q), InputDevice::KeyboardMouse},
+        {"a drifting stick", padAxis(SDL_CONTROLLER_AXIS_LEFTX, 9000), InputDevice::KeyboardMouse},
+        {"a pushed stick", padAxis(SDL_CONTROLLER_AXIS_LEFTX, -30000), InputDevice::Controller},
+        {"a held key repeating", keyEvent(SDL_KEYDOWN, SDLK_SPACE, true), InputDevice::Controller},
+        {"the mouse moving", plain(SDL_MOUSEMOTION), InputDevice::KeyboardMouse},
+        {"the right trigger", padAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767), InputDevice::Controller},
+        {"the wheel", wheel, InputDevice::KeyboardMouse},
+        {"A", padButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A), InputDevice::Controller},
+        {"a finger", fingerEvent(SDL_FINGERDOWN, 5, 0.5f, 0.5f), InputDevice::KeyboardMouse},
+        {"Start", padButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START), InputDevice::Controller},
+        {"a mouse button", mouseDown, InputDevice::KeyboardMouse},
+        {"B", padButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B), InputDevice::Controller},
+        {"the last controller unplugged", unplugged, InputDevice::KeyboardMouse},
+    };
+    EXPECT_EQ(state.lastDevice, InputDevice::KeyboardMouse) << "before anything is used";
+    for (const Step& step : steps) {
+        input.handle(step.event, state);
+        EXPECT_EQ(state.lastDevice, step.after) << "after " << step.what;
+    }
+}
+
 TEST_F(SdlEvents, FocusPausesAndResumesAndClosingQuits) {
     auto& probe = engine.createObject("probe").addComponent<PauseProbe>();
     engine.frame(0.016f);

@@ -1,5 +1,5 @@
 // Pausing a jump: game time stands still and the jump goes on as if it had never paused; the pause panel's
-// Menu abandons the jump and Restart starts a new game with the same challenges.
+// Menu abandons the jump and Restart starts a new game with the same challenges and powerups.
 #include "driver/JumpSession.hpp"
 #include "driver/PilotEyes.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -7,6 +7,9 @@
 #include "game/ObjectNames.hpp"
 #include "game/flow/RunStage.hpp"
 #include "game/run/ScoreManager.hpp"
+#include "game/tables/PowerupLevels.hpp"
+#include "profile/GameData.hpp"
+#include "profile/SaveFile.hpp"
 #include "support/GameMenu.hpp"
 
 #include <gtest/gtest.h>
@@ -87,8 +90,7 @@ TEST(PausedJump, ResumedItEndsExactlyAsTheJumpThatNeverPaused) {
         game::JumpSummary paused = jump(c.key, c.at, c.frames, &frozen);
         EXPECT_TRUE(frozen.checked);
         EXPECT_TRUE(frozen.stood) << "the jump moved while paused at " << c.at;
-        EXPECT_EQ(paused.frames, plain.frames + c.frames) << "loop frames include the paused ones";
-        paused.frames = plain.frames;
+        // Frames too: the summary counts only the frames that ran game time.
         EXPECT_EQ(paused.toJson(), plain.toJson()) << "paused at " << c.at << " for " << c.frames;
     }
 }
@@ -101,6 +103,10 @@ struct PauseMenu : GameMenu {
     /// From the menu into a single-player jump, thrusting for two seconds after the countdown.
     void intoJump() {
         open();
+        play();
+    }
+    /// The same from the open menu.
+    void play() {
         click("Single");
         key(engine::Key::Enter); // Play
         ASSERT_TRUE(shown("ChallengePanel"));
@@ -148,6 +154,80 @@ TEST_F(PauseMenu, RestartIsANewGameWithTheSameChallenges) {
     EXPECT_EQ(profile().ch1, challenges[0]);
     EXPECT_EQ(profile().ch2, challenges[1]);
     EXPECT_EQ(profile().ch3, challenges[2]);
+}
+
+game::Powerups inRun() {
+    using SM = game::ScoreManager;
+    return {SM::bought0, SM::bought1, SM::bought2, SM::bought3, SM::bought4, SM::bought5};
+}
+
+game::Powerups inProfile() {
+    game::Powerups out{};
+    for (int slot = 0; slot < game::kPowerupCount; ++slot)
+        out[static_cast<std::size_t>(slot)] = game::UserData::Instance->bought(slot);
+    return out;
+}
+
+TEST_F(PauseMenu, RestartGivesTheNewGameTheSamePowerupsAndTheyAreUsedUpOnce) {
+    const game::Powerups bought{1, 2, 0, 1, 2, 1};
+    const game::Powerups none{};
+    open();
+    for (int slot = 0; slot < game::kPowerupCount; ++slot)
+        profile().setBought(slot, bought[static_cast<std::size_t>(slot)]);
+    profile().Save();
+    play();
+    ASSERT_EQ(inRun(), bought);
+    ASSERT_EQ(inProfile(), none) << "the start used them up";
+    const auto savedBought = [this] {
+        std::string error;
+        const auto data = game::SaveFile::decode(storage.files.at("/data/ZOPH.dat"), error);
+        EXPECT_TRUE(data) << error;
+        game::Powerups out{};
+        for (int slot = 0; slot < game::kPowerupCount && data; ++slot) {
+            const std::string field = "bought" + std::to_string(slot);
+            out[static_cast<std::size_t>(slot)] =
+                data.value().*game::GameData::members()[testsupport::profileFieldIndex(field.c_str())].asInt;
+        }
+        return out;
+    };
+
+    key(engine::Key::P);
+    click("Restart");
+    frames(2);
+    ASSERT_TRUE(shown("ChallengePanel")) << "a new game";
+    EXPECT_EQ(inRun(), bought) << "with the same powerups";
+    EXPECT_EQ(inProfile(), none);
+    EXPECT_EQ(savedBought(), none) << "used up by the new start, as by the first";
+
+    // The new game flies to its end: the powerups are gone, not handed back a second time.
+    click("ChallengePanel");
+    engine.input().setSource(driver::makeAutoPilot(engine));
+    input = nullptr;
+    stage = game::RunStage::find(engine);
+    ASSERT_NE(stage, nullptr);
+    ASSERT_TRUE(runUntil([&] { return stage->jumpOver(); }, 36000));
+    frames(10);
+    EXPECT_EQ(inProfile(), none);
+    EXPECT_EQ(savedBought(), none);
+}
+
+TEST_F(PauseMenu, RestartOfADirectStartKeepsGivenPowerupsOutOfTheProfile) {
+    const game::Powerups own{0, 1, 1, 0, 0, 2};
+    const game::Powerups given{1, 2, 1, 1, 2, 2};
+    open();
+    for (int slot = 0; slot < game::kPowerupCount; ++slot)
+        profile().setBought(slot, own[static_cast<std::size_t>(slot)]);
+    profile().Save();
+    scenes::registerScenes(engine, {true, 1, given});
+    engine.loadSceneNow(scenes::kGameScene);
+    frames(2);
+    ASSERT_EQ(inRun(), given);
+    key(engine::Key::P);
+    ASSERT_TRUE(engine.paused());
+    click("Restart");
+    frames(2);
+    EXPECT_EQ(inRun(), given) << "the new start is given them again";
+    EXPECT_EQ(inProfile(), own) << "the player's own stay theirs";
 }
 
 TEST_F(PauseMenu, ResumeAndTheKeysCarryOnAndTheMenuNeverPauses) {

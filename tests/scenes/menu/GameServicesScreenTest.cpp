@@ -116,6 +116,17 @@ TEST_F(GameServicesScreenTest, TheWheelScrollsTheListAndBackClosesIt) {
     EXPECT_EQ(engine.findObjectOfType<engine::ScrollRect>(), nullptr) << "back closes the screen";
 }
 
+TEST_F(GameServicesScreenTest, EscapeClosesEitherScreenWhateverIsSelected) {
+    for (const Screen screen : {Screen::Achievements, Screen::Leaderboards}) {
+        scenes::showGameServicesScreen(engine, screen, record);
+        engine.frame(0.02f);
+        ASSERT_NE(engine.findObjectOfType<engine::ScrollRect>(), nullptr);
+        key(engine::Key::Left); // the achievements: off Back, onto the first row
+        key(engine::Key::Escape);
+        EXPECT_EQ(engine.findObjectOfType<engine::ScrollRect>(), nullptr) << "Escape is the screen's Back";
+    }
+}
+
 TEST_F(GameServicesScreenTest, ArrowKeysWalkEveryRowAndTheListFollows) {
     scenes::showGameServicesScreen(engine, Screen::Achievements, record);
     engine.frame(0.02f);
