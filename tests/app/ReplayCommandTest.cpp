@@ -80,6 +80,23 @@ TEST_P(ReplayCommand, EveryRecordedJumpReplaysToItsSummaryLine) {
 
 INSTANTIATE_TEST_SUITE_P(Heroes, ReplayCommand, ::testing::Values(0, 1, 2, 3));
 
+TEST(ReplayCommandPause, AJumpPausedFor600FramesReplaysToItsLine) {
+    testsupport::TempFolder dir;
+    const fs::path data = dir.path() / "data";
+    const std::string script = std::string(RAMPFLIGHT_SCRIPTS_DIR) + "/pause-jump.txt";
+    const testsupport::Outcome flown =
+        rampflight("--headless --frames 30000 --seed 5 --script '" + script + "'" + dataDirArg(data));
+    ASSERT_EQ(flown.exitCode, 0) << flown.err;
+    std::string line;
+    for (const std::string& l : lines(flown.out))
+        if (l.starts_with("{\"hero\"")) line = l;
+    ASSERT_FALSE(line.empty()) << flown.out;
+    const testsupport::Outcome replay =
+        rampflight("--headless --replay '" + (data / "replays" / "last-000001.rfr").string() + "'");
+    EXPECT_EQ(replay.exitCode, 0) << replay.err;
+    EXPECT_EQ(replay.out, line + "\n");
+}
+
 TEST(ReplayCommandRefuses, DamagedMissingAndSpecialFilesWithOneLineAndCodeTwo) {
     testsupport::TempFolder dir;
     const fs::path data = dir.path() / "data";
