@@ -42,9 +42,11 @@ struct CoinColumns {
 };
 constexpr CoinColumns kCoinColumns{};
 
-/// One slot every `nextX`, 60 percent of them filled. Boosts every 15 units at 33 up, along the top of the
-/// croco's first arc and across every climb; rims every 35 units at 26 up (their opening reaches 4 above and
-/// below), across every climb and both flanks of the croco's arcs.
+/// One slot every `nextX`, filled by the chance. Boosts: 60 percent of the slots every 15 units at 33 up,
+/// along the top of the croco's first arc and across every climb. Rims: 45 percent of the slots every 70
+/// units at 26 up (their opening reaches 4 above and below), across every climb and both flanks of the
+/// croco's arcs; each refills energy, so any denser and a low, hopping line with the rim powerups never comes
+/// down (the croco's bot jumps with every powerup ran into the ten-minute limit).
 struct Slots {
     float perspective;
     float startY;
@@ -52,7 +54,7 @@ struct Slots {
     float atsiradimoTikimybe;
 };
 constexpr Slots kBoostSlots{40.0f, 38.0f, 15.0f, 60.0f};
-constexpr Slots kRingSlots{60.0f, 31.0f, 35.0f, 60.0f};
+constexpr Slots kRingSlots{60.0f, 31.0f, 70.0f, 45.0f};
 
 // Coins.
 constexpr float kCoinRadius = 0.45f;
