@@ -30,15 +30,16 @@ struct CoinLine {
 };
 constexpr CoinLine kCoinLine{};
 
-/// The sky: every 60 to 140 units a column of seven sets from 10 to 130 units up, for a hero that climbs;
-/// the set at 30 sits between the rims and the boosts.
+/// The sky: every 30 to 70 units a column of seven sets from 10 to 130 units up, for a hero that climbs (the
+/// bot's giraffe climbs over most of the flight line, and sparser columns left a run at about 45 coins); the
+/// set at 30 sits between the rims and the boosts.
 struct CoinColumns {
     float perspective = 80.0f;
     int kiekEiluciuIVirsu = 7;
     float startY = 10.0f;
     float yStep = 20.0f;
-    float nextAfterMin = 60.0f;
-    float nextAfterMax = 140.0f;
+    float nextAfterMin = 30.0f;
+    float nextAfterMax = 70.0f;
 };
 constexpr CoinColumns kCoinColumns{};
 
