@@ -126,6 +126,8 @@ protected:
     /// when it is destroyed (at once, not at the end of the frame). Game components leave these alone.
     virtual void systemActivate() {}
     virtual void systemDeactivate() {}
+    /// Between `systemActivate` and `systemDeactivate`.
+    bool systemLive() const { return systemLive_; }
 
 private:
     friend class GameObject;

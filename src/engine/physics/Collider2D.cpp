@@ -68,7 +68,10 @@ void Collider2D::setTrigger(bool on) {
 }
 
 void Collider2D::refresh() {
-    if (!isActiveAndEnabled()) return;
+    // One that has not gone live yet gets its fixtures when it does; queued now, it would take its place in
+    // the queue ahead of the colliders that went live before it, and the body's fixture order (which decides
+    // how its contacts are solved) would hang on when the change was made.
+    if (!systemLive()) return;
     detach();
     engine().physics().impl().queueAttach(*this);
 }

@@ -48,7 +48,9 @@ template <std::size_t N> constexpr PartTraits polygon(PartTraits p, const Vec2 (
 }
 
 // Giraffe, the free hero: tall, with the neck and head high in front. Its body drags more than its parts and
-// its turns are damped hard, so a held press flies a steady, middling line.
+// its turns are damped hard, so a held press flies a steady, middling line. Its legs are kept short and its
+// coat not too grippy: on longer legs, or dragging on the ground, a hero nosed into the ground with the press
+// held got stuck standing on its head and legs, its body too high for its contact trigger to feel the ground.
 constexpr Color kGiraffeCoat = Color::rgb(242, 183, 64);
 constexpr Color kGiraffeSpots = Color::rgb(150, 86, 38);
 constexpr PartTraits kGiraffeParts[] = {
@@ -56,9 +58,9 @@ constexpr PartTraits kGiraffeParts[] = {
         kGiraffeSpots, -18.0f),
     box("head", {1.34f, 1.9f}, {0.66f, 0.32f}, 0.5f, {1.14f, 1.87f}, -kLimit, kLimit, kGiraffeCoat,
         kGiraffeSpots, 0.0f, 1),
-    box("frontLeg", {0.52f, -0.86f}, {0.17f, 1.2f}, 1.34f, {0.52f, -0.26f}, -kLimit, kLimit, kGiraffeCoat,
+    box("frontLeg", {0.52f, -0.71f}, {0.17f, 0.9f}, 1.34f, {0.52f, -0.26f}, -kLimit, kLimit, kGiraffeCoat,
         kGiraffeSpots),
-    box("hindLeg", {-0.52f, -0.86f}, {0.17f, 1.2f}, 0.54f, {-0.52f, -0.26f}, -kLimit, kLimit, kGiraffeCoat,
+    box("hindLeg", {-0.52f, -0.71f}, {0.17f, 0.9f}, 0.54f, {-0.52f, -0.26f}, -kLimit, kLimit, kGiraffeCoat,
         kGiraffeSpots),
     box("tail", {-0.98f, 0.04f}, {0.5f, 0.08f}, 0.14f, {-0.74f, 0.14f}, -kLimit, kLimit, kGiraffeCoat,
         kGiraffeSpots, 25.0f),
@@ -128,7 +130,7 @@ const HeroTraits kHeroes[kHeroCount] = {
      .partLinearDamping = 0.05f,
      .partAngularDamping = 1.2f,
      .tailDrag = 11.08f,
-     .friction = 0.9f,
+     .friction = 0.6f,
      .restitution = 0.2f,
      .firePoint = {-1.05f, 0.0f},
      .arrowsPoint = {1.0f, -0.5f}},

@@ -30,21 +30,24 @@ struct CoinLine {
 };
 constexpr CoinLine kCoinLine{};
 
-/// The sky: every 60 to 140 units a column of seven sets from 10 to 130 units up, for a hero that climbs;
-/// the set at 30 sits between the rims and the boosts.
+/// The sky: every 30 to 70 units a column of seven sets from 10 to 130 units up, for a hero that climbs (the
+/// bot's giraffe climbs over most of the flight line, and sparser columns left a run at about 45 coins); the
+/// set at 30 sits between the rims and the boosts.
 struct CoinColumns {
     float perspective = 80.0f;
     int kiekEiluciuIVirsu = 7;
     float startY = 10.0f;
     float yStep = 20.0f;
-    float nextAfterMin = 60.0f;
-    float nextAfterMax = 140.0f;
+    float nextAfterMin = 30.0f;
+    float nextAfterMax = 70.0f;
 };
 constexpr CoinColumns kCoinColumns{};
 
-/// One slot every `nextX`, 60 percent of them filled. Boosts every 15 units at 33 up, along the top of the
-/// croco's first arc and across every climb; rims every 35 units at 26 up (their opening reaches 4 above and
-/// below), across every climb and both flanks of the croco's arcs.
+/// One slot every `nextX`, filled by the chance. Boosts: 60 percent of the slots every 15 units at 33 up,
+/// along the top of the croco's first arc and across every climb. Rims: 45 percent of the slots every 70
+/// units at 26 up (their opening reaches 4 above and below), across every climb and both flanks of the
+/// croco's arcs; each refills energy, so any denser and a low, hopping line with the rim powerups never comes
+/// down (the croco's bot jumps with every powerup ran into the ten-minute limit).
 struct Slots {
     float perspective;
     float startY;
@@ -52,7 +55,7 @@ struct Slots {
     float atsiradimoTikimybe;
 };
 constexpr Slots kBoostSlots{40.0f, 38.0f, 15.0f, 60.0f};
-constexpr Slots kRingSlots{60.0f, 31.0f, 35.0f, 60.0f};
+constexpr Slots kRingSlots{60.0f, 31.0f, 70.0f, 45.0f};
 
 // Coins.
 constexpr float kCoinRadius = 0.45f;
