@@ -32,12 +32,7 @@ std::optional<game::JumpSummary> JumpWatch::afterFrame(engine::Engine& engine) {
     if (!stage_->jumpOver()) return std::nullopt;
     over_ = true;
     ++finished_;
-    game::JumpSummary s = game::JumpSummary::ofRecord(*stage_);
-    s.seed = seed_;
-    s.frames = frames_;
-    s.seconds = engine.timeState().time - startedAt_;
-    s.end = "rest";
-    return s;
+    return game::JumpSummary::atRest(*stage_, seed_, frames_, engine.timeState().time - startedAt_);
 }
 
 } // namespace driver

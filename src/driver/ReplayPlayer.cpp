@@ -22,9 +22,7 @@ constexpr int kMenuFrames = 10;
 /// A replay watches; nothing it shows takes input or pauses by itself.
 void quiet(engine::Engine& engine) {
     engine.input().setUiStep({});
-    for (const auto& object : engine.objects())
-        for (const auto& c : object->components())
-            if (auto* pause = dynamic_cast<game::PauseControl*>(c.get())) pause->setEnabled(false);
+    if (auto* pause = engine.findObjectOfType<game::PauseControl>(true)) pause->setEnabled(false);
 }
 
 } // namespace

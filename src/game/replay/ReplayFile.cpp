@@ -1,6 +1,7 @@
 #include "game/replay/ReplayFile.hpp"
 
 #include "engine/core/Time.hpp"
+#include "game/tables/HeroTraits.hpp"
 
 #include <bit>
 #include <cmath>
@@ -130,7 +131,7 @@ FrameInput inputOf(float dt, std::uint8_t flags, std::uint8_t touch) {
 }
 
 void checkHeader(const Replay& r) {
-    if (r.hero < 0 || r.hero > 3) throw ReplayError("the replay is damaged (no such hero)");
+    if (r.hero < 0 || r.hero >= kHeroCount) throw ReplayError("the replay is damaged (no such hero)");
     for (int slot = 0; slot < kPowerupCount; ++slot) {
         const int level = r.powerups[static_cast<std::size_t>(slot)];
         if (level != clampPowerupLevel(slot, level))

@@ -75,7 +75,6 @@ void ReplayRecorder::runStarting(ReplayStart start) {
     r.run = ClockMoment::of(engine());
     if (const UserData* profile = UserData::Instance.get()) r.profile = profile->saveBytes();
     replay_ = std::move(r);
-    first_ = true;
     gameFrames_ = 0;
     countdownAt_.reset();
     nextPoseAt_ = 0.0f;
@@ -90,9 +89,8 @@ void ReplayRecorder::lateUpdate() {
 
 void ReplayRecorder::record(RunStage& stage) {
     const engine::TimeState& clock = engine().timeState();
-    if (first_) {
+    if (replay_->frames.empty()) {
         // What the start chose: the hero being flown and the powerups moved into the run.
-        first_ = false;
         replay_->hero = stage.heroKind();
         replay_->powerups = {ScoreManager::bought0, ScoreManager::bought1, ScoreManager::bought2,
                              ScoreManager::bought3, ScoreManager::bought4, ScoreManager::bought5};
@@ -120,11 +118,8 @@ void ReplayRecorder::samplePose(RunStage& stage) {
 }
 
 void ReplayRecorder::finish(RunStage& stage) {
-    JumpSummary s = JumpSummary::ofRecord(stage);
-    s.seed = replay_->seed;
-    s.frames = gameFrames_;
-    s.seconds = engine().timeState().time - startedAt_;
-    s.end = "rest";
+    const JumpSummary s =
+        JumpSummary::atRest(stage, replay_->seed, gameFrames_, engine().timeState().time - startedAt_);
     replay_->summary = s.toJson();
     replay_->ghost.distance = s.distance;
     if (keep) {

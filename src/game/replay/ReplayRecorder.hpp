@@ -39,7 +39,6 @@ private:
 
     std::optional<Replay> replay_;
     engine::Ref<RunStage> stage_;
-    bool first_ = true;
     long gameFrames_ = 0;
     double startedAt_ = 0.0; // as the summary counts seconds
     std::optional<float> countdownAt_;

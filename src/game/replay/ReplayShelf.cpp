@@ -1,6 +1,7 @@
 #include "game/replay/ReplayShelf.hpp"
 
 #include "game/replay/ReplayFile.hpp"
+#include "game/tables/HeroTraits.hpp"
 #include "platform/Services.hpp"
 #include "platform/Storage.hpp"
 
@@ -11,7 +12,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kHeroNames[] = {"giraffe", "rhino", "pug", "croco"};
 constexpr std::string_view kLastPrefix = "last-";
 constexpr std::string_view kSuffix = ".rfr";
 
@@ -35,7 +35,7 @@ std::string ReplayShelf::folder() {
 }
 
 std::string ReplayShelf::bestPath(int hero) {
-    return folder() + "/best-" + kHeroNames[std::clamp(hero, 0, 3)] + std::string(kSuffix);
+    return folder() + "/best-" + heroTraits(hero).name + std::string(kSuffix);
 }
 
 std::string ReplayShelf::keep(const Replay& replay) {

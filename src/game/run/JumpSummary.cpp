@@ -35,6 +35,15 @@ std::string JumpSummary::toJson() const {
     return j.dump();
 }
 
+JumpSummary JumpSummary::atRest(const RunStage& stage, std::uint64_t seed, long frames, double seconds) {
+    JumpSummary s = ofRecord(stage);
+    s.seed = seed;
+    s.frames = frames;
+    s.seconds = seconds;
+    s.end = "rest";
+    return s;
+}
+
 JumpSummary JumpSummary::ofRecord(const game::RunStage& stage) {
     JumpSummary s;
     s.hero = stage.heroKind();

@@ -31,6 +31,9 @@ struct JumpSummary {
 
     /// The hero and the run record's results of the jump on `stage`; the caller fills in the rest.
     static JumpSummary ofRecord(const game::RunStage& stage);
+    /// A jump on `stage` that came to rest: its record, with `frames` game frames and `seconds` of game time
+    /// since it was first flown.
+    static JumpSummary atRest(const game::RunStage& stage, std::uint64_t seed, long frames, double seconds);
 };
 
 } // namespace game
