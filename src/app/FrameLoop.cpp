@@ -1,8 +1,8 @@
 #include "app/FrameLoop.hpp"
 
 #include "app/FrameClock.hpp"
-#include "engine/core/Engine.hpp"
 #include "driver/JumpSession.hpp"
+#include "engine/core/Engine.hpp"
 
 namespace app {
 

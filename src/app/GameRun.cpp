@@ -5,10 +5,8 @@
 #include "app/PendingScreenshot.hpp"
 #include "driver/JumpSession.hpp"
 #include "engine/audio/Mixer.hpp"
-#include "engine/audio/Synth.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/render/Display.hpp"
-#include "engine/render/Texture.hpp"
 #include "game/replay/ReplayShelf.hpp"
 #include "scenes/art/ArtAhead.hpp"
 #include "ui/Settings.hpp"
@@ -25,16 +23,10 @@ namespace {
 int headlessJump(const Options& opt) {
     auto mixer = engine::Mixer::createNull();
     engine::Engine engine(opt.seed);
-    // Only a screenshot needs pixels; otherwise nothing is drawn at all.
-    std::unique_ptr<engine::Display> display;
     PendingScreenshot shot(opt);
-    // Art nobody sees is laid out but never painted; sounds nobody hears only measure their length.
-    engine::Texture::setPixelsWanted(shot.wanted());
-    engine::Synth::setSamplesWanted(false);
-    if (shot.wanted()) {
-        display = engine::Display::create(displayOptions(opt, engine::DisplayOptions::Kind::Offscreen));
-        display->attach(engine);
-    }
+    // Only a screenshot needs pixels; otherwise nothing is drawn at all.
+    std::unique_ptr<engine::Display> display = headlessDisplay(opt, shot.wanted());
+    if (display) display->attach(engine);
     driver::JumpPlan plan;
     plan.hero = opt.hero;
     plan.powerups = opt.powerups;

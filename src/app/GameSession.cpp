@@ -72,22 +72,21 @@ engine::DisplayOptions displayOptions(const Options& opt, engine::DisplayOptions
     return d;
 }
 
+std::unique_ptr<engine::Display> headlessDisplay(const Options& opt, bool drawn) {
+    engine::Texture::setPixelsWanted(drawn);
+    engine::Synth::setSamplesWanted(false);
+    if (!drawn) return nullptr;
+    return engine::Display::create(displayOptions(opt, engine::DisplayOptions::Kind::Offscreen));
+}
+
 int playSession(const Options& opt, engine::Display* window) {
     // Made before the engine so that it outlives every audio source; the window's caller made its own.
     auto mixer = window ? nullptr : engine::Mixer::createNull();
     engine::Engine engine(opt.seed);
     PendingScreenshot shot(opt);
     std::unique_ptr<engine::Display> offscreen;
-    engine::Display* display = window;
-    if (!window) {
-        // Art nobody sees is laid out but never painted; sounds nobody hears only measure their length.
-        engine::Texture::setPixelsWanted(shot.wanted() || scriptShoots(opt));
-        engine::Synth::setSamplesWanted(false);
-    }
-    if (!window && (shot.wanted() || scriptShoots(opt))) {
-        offscreen = engine::Display::create(displayOptions(opt, engine::DisplayOptions::Kind::Offscreen));
-        display = offscreen.get();
-    }
+    if (!window) offscreen = headlessDisplay(opt, shot.wanted() || scriptShoots(opt));
+    engine::Display* display = window ? window : offscreen.get();
     if (display) display->attach(engine);
     // The best jump of the hero flown flies beside it.
     scenes::registerScenes(engine, {opt.run, opt.hero, opt.powerups, game::bestGhost});

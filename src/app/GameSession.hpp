@@ -2,6 +2,8 @@
 
 #include "engine/render/Display.hpp"
 
+#include <memory>
+
 namespace app {
 
 struct Options;
@@ -13,6 +15,10 @@ struct Options;
 /// quits; returns the exit code.
 /// The window or offscreen surface of the options' size.
 engine::DisplayOptions displayOptions(const Options& options, engine::DisplayOptions::Kind kind);
+
+/// Headless play: art nobody sees is laid out but never painted and sounds nobody hears only measure their
+/// length; an offscreen surface of the options' size when something is `drawn` (a screenshot), else none.
+std::unique_ptr<engine::Display> headlessDisplay(const Options& options, bool drawn);
 
 int playSession(const Options& options, engine::Display* window);
 

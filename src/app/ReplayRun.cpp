@@ -5,11 +5,9 @@
 #include "app/PendingScreenshot.hpp"
 #include "driver/ReplayPlayer.hpp"
 #include "engine/audio/Mixer.hpp"
-#include "engine/audio/Synth.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/render/Display.hpp"
 #include "engine/render/SdlInput.hpp"
-#include "engine/render/Texture.hpp"
 #include "game/replay/ReplayFile.hpp"
 #include "platform/Prefs.hpp"
 #include "platform/Services.hpp"
@@ -103,10 +101,7 @@ int replayFile(const Options& opt, const std::string& file) {
     const bool windowed = display != nullptr;
     if (!windowed) {
         mixer = engine::Mixer::createNull();
-        engine::Texture::setPixelsWanted(shot.wanted());
-        engine::Synth::setSamplesWanted(false);
-        if (shot.wanted())
-            display = engine::Display::create(displayOptions(opt, engine::DisplayOptions::Kind::Offscreen));
+        display = headlessDisplay(opt, shot.wanted());
     }
     engine::Engine engine(replay.seed);
     if (display) display->attach(engine);
