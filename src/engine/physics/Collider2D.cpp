@@ -55,11 +55,7 @@ Vec2 Collider2D::Placement::map(Vec2 local) const {
     return origin + Vec2{local.x * scale.x, local.y * scale.y}.rotated(angle);
 }
 
-Collider2D::~Collider2D() {
-    // One changed while its scene was built (`refresh`) waits in the queue even if it never came alive, so
-    // switching off at its destruction may not have taken it out.
-    engine().physics().impl().cancelAttach(*this);
-}
+Collider2D::~Collider2D() = default;
 
 void Collider2D::setTrigger(bool on) {
     if (isTrigger_ == on) return;
