@@ -126,7 +126,10 @@ engine::Modal& screen(engine::Engine& engine, std::string name, Vec2 panelSize, 
     if (pausesGame) root.addComponent<HouseAdPause>();
     // The boot scene has no event system of its own; the screen brings one so it can be answered there.
     if (!engine::EventSystem::current()) root.addComponent<engine::EventSystem>();
-    return ui::modal(root, std::move(name), panelSize, panel, Color::rgb(10, 15, 30, 210));
+    engine::Modal& modal = ui::modal(root, std::move(name), panelSize, panel, Color::rgb(10, 15, 30, 210));
+    // One ad screen at a time, and never a promotion over one.
+    modal.waitsTurn = true;
+    return modal;
 }
 
 GameObject& rootOf(engine::Modal& modal) {
@@ -159,6 +162,7 @@ HouseAdTimer& closeButton(engine::Modal& modal, GameObject& parent, Vec2 anchor,
         closed();
     });
     modal.firstSelected = close.gameObject();
+    modal.backWith(close);
     return timer;
 }
 
@@ -250,7 +254,10 @@ void showHouseConsentDialog(engine::Engine& engine, std::function<void(bool allo
                                       Color::rgb(120, 130, 150));
     allow.onClick.add([choose] { choose(true); });
     deny.onClick.add([choose] { choose(false); });
-    modal.firstSelected = allow.gameObject();
+    // Answered only on purpose: nothing is chosen until the arrows or the pointer choose, Back does not
+    // answer, and it stays over every screen the game opens meanwhile.
+    modal.layer = engine::UiScreen::Layer::System;
+    modal.startsUnchosen = true;
     modal.open();
 }
 

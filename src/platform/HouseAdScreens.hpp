@@ -22,7 +22,8 @@ inline constexpr float kRewardedVideoSeconds = 6.0f;
 void showHouseInterstitial(engine::Engine& engine, int card, std::function<void()> closed);
 /// A short animated clip of a jump with a countdown.
 void showHouseRewardedVideo(engine::Engine& engine, std::function<void()> closed);
-/// Asks allow or deny; `answered(true)` for allow. Allow is selected first, so Enter answers at once.
+/// Asks allow or deny; `answered(true)` for allow. Nothing is selected at first: the arrows choose Allow
+/// or Deny, Enter or A answers, and Space, Escape or a click beside the buttons answer nothing.
 void showHouseConsentDialog(engine::Engine& engine, std::function<void(bool allowed)> answered);
 
 } // namespace platform

@@ -6,7 +6,7 @@ namespace game {
 
 void Statistics::statistics() {
     clickAndReport("Statistics");
-    hideParent(*this);
+    closeOwnScreen(*this);
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "promo/CrossPromo.hpp"
 
+#include "engine/ui/ScreenStack.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/ui/RawImage.hpp"
 #include "platform/Links.hpp"
@@ -150,7 +151,8 @@ engine::Sequence CrossPromo::LoadAd(std::string link) {
     }
     if (engine::RawImage* slot = land ? imgLandscape.get() : img.get()) slot->texture = banner.texture;
     if (adsMarker() <= 0) {
-        if (crossPromo) crossPromo->setActive(true);
+        // A dialog of its own that waits while an ad is up.
+        if (crossPromo) engine::ScreenStack::of(engine()).open(*crossPromo);
         promoEvent("Cross Promotion:Show:" + bId, 1.0f);
     }
 }

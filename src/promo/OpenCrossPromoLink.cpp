@@ -1,5 +1,6 @@
 #include "promo/OpenCrossPromoLink.hpp"
 
+#include "engine/ui/ScreenStack.hpp"
 #include "engine/core/GameObject.hpp"
 #include "promo/CrossPromo.hpp"
 #include "promo/PanelButtons.hpp"
@@ -32,7 +33,7 @@ void OpenCrossPromoLink::openApp() {
     if (!promo) return;
     if (engine::GameObject* panel = promo->crossPromo.get()) {
         setButtonsInteractable(*panel, false);
-        panel->setActive(false);
+        engine::ScreenStack::of(engine()).close(*panel);
     }
     const std::string& link = CrossPromo::crossLink;
     const std::vector<std::string_view> part = splitAtDots(link);

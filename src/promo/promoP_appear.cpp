@@ -1,5 +1,6 @@
 #include "promo/promoP_appear.hpp"
 
+#include "engine/ui/ScreenStack.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "promo/CrossPromo.hpp"
@@ -21,7 +22,8 @@ void promoP_appear::appearPromo() {
 
 void promoP_appear::disappear() {
     CrossPromo* promo = CrossPromo::Instance.get();
-    if (engine::GameObject* panel = promo ? promo->crossPromo.get() : nullptr) panel->setActive(false);
+    if (engine::GameObject* panel = promo ? promo->crossPromo.get() : nullptr)
+        engine::ScreenStack::of(engine()).close(*panel);
 }
 
 } // namespace game

@@ -119,7 +119,7 @@ void buildGameScene(engine::Engine& e, const LaunchOptions& launch) {
     auto* follow = cam.getComponent<game::CameraFollow>();
 
     engine::GameObject& world = e.createObject("World");
-    engine::GameObject& ramp = buildLaunchSite(world);
+    buildLaunchSite(world);
     engine::GameObject& groundRoot = e.createObject(game::names::kGround, &world);
     // The world's shape and look follow the run's seed.
     auto terrainSeed = static_cast<std::uint64_t>(e.random().range(0, 1 << 30));
@@ -174,7 +174,7 @@ void buildGameScene(engine::Engine& e, const LaunchOptions& launch) {
 
     // The sound object outlives the scene, so the player's volumes are set on the mixer once per build.
     game::Settings::current().applyVolumes();
-    buildPausePanel(e, stage);
+    game::PauseControl& pause = buildPausePanel(e, stage);
     if (launch.directStart) {
         buildEventSystem(e, nullptr);
         // Last, so that every other object has woken when it starts the jump.
@@ -186,14 +186,7 @@ void buildGameScene(engine::Engine& e, const LaunchOptions& launch) {
     }
     RunPieces run;
     run.world = &world;
-    for (int kind = 0; kind < game::kHeroCount; ++kind)
-        run.heroes[static_cast<std::size_t>(kind)] = stage.rigs[kind].get();
-    run.ground = &groundRoot;
-    run.marker = &ramp;
-    run.fonas = stage.fonas.get();
-    run.ingame = hud.root.get();
-    run.scoreManager = stage.scoreManager.get();
-    buildEventSystem(e, &buildMenus(e, run, hud, *transition));
+    buildEventSystem(e, &buildMenus(e, run, hud, *transition, pause));
     // Over the menu once its banner has arrived; kept across reloads, so later builds remove their copy.
     buildPromoPanel(e, engine::Screen::width() >= engine::Screen::height());
     // The menu comes first; the play button shows the world.

@@ -8,7 +8,7 @@ namespace game {
 
 void Back::back() {
     clickAndReport("Back");
-    hideParent(*this);
+    closeOwnScreen(*this);
     engine().loadScene(kGameScene);
 }
 

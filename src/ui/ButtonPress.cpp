@@ -1,6 +1,8 @@
 #include "ui/ButtonPress.hpp"
 
 #include "engine/core/Component.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/ScreenStack.hpp"
 #include "services/AnalyticsLogs.hpp"
 #include "ui/Sounds.hpp"
 
@@ -11,8 +13,9 @@ void clickAndReport(std::string_view buttonName) {
     if (AnalyticsLogs* logs = AnalyticsLogs::Instance.get()) logs->LogButtonClick(buttonName);
 }
 
-void hideParent(const engine::Component& button) {
-    if (engine::GameObject* panel = button.gameObject().parent()) panel->setActive(false);
+void closeOwnScreen(const engine::Component& button) {
+    engine::GameObject* panel = button.gameObject().parent();
+    if (panel) engine::ScreenStack::of(button.engine()).close(*panel);
 }
 
 } // namespace game

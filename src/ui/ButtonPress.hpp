@@ -12,7 +12,8 @@ namespace game {
 /// Without a reporter the event is dropped.
 void clickAndReport(std::string_view buttonName);
 
-/// Deactivates the object holding the button's object (the panel it sits on); nothing for a root object.
-void hideParent(const engine::Component& button);
+/// Closes the screen that the button's panel belongs to, through the screen stack; nothing for a root
+/// object.
+void closeOwnScreen(const engine::Component& button);
 
 } // namespace game

@@ -1,15 +1,22 @@
 #include "ui/ContinueTap.hpp"
 
+#include "engine/core/Component.hpp"
+#include "engine/core/Engine.hpp"
 #include "engine/core/Input.hpp"
+#include "engine/ui/UiScreen.hpp"
+#include "engine/ui/ScreenStack.hpp"
 
 namespace game {
 
-bool continueTap(Edge mouse, Edge space) {
-    using engine::Input;
-    const bool button = mouse == Edge::Down ? Input::getMouseButtonDown(0) : Input::getMouseButtonUp(0);
-    const bool key =
-        space == Edge::Down ? Input::getKeyDown(engine::Key::Space) : Input::getKeyUp(engine::Key::Space);
-    return button || key || (Input::touchSupported() && Input::touchCount() > 0);
+bool continueTap(const engine::Component& control, Edge mouse, Edge space) {
+    if (const engine::ScreenStack* stack = engine::ScreenStack::find(control.engine()); stack && stack->top()) {
+        engine::UiScreen* own = stack->holding(control.gameObject());
+        if (!own || own != stack->top() || !own->acceptsInput()) return false;
+    }
+    const engine::Input& input = control.engine().input();
+    const bool button = mouse == Edge::Down ? input.freeMouseDown(0) : input.freeMouseUp(0);
+    const bool key = space == Edge::Down ? input.freeKeyDown(engine::Key::Space) : input.freeKeyUp(engine::Key::Space);
+    return button || key || (input.current().touchSupported && !input.freeTouches().empty());
 }
 
 } // namespace game

@@ -1,5 +1,7 @@
 #include "ui/DisableDeselectUI.hpp"
 
+#include "engine/ui/UiScreen.hpp"
+#include "engine/ui/ScreenStack.hpp"
 #include "engine/ui/EventSystem.hpp"
 
 namespace game {
@@ -16,7 +18,13 @@ void DisableDeselectUI::start() {
 
 void DisableDeselectUI::update() {
     engine::EventSystem* events = engine::EventSystem::current();
-    if (events && !events->currentSelectedGameObject()) events->setSelectedGameObject(lastSelected.get());
+    if (!events || events->currentSelectedGameObject()) return;
+    // Only a button of the screen on top comes back: never one under a dialog.
+    engine::GameObject* back = lastSelected.get();
+    if (const engine::ScreenStack* screens = engine::ScreenStack::find(engine()); screens && screens->top()) {
+        if (!back || screens->holding(*back) != screens->top()) back = screens->top()->defaultControl();
+    }
+    if (back) events->setSelectedGameObject(back);
 }
 
 } // namespace game

@@ -9,7 +9,7 @@ namespace game {
 
 void Quit::quit() {
     clickAndReport("Quit");
-    hideParent(*this);
+    closeOwnScreen(*this);
     Waterfall::showInterstitial();
     engine().loadScene(kGameScene);
 }

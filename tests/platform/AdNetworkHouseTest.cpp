@@ -3,7 +3,8 @@
 #include "engine/core/Engine.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/ui/Button.hpp"
-#include "engine/ui/Modal.hpp"
+#include "engine/ui/ScreenStack.hpp"
+#include "engine/ui/UiScreen.hpp"
 #include "platform/ConsentState.hpp"
 #include "platform/HouseAdScreens.hpp"
 #include "platform/Prefs.hpp"
@@ -131,7 +132,8 @@ TEST_P(HouseAds, LoadAfterTheirTimeAndCloseOnlyAfterTheirDelay) {
     const float shownAt = engine.timeState().time;
     engine::Button* close = button("CloseAd");
     ASSERT_NE(close, nullptr) << k.title;
-    EXPECT_NE(engine::Modal::top(engine), nullptr) << k.title << ": a modal, so the game gets no input";
+    ASSERT_NE(engine::ScreenStack::find(engine), nullptr);
+    EXPECT_NE(engine::ScreenStack::find(engine)->top(), nullptr) << k.title << ": on top, so the game gets no input";
     close->press();
     // The game scene reloads under the ad, as it does after Quit.
     engine.loadScene(1);
@@ -148,7 +150,7 @@ TEST_P(HouseAds, LoadAfterTheirTimeAndCloseOnlyAfterTheirDelay) {
     run(0.05f);
     EXPECT_EQ(recorder.take(), std::vector<std::string>{k.closed});
     EXPECT_EQ(button("CloseAd"), nullptr) << k.title << ": the screen is gone";
-    EXPECT_EQ(engine::Modal::top(engine), nullptr);
+    EXPECT_EQ(engine::ScreenStack::find(engine)->top(), nullptr);
     run(0.1f);
     EXPECT_GT(engine.timeState().time, shownAt) << k.title << ": and goes on once it is closed";
     // Shown once: the next one needs a new load.
@@ -185,10 +187,11 @@ TEST_F(AdNetworkHouseTest, TheConsentDialogAsksOnceAndKeepsTheAnswer) {
     network.showConsentDialog();
     run(0.05f);
     EXPECT_EQ(recorder.take(), std::vector<std::string>{"dialogShown"});
-    engine::Modal* dialog = engine::Modal::top(engine);
+    const engine::UiScreen* dialog = engine::ScreenStack::find(engine)->top();
     ASSERT_NE(dialog, nullptr);
     ASSERT_NE(button("Allow"), nullptr);
-    EXPECT_EQ(dialog->firstSelected.get(), &button("Allow")->gameObject()) << "the keyboard starts on Allow";
+    EXPECT_EQ(dialog->layer, engine::UiScreen::Layer::System) << "over every screen the game opens";
+    EXPECT_EQ(dialog->defaultControl(), nullptr) << "no answer is chosen for the player";
     button("Deny")->press();
     run(0.05f);
     EXPECT_EQ(recorder.take(), std::vector<std::string>{"consent 0>1 cannot"});
@@ -198,16 +201,21 @@ TEST_F(AdNetworkHouseTest, TheConsentDialogAsksOnceAndKeepsTheAnswer) {
     EXPECT_EQ(network.consentStatus(), ConsentStatus::Denied);
 }
 
-TEST_F(AdNetworkHouseTest, TheConsentDialogAnswersToKeysAndClicks) {
+TEST_F(AdNetworkHouseTest, TheConsentDialogIsAnsweredOnPurposeOnly) {
     using engine::Key;
     const struct {
         const char* title;
         std::vector<Key> keys;
         std::optional<engine::Vec2> click; ///< canvas point, y up
-        bool allowed;
+        std::optional<bool> allowed;       ///< nothing: still asking
     } table[] = {
-        {"Enter on the first selected button", {Key::Enter}, {}, true},
-        {"Right, then Space", {Key::Right, Key::Space}, {}, false},
+        {"Enter with nothing chosen", {Key::Enter}, {}, std::nullopt},
+        {"Space, the tap-to-continue key", {Key::Space}, {}, std::nullopt},
+        {"Escape", {Key::Escape}, {}, std::nullopt},
+        {"a click beside the buttons", {}, engine::Vec2{640.0f, 400.0f}, std::nullopt},
+        {"Left, then Enter", {Key::Left, Key::Enter}, {}, true},
+        {"Right, then Space (A)", {Key::Right, Key::Space}, {}, false},
+        {"Left, Right, then Enter", {Key::Left, Key::Right, Key::Enter}, {}, false},
         {"a click on Allow", {}, engine::Vec2{470.0f, 223.0f}, true},
         {"a click on Deny", {}, engine::Vec2{810.0f, 223.0f}, false},
     };
@@ -230,9 +238,16 @@ TEST_F(AdNetworkHouseTest, TheConsentDialogAnswersToKeysAndClicks) {
             engine.frame(0.02f);
         }
         run(0.05f);
+        if (!row.allowed) {
+            EXPECT_NE(button("Allow"), nullptr) << row.title << ": still asking";
+            EXPECT_EQ(prefs.getInt(platform::ConsentState::kPrefsKey, -1), -1) << row.title;
+            if (engine::GameObject* root = engine.find("HouseConsent")) engine.destroy(*root);
+            run(0.05f);
+            continue;
+        }
         EXPECT_EQ(button("Allow"), nullptr) << row.title << ": answered and gone";
-        EXPECT_EQ(prefs.getInt(platform::ConsentState::kPrefsKey, -1), row.allowed ? 1 : 0) << row.title;
-        EXPECT_EQ(network.canCollectPersonalInfo(), row.allowed) << row.title;
+        EXPECT_EQ(prefs.getInt(platform::ConsentState::kPrefsKey, -1), *row.allowed ? 1 : 0) << row.title;
+        EXPECT_EQ(network.canCollectPersonalInfo(), *row.allowed) << row.title;
     }
 }
 

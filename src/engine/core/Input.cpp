@@ -18,6 +18,27 @@ int idx(Key k) {
 }
 } // namespace
 
+Key keyOfPad(PadButton button) {
+    switch (button) {
+    case PadButton::A:
+    case PadButton::RightTrigger:
+        return Key::Space;
+    case PadButton::B:
+        return Key::Escape;
+    case PadButton::Start:
+        return Key::P;
+    case PadButton::Up:
+        return Key::Up;
+    case PadButton::Down:
+        return Key::Down;
+    case PadButton::Left:
+        return Key::Left;
+    case PadButton::Right:
+        return Key::Right;
+    }
+    return Key::Count;
+}
+
 void ScriptedInput::poll(InputState& next) {
     if (script_) script_(frame_, state_);
     ++frame_;
@@ -40,6 +61,8 @@ void Input::snapshot() {
     if (source_) source_->poll(next);
     current_ = std::move(next);
     releaseClaims();
+    // The UI step says again whether gameplay may see this frame.
+    gameplayBlocked_ = false;
 }
 
 void Input::releaseClaims() {
@@ -137,31 +160,51 @@ bool Input::keyUp(Key k) const {
     return current_.keyReleased[idx(k)] || (!current_.keyHeld[idx(k)] && previous_.keyHeld[idx(k)]);
 }
 
+bool Input::freeMouse(int b) const {
+    return validButton(b) && current_.mouseHeld[b] && !mouseTaken(b);
+}
+bool Input::freeMouseDown(int b) const {
+    return mouseDown(b) && !mouseTaken(b);
+}
+bool Input::freeMouseUp(int b) const {
+    return mouseUp(b) && !mouseTaken(b);
+}
+bool Input::freeKey(Key k) const {
+    return current_.keyHeld[idx(k)] && !keyTaken(k);
+}
+bool Input::freeKeyDown(Key k) const {
+    return keyDown(k) && !keyTaken(k);
+}
+bool Input::freeKeyUp(Key k) const {
+    return keyUp(k) && !keyTaken(k);
+}
+
 bool Input::getMouseButton(int b) {
-    return validButton(b) && in().current_.mouseHeld[b] && !in().mouseTaken(b);
+    return !in().gameplayBlocked_ && in().freeMouse(b);
 }
 bool Input::getMouseButtonDown(int b) {
-    return in().mouseDown(b) && !in().mouseTaken(b);
+    return !in().gameplayBlocked_ && in().freeMouseDown(b);
 }
 bool Input::getMouseButtonUp(int b) {
-    return in().mouseUp(b) && !in().mouseTaken(b);
+    return !in().gameplayBlocked_ && in().freeMouseUp(b);
 }
 bool Input::getKey(Key k) {
-    return in().current_.keyHeld[idx(k)] && !in().keyTaken(k);
+    return !in().gameplayBlocked_ && in().freeKey(k);
 }
 bool Input::getKeyDown(Key k) {
-    return in().keyDown(k) && !in().keyTaken(k);
+    return !in().gameplayBlocked_ && in().freeKeyDown(k);
 }
 bool Input::getKeyUp(Key k) {
-    return in().keyUp(k) && !in().keyTaken(k);
+    return !in().gameplayBlocked_ && in().freeKeyUp(k);
 }
 bool Input::touchSupported() {
     return in().current_.touchSupported;
 }
 int Input::touchCount() {
-    return static_cast<int>(in().freeTouches().size());
+    return in().gameplayBlocked_ ? 0 : static_cast<int>(in().freeTouches().size());
 }
 Touch Input::getTouch(int i) {
+    if (in().gameplayBlocked_) return {};
     const std::vector<Touch> t = in().freeTouches();
     return i >= 0 && i < static_cast<int>(t.size()) ? t[static_cast<std::size_t>(i)] : Touch{};
 }
@@ -169,7 +212,7 @@ Vec2 Input::mousePosition() {
     return in().current_.pointer;
 }
 float Input::mouseWheel() {
-    return in().wheelTaken_ ? 0.0f : in().current_.wheel;
+    return in().wheelTaken_ || in().gameplayBlocked_ ? 0.0f : in().current_.wheel;
 }
 InputDevice Input::lastDevice() {
     return in().current_.lastDevice;

@@ -15,6 +15,14 @@ enum class Key { Space, Enter, Escape, Up, Down, Left, Right, Tab, Backspace, F1
 /// controller. Hints on screen follow it; gameplay never reads it.
 enum class InputDevice { KeyboardMouse, Controller };
 
+/// A game controller's buttons that the game uses. Each stands for a key, so menus, gameplay and scripts
+/// read a controller as the keyboard: A is Space (press, thrust), B is Escape (back), Start is P (pause),
+/// the d-pad the arrows, the right trigger Space.
+enum class PadButton { A, B, Start, Up, Down, Left, Right, RightTrigger };
+
+/// The key a controller button stands for.
+Key keyOfPad(PadButton button);
+
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
@@ -69,8 +77,11 @@ private:
 /// Per-frame input snapshot, read by game code through the static functions.
 ///
 /// The user interface sees input first: right after each snapshot the engine runs the UI step (installed by
-/// the event system), which marks what it used with the `take` functions. The static getters that gameplay
-/// reads leave out what was taken; the member functions and `current()` give the raw state the widgets read.
+/// the event system), which marks what it used with the `take` functions and says whether gameplay may see
+/// the rest at all (not while a screen other than the in-run overlay is on top). The static getters that
+/// gameplay reads leave out what was taken and see nothing while gameplay is blocked; the `free` member
+/// functions leave out what was taken only (a screen's own tap-to-continue control reads them); the other
+/// member functions and `current()` give the raw state the widgets read.
 /// A taken mouse button, key or finger stays taken until it is let go, so gameplay never sees half a press
 /// (a held thrust after a button's Enter, the release of a click on a dialog).
 class Input {
@@ -124,10 +135,22 @@ public:
     bool keyTaken(Key k) const;
     bool touchTaken(int fingerId) const;
 
+    /// Whether gameplay sees nothing this frame (set by the UI step).
+    void setGameplayBlocked(bool blocked) { gameplayBlocked_ = blocked; }
+    bool gameplayBlocked() const { return gameplayBlocked_; }
+
+    /// What is left once the user interface took its part, blocked or not.
+    bool freeMouse(int b) const;
+    bool freeMouseDown(int b) const;
+    bool freeMouseUp(int b) const;
+    bool freeKey(Key k) const;
+    bool freeKeyDown(Key k) const;
+    bool freeKeyUp(Key k) const;
+    /// Fingers on the screen that the user interface has not taken.
+    std::vector<Touch> freeTouches() const;
+
 private:
     void releaseClaims();
-    /// The fingers gameplay sees.
-    std::vector<Touch> freeTouches() const;
 
     std::unique_ptr<InputSource> source_;
     InputState current_;
@@ -137,6 +160,7 @@ private:
     std::array<bool, static_cast<int>(Key::Count)> keyTaken_{};
     std::vector<int> touchesTaken_;
     bool wheelTaken_ = false;
+    bool gameplayBlocked_ = false;
 };
 
 } // namespace engine

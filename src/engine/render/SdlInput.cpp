@@ -34,15 +34,15 @@ void SdlInput::padKey(InputState& next, Key key, PadInput input, bool held) {
 }
 
 namespace {
-struct PadButton {
-    SDL_GameControllerButton button;
-    Key key;
+struct SdlPadButton {
+    SDL_GameControllerButton sdl;
+    PadButton button;
 };
-constexpr PadButton kPadButtons[] = {
-    {SDL_CONTROLLER_BUTTON_A, Key::Space},          {SDL_CONTROLLER_BUTTON_B, Key::Escape},
-    {SDL_CONTROLLER_BUTTON_START, Key::P},          {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::Up},
-    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Down},   {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left},
-    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right},
+constexpr SdlPadButton kPadButtons[] = {
+    {SDL_CONTROLLER_BUTTON_A, PadButton::A},           {SDL_CONTROLLER_BUTTON_B, PadButton::B},
+    {SDL_CONTROLLER_BUTTON_START, PadButton::Start},   {SDL_CONTROLLER_BUTTON_DPAD_UP, PadButton::Up},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadButton::Down}, {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadButton::Left},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadButton::Right},
 };
 } // namespace
 
@@ -68,8 +68,8 @@ void SdlInput::handleController(const SDL_Event& e, InputState& next) {
     case SDL_CONTROLLERBUTTONUP: {
         const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
         if (down) next.lastDevice = InputDevice::Controller;
-        for (const PadButton& b : kPadButtons) {
-            if (e.cbutton.button == b.button) padKey(next, b.key, kPadButton, down);
+        for (const SdlPadButton& b : kPadButtons) {
+            if (e.cbutton.button == b.sdl) padKey(next, keyOfPad(b.button), kPadButton, down);
         }
         break;
     }
@@ -79,7 +79,7 @@ void SdlInput::handleController(const SDL_Event& e, InputState& next) {
         if (v > kAxisThreshold || v < -kAxisThreshold) next.lastDevice = InputDevice::Controller;
         switch (e.caxis.axis) {
         case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
-            padKey(next, Key::Space, kPadAxis, v > kAxisThreshold);
+            padKey(next, keyOfPad(PadButton::RightTrigger), kPadAxis, v > kAxisThreshold);
             break;
         case SDL_CONTROLLER_AXIS_LEFTX:
             padKey(next, Key::Left, kPadAxis, v < -kAxisThreshold);

@@ -6,8 +6,10 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasWalk.hpp"
 #include "engine/ui/Graphic.hpp"
-#include "engine/ui/Modal.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/PointerHandlers.hpp"
+#include "engine/ui/UiScreen.hpp"
+#include "engine/ui/ScreenStack.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Selectable.hpp"
 
@@ -87,7 +89,14 @@ void EventSystem::onDisable() {
 }
 
 void EventSystem::start() {
-    if (GameObject* first = firstSelectedGameObject.get()) setSelectedGameObject(first);
+    // The screen on top chose its control already (or a pointer did in the first frame).
+    if (selected_) return;
+    GameObject* first = firstSelectedGameObject.get();
+    if (const ScreenStack* stack = ScreenStack::find(engine()); stack && stack->top()) {
+        UiScreen* top = stack->top();
+        if (!first || !top->contains(*first)) first = top->defaultControl();
+    }
+    if (first) setSelectedGameObject(first);
 }
 
 void EventSystem::setSelectedGameObject(GameObject* object) {
@@ -110,9 +119,9 @@ GameObject* EventSystem::raycast(Vec2 screen) const {
             hit = &g.gameObject();
         });
         if (!hit) continue;
-        // An open modal blocks everything outside it, even what is drawn over it.
-        const Modal* modal = Modal::top(engine());
-        return !modal || modal->contains(*hit) ? hit : nullptr;
+        // The screen on top blocks everything outside it, even what is drawn over it.
+        const ScreenStack* stack = ScreenStack::find(engine());
+        return !stack || stack->reaches(*hit) ? hit : nullptr;
     }
     return nullptr;
 }
@@ -127,13 +136,28 @@ void EventSystem::update() {
 
 void EventSystem::routeInput() {
     Input& input = engine().input();
+    ScreenStack* stack = ScreenStack::find(engine());
+    if (stack) followStack(*stack);
     pointerStep(input);
     if (sendNavigationEvents) keyboardStep(input);
-    // Also when a click has just opened one.
-    if (Modal::top(engine())) input.takeAll();
+    if (stack) stack->afterWidgets(input);
 }
 
-void EventSystem::moveHover(GameObject* now) {
+void EventSystem::followStack(ScreenStack& stack) {
+    stack.refresh();
+    if (stack.topSerial() == seenTop_) return;
+    seenTop_ = stack.topSerial();
+    // What was pressed, dragged or hovered belonged to the screen before.
+    if (Selectable* s = pressed_.get()) s->setPressedLook(false);
+    pressed_.reset();
+    if (ScrollRect* sr = dragScroll_.get()) sr->endDrag();
+    dragScroll_.reset();
+    dragging_ = false;
+    // A pointer resting where the new screen has a button shows it hovered but does not take the selection.
+    moveHover(raycast(engine().input().current().pointer), false);
+}
+
+void EventSystem::moveHover(GameObject* now, bool notify) {
     GameObject* before = hovered_.get();
     if (before == now) return;
     std::vector<GameObject*> oldChain = chainOf(before);
@@ -145,12 +169,12 @@ void EventSystem::moveHover(GameObject* now) {
     for (GameObject* o : oldChain) {
         if (shared(newChain, o)) break;
         if (auto* s = o->getComponent<Selectable>()) s->setPointerInside(false);
-        sendTo<PointerExitHandler>(*o, [](PointerExitHandler& h) { h.onPointerExit(); });
+        if (notify) sendTo<PointerExitHandler>(*o, [](PointerExitHandler& h) { h.onPointerExit(); });
     }
     for (GameObject* o : newChain) {
         if (shared(oldChain, o)) break;
         if (auto* s = o->getComponent<Selectable>()) s->setPointerInside(true);
-        sendTo<PointerEnterHandler>(*o, [](PointerEnterHandler& h) { h.onPointerEnter(); });
+        if (notify) sendTo<PointerEnterHandler>(*o, [](PointerEnterHandler& h) { h.onPointerEnter(); });
     }
 }
 
@@ -180,7 +204,10 @@ void EventSystem::pointerStep(Input& input) {
     Vec2 point = toCanvas(screen);
 
     GameObject* hit = raycast(screen);
-    moveHover(hit);
+    // Only a pointer that moves (or a finger that lands) moves the selection with it.
+    const bool moved = screen.x != lastPointer_.x || screen.y != lastPointer_.y || pressedNow;
+    lastPointer_ = screen;
+    moveHover(hit, moved);
 
     if (pressedNow) {
         press(hit, point);
@@ -206,6 +233,8 @@ void EventSystem::press(GameObject* hit, Vec2 point) {
     pressPoint_ = point;
     dragging_ = false;
     Selectable* s = interactableInChain(hit);
+    // A screen that is there to be read takes no press before its time.
+    if (s && !screenAccepts(s->gameObject())) s = nullptr;
     pressed_ = s;
     dragScroll_ = inChain<ScrollRect>(hit);
     setSelectedGameObject(s ? &s->gameObject() : nullptr);
@@ -242,37 +271,74 @@ void EventSystem::release(GameObject* hit) {
     dragging_ = false;
 }
 
+bool EventSystem::screenAccepts(const GameObject& object) const {
+    const ScreenStack* stack = ScreenStack::find(engine());
+    if (!stack) return true;
+    const UiScreen* top = stack->top();
+    return !top || (stack->reaches(object) && top->acceptsInput());
+}
+
 void EventSystem::keyboardStep(Input& input) {
+    const ScreenStack* stack = ScreenStack::find(engine());
+    UiScreen* top = stack ? stack->top() : nullptr;
     Selectable* s = nullptr;
     if (GameObject* sel = selected_.get()) s = sel->getComponent<Selectable>();
-    if (!s || !s->isInteractable()) return;
-    const Modal* modal = Modal::top(engine());
-    if (modal && !modal->contains(s->gameObject())) return;
     struct Arrow {
         Key key;
         Vec2 dir;
     };
     static constexpr Arrow kArrows[] = {
         {Key::Up, {0, 1}}, {Key::Down, {0, -1}}, {Key::Left, {-1, 0}}, {Key::Right, {1, 0}}};
+    const bool usable = s && s->isInteractable() && (!top || top->contains(s->gameObject()));
+    if (!usable && top) {
+        // The keys always reach the screen on top: lost or stale selections go back to its control.
+        GameObject* focus = top->defaultControl();
+        auto* f = focus ? focus->getComponent<Selectable>() : nullptr;
+        if (!f || !f->isInteractable()) {
+            // A screen with nothing chosen yet (a question): an arrow chooses from its middle outwards.
+            const RectTransform* area = top->getComponent<RectTransform>();
+            for (const Arrow& a : kArrows) {
+                if (!area || !input.keyDown(a.key) || input.keyTaken(a.key)) continue;
+                input.takeKey(a.key);
+                Selectable* first = Selectable::nearest(engine(), area->canvasRect(), a.dir, top);
+                if (first) setSelectedGameObject(&first->gameObject());
+                return;
+            }
+            return;
+        }
+        setSelectedGameObject(focus);
+        s = f;
+    } else if (!usable) {
+        return;
+    }
     for (const Arrow& a : kArrows) {
-        if (!input.keyDown(a.key)) continue;
+        if (!input.keyDown(a.key) || input.keyTaken(a.key)) continue;
         if (s->onMove(a.dir)) {
             input.takeKey(a.key);
             continue;
         }
-        if (Selectable* next = s->findSelectable(a.dir, modal)) {
+        if (Selectable* next = s->findSelectable(a.dir, top)) {
             input.takeKey(a.key);
             setSelectedGameObject(&next->gameObject());
+            scrollIntoView(*next);
             return;
         }
     }
-    const bool enter = input.keyDown(Key::Enter);
-    const bool space = input.keyDown(Key::Space);
+    const bool enter = input.keyDown(Key::Enter) && !input.keyTaken(Key::Enter);
+    const bool space = input.keyDown(Key::Space) && !input.keyTaken(Key::Space);
     if (!enter && !space) return;
     // Space is also the thrust key: the press that pushed a button must not thrust.
     if (enter) input.takeKey(Key::Enter);
     if (space) input.takeKey(Key::Space);
-    s->onSubmit();
+    if (screenAccepts(s->gameObject())) s->onSubmit();
+}
+
+void EventSystem::scrollIntoView(Selectable& target) {
+    RectTransform* rt = target.rectTransform();
+    if (!rt) return;
+    for (GameObject* o = target.gameObject().parent(); o; o = o->parent()) {
+        if (auto* sr = o->getComponent<ScrollRect>()) sr->scrollIntoView(*rt);
+    }
 }
 
 } // namespace engine

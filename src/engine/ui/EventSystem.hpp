@@ -4,11 +4,14 @@
 #include "engine/core/Math.hpp"
 #include "engine/core/Ref.hpp"
 
+#include <cstdint>
+
 namespace engine {
 
 class Canvas;
 class GameObject;
 class Input;
+class ScreenStack;
 class ScrollRect;
 class Selectable;
 
@@ -18,11 +21,16 @@ class Selectable;
 /// - moving onto an object sends pointer-enter (and pointer-exit on leaving) to its handlers;
 /// - a press on an interactable selectable selects it and shows it pressed; a release on the same one clicks
 ///   it; a press on nothing clears the selection; a drag over a scroll view scrolls it;
-/// - arrow keys move the selection, Enter and Space press the selected widget;
-/// - while a modal is open only the widgets inside it are hit, selected and navigated to.
+/// - arrow keys move the selection (into scroll views too, which scroll the selected widget into view),
+///   Enter and Space press the selected widget;
+/// - only the widgets of the screen on top of the screen stack are hit, selected and navigated to, and a
+///   screen that is there to be read (`UiScreen::readSeconds`) takes no press before its time; when another
+///   screen comes on top, what was pressed or dragged is dropped, and a pointer resting on one of its
+///   buttons shows it hovered without taking the selection (only a moving pointer does).
 /// What it uses is taken from gameplay (see `Input`): a press that lands on an interactable widget or a
 /// scroll view, the mouse button and finger of it until they are let go; the keys that moved the selection or
-/// pressed a widget; wheel steps that scrolled; and while a modal is open, everything. Graphics alone
+/// pressed a widget; wheel steps that scrolled. The screen stack then takes Escape as the top screen's Back
+/// and blocks gameplay under every top screen that is not the in-run overlay. Graphics alone
 /// (labels, pictures, panels) take nothing, so gameplay keeps the presses that land on them. The most
 /// recently enabled event system is the current one.
 class EventSystem : public Component {
@@ -53,9 +61,14 @@ protected:
 private:
     /// The UI step: pointer, keys, and what the modal on top takes.
     void routeInput();
+    /// Drops what belonged to the screen that was on top before.
+    void followStack(ScreenStack& stack);
     void pointerStep(Input& input);
     void keyboardStep(Input& input);
-    void moveHover(GameObject* now);
+    /// `notify`: pointer-enter and -exit handlers hear of it.
+    void moveHover(GameObject* now, bool notify);
+    bool screenAccepts(const GameObject& object) const;
+    static void scrollIntoView(Selectable& target);
     void press(GameObject* hit, Vec2 point);
     void dragTo(Vec2 point);
     void release(GameObject* hit);
@@ -68,6 +81,8 @@ private:
     bool dragging_ = false;
     Vec2 pressPoint_{};
     Vec2 lastTouch_{};
+    Vec2 lastPointer_{};
+    std::uint64_t seenTop_ = 0;
     bool pressByTouch_ = false;
     int pressFinger_ = 0;
     bool selecting_ = false;

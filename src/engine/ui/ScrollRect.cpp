@@ -74,6 +74,24 @@ void ScrollRect::scroll(float wheelSteps) {
     setContentY(contentY() - wheelSteps * scrollSensitivity);
 }
 
+void ScrollRect::scrollIntoView(const RectTransform& target) {
+    RectTransform* view = getComponent<RectTransform>();
+    if (!view || !content) return;
+    const RectTransform::Rect v = view->canvasRect();
+    const RectTransform::Rect t = target.canvasRect();
+    velocity_ = 0.0f;
+    // Canvas y grows upwards; the content moves up as contentY grows.
+    if (t.y + t.h > v.y + v.h || t.h > v.h) {
+        setContentY(contentY() - (t.y + t.h - (v.y + v.h)));
+    } else if (t.y < v.y) {
+        setContentY(contentY() + (v.y - t.y));
+    }
+}
+
+float ScrollRect::hiddenBelow() const {
+    return std::max(scrollRange() - contentY(), 0.0f);
+}
+
 void ScrollRect::lateUpdate() {
     if (dragging_ || velocity_ == 0.0f) return;
     float dt = Time::deltaTime();

@@ -34,6 +34,11 @@ public:
     void drag(Vec2 canvasPoint);
     void endDrag();
     void scroll(float wheelSteps);
+    /// Scrolls as little as it takes to show all of `target` (a rectangle inside the content), or its top
+    /// when it is taller than the view.
+    void scrollIntoView(const RectTransform& target);
+    /// How much of the content lies below the view, in canvas units (0 at the bottom).
+    float hiddenBelow() const;
 
 protected:
     void lateUpdate() override;

@@ -4,7 +4,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Image.hpp"
-#include "engine/ui/Modal.hpp"
+#include "engine/ui/UiScreen.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollRect.hpp"
 
@@ -18,16 +18,6 @@ std::vector<Selectable*>& registry() {
     return all;
 }
 
-/// `point` shows through every scroll view around `object`: what is scrolled out of sight is not navigated
-/// to.
-bool inSight(const GameObject& object, Vec2 point) {
-    for (const GameObject* o = object.parent(); o; o = o->parent()) {
-        if (!o->getComponent<ScrollRect>()) continue;
-        const RectTransform* viewport = o->getComponent<RectTransform>();
-        if (viewport && !viewport->canvasRect().contains(point)) return false;
-    }
-    return true;
-}
 } // namespace
 
 Selectable::Selectable() {
@@ -83,22 +73,25 @@ void Selectable::refreshLook() {
     }
 }
 
-Selectable* Selectable::findSelectable(Vec2 direction, const Modal* within) const {
+Selectable* Selectable::findSelectable(Vec2 direction, const UiScreen* within) const {
     RectTransform* own = rectTransform();
     if (!own) return nullptr;
-    const RectTransform::Rect here = own->canvasRect();
+    return nearest(engine(), own->canvasRect(), direction, within, this);
+}
+
+Selectable* Selectable::nearest(const Engine& engine, const RectTransform::Rect& here, Vec2 direction,
+                                const UiScreen* within, const Selectable* except) {
     const Vec2 from = here.center();
     Selectable* best = nullptr;
     bool bestInLine = false;
     float bestScore = 0.0f;
     for (Selectable* s : registry()) {
-        if (s == this || !s->alive() || &s->engine() != &engine() || !s->isInteractable()) continue;
+        if (s == except || !s->alive() || &s->engine() != &engine || !s->isInteractable()) continue;
         if (within && !within->contains(s->gameObject())) continue;
         RectTransform* rt = s->rectTransform();
         if (!rt) continue;
         const RectTransform::Rect there = rt->canvasRect();
         const Vec2 centre = there.center();
-        if (!inSight(s->gameObject(), centre)) continue;
         Vec2 d = centre - from;
         float along = dot(d, direction);
         if (along <= 0.0f) continue;

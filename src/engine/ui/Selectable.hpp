@@ -4,18 +4,19 @@
 #include "engine/core/Ref.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 #include <vector>
 
 namespace engine {
 
-class Modal;
-class RectTransform;
+class Engine;
+class UiScreen;
 
 /// A widget the event system can select, highlight and press: buttons, sliders. Its look follows its state
 /// through the target graphic (the Image on the same object unless set): a colour tint, or with `SpriteSwap`
 /// a sprite per state. Arrow keys move the selection to the nearest interactable selectable in that
-/// direction, among those not scrolled out of sight, preferring those on the same row or column.
+/// direction, scrolled out of sight or not, preferring those on the same row or column.
 class Selectable : public Component {
 public:
     enum class Transition { None, ColorTint, SpriteSwap };
@@ -51,8 +52,11 @@ public:
     static const std::vector<Selectable*>& all();
 
     /// The nearest interactable selectable whose centre lies in `direction` (a unit axis), or null; with
-    /// `within`, only one inside that modal.
-    Selectable* findSelectable(Vec2 direction, const Modal* within = nullptr) const;
+    /// `within`, only one on that screen.
+    Selectable* findSelectable(Vec2 direction, const UiScreen* within = nullptr) const;
+    /// The same from any rectangle of the canvas (a screen with nothing selected yet), leaving out `except`.
+    static Selectable* nearest(const Engine& engine, const RectTransform::Rect& from, Vec2 direction,
+                               const UiScreen* within, const Selectable* except = nullptr);
 
     // Called by the event system.
     virtual void onPointerDown(Vec2 /*canvasPoint*/) {}

@@ -1,10 +1,8 @@
 #include "game/flow/Go.hpp"
 
-#include "engine/core/Engine.hpp"
-#include "game/ObjectNames.hpp"
+#include "engine/core/GameObject.hpp"
+#include "game/flow/RunStage.hpp"
 #include "game/flow/RunStart.hpp"
-#include "game/replay/ReplayRecorder.hpp"
-#include "game/run/CameraFollow.hpp"
 #include "game/run/ScoreManager.hpp"
 #include "profile/UserData.hpp"
 #include "services/AnalyticsLogs.hpp"
@@ -13,64 +11,22 @@
 
 namespace game {
 
-namespace {
-
-void show(const engine::Ref<engine::GameObject>& object) {
-    if (engine::GameObject* o = object.get()) o->setActive(true);
-}
-
-void report(const char* event) {
-    if (AnalyticsLogs* logs = AnalyticsLogs::Instance.get()) logs->LogButtonClick(event);
-}
-
-/// The camera's coefficients for this run: fixed in two-player mode, by stronger thrust otherwise.
-void setFollowCoefficients(CameraFollow* follow) {
-    if (!follow) return;
-    follow->lerpKoefX = CameraFollow::smoothing();
-    follow->lerpKoefY = follow->lerpKoefX;
-}
-
-} // namespace
-
 void Go::go() {
-    if (ScoreManager::multi == 0) {
-        if (ReplayRecorder* recorder = ReplayRecorder::Instance.get())
-            recorder->runStarting(ReplayStart::Menu);
-    }
     Sounds::PlayClick();
-    UserData* profile = UserData::Instance.get();
-    const engine::Ref<engine::GameObject>* heroes[] = {&giraffe, &rhino, &pug, &croco};
-    const engine::Ref<engine::GameObject>& hero = *heroes[heroForChoice(profile ? profile->chero : 0)];
-    hideParent(*this);
-    engine::GameObject* camera = engine().findWithTag(tags::kMainCamera);
-    CameraFollow* follow = camera ? camera->getComponent<CameraFollow>() : nullptr;
-    show(scoreManager);
-    const bool twoPlayer = ScoreManager::multi != 0;
-    if (twoPlayer) {
-        setFollowCoefficients(follow);
-        show(ingame);
-        show(multiplayer);
-    } else {
-        show(challenge);
-    }
-    show(scene);
-    show(hero);
-    show(ground);
-    show(marker);
-    if (follow) follow->setEnabled(true);
-    // Hides the menu background, shows `fonas` and starts its scrolling and the camera's FonasFollow.
-    if (camera && fonas) startBackgrounds(engine(), *fonas, *camera);
-    if (profile) profile->addGame();
-    if (twoPlayer) {
-        if (ScoreManager::multi == 1) report("Go:Trial");
-        if (ScoreManager::multi == 2) report("Go:Marathon");
-        if (engine::GameObject* run = scoreManager.get()) stopCoins(*run);
-        return;
-    }
-    report("Go:Single");
-    useUpPowerups();
-    setFollowCoefficients(follow);
-    if (profile) profile->Save();
+    closeOwnScreen(*this);
+    RunStage* stage = scene ? scene->getComponent<RunStage>() : nullptr;
+    if (!stage) return;
+    const int mode = ScoreManager::multi;
+    const UserData* profile = UserData::Instance.get();
+    RunPlan plan;
+    plan.mode = mode;
+    plan.hero = heroForChoice(profile ? profile->chero : 0);
+    plan.panel = (mode == 0 ? challenge : multiplayer).get();
+    plan.how = ReplayStart::Menu;
+    startRun(engine(), *stage, plan);
+    static constexpr const char* kEvents[] = {"Go:Single", "Go:Trial", "Go:Marathon"};
+    AnalyticsLogs* logs = AnalyticsLogs::Instance.get();
+    if (logs && mode >= 0 && mode < 3) logs->LogButtonClick(kEvents[mode]);
 }
 
 } // namespace game

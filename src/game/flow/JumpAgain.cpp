@@ -1,5 +1,10 @@
 #include "game/flow/JumpAgain.hpp"
 
+#include "engine/ui/UiScreen.hpp"
+#include "engine/ui/ScreenStack.hpp"
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Engine.hpp"
 #include "engine/core/Input.hpp"
 #include "engine/core/Time.hpp"
@@ -13,18 +18,16 @@ namespace game {
 
 namespace {
 
-bool anyPress() {
-    using engine::Input;
+bool anyPress(const engine::Input& input) {
     for (int b = 0; b < 3; ++b) {
-        if (Input::getMouseButtonDown(b)) return true;
+        if (input.freeMouseDown(b)) return true;
     }
     for (int k = 0; k < static_cast<int>(engine::Key::Count); ++k) {
-        if (Input::getKeyDown(static_cast<engine::Key>(k))) return true;
+        if (input.freeKeyDown(static_cast<engine::Key>(k))) return true;
     }
-    for (int i = 0; i < Input::touchCount(); ++i) {
-        if (Input::getTouch(i).phase == engine::TouchPhase::Began) return true;
-    }
-    return false;
+    const std::vector<engine::Touch> touches = input.freeTouches();
+    return std::any_of(touches.begin(), touches.end(),
+                       [](const engine::Touch& t) { return t.phase == engine::TouchPhase::Began; });
 }
 
 } // namespace
@@ -41,13 +44,21 @@ std::string JumpAgain::summaryText() {
 }
 
 void JumpAgain::onEnable() {
-    shownAt_ = engine::Time::time();
     if (results) results->setText(summaryText());
+    // The panel is a screen of its own over the in-run HUD; it waits a moment before any press counts.
+    engine::ScreenStack& screens = engine::ScreenStack::of(engine());
+    auto* own = getComponent<engine::UiScreen>();
+    if (!own) {
+        own = &gameObject().addComponent<engine::UiScreen>();
+        own->readSeconds = kGraceSeconds;
+    }
+    screens.open(*own);
 }
 
 void JumpAgain::update() {
-    if (engine::Time::time() - shownAt_ < kGraceSeconds || !anyPress()) return;
-    engine().loadScene(kGameScene);
+    const auto* own = getComponent<engine::UiScreen>();
+    if (own && !own->acceptsInput()) return;
+    if (anyPress(engine().input())) engine().loadScene(kGameScene);
 }
 
 } // namespace game

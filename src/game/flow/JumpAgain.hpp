@@ -10,9 +10,10 @@ class Text;
 
 namespace game {
 
-/// On the end panel that the hero controller shows when the jump is over: lists the jump's results and, after
-/// a moment (so the press that was still held does not count), reloads the game scene on any key, click or
-/// touch: back to the menu, or straight into a new jump when the scene starts one directly.
+/// On the end panel that the hero controller shows when the jump is over: opens the panel as a screen of its
+/// own, lists the jump's results and, after a moment (and never for the press that was still held), reloads
+/// the game scene on any key, click or touch: back to the menu, or straight into a new jump when the scene
+/// starts one directly.
 class JumpAgain : public engine::Component {
 public:
     engine::Ref<engine::Text> results;
@@ -26,8 +27,6 @@ protected:
     void onEnable() override;
     void update() override;
 
-private:
-    float shownAt_ = 0.0f;
 };
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/flow/ModeButton.hpp"
 
+#include "engine/ui/ScreenStack.hpp"
 #include "game/run/ScoreManager.hpp"
 #include "ui/ButtonPress.hpp"
 #include "ui/DisableDeselectUI.hpp"
@@ -11,8 +12,8 @@ void ModeButton::chooseMode(int mode) {
     Sounds::PlayClick();
     ScoreManager::restart();
     ScoreManager::multi = mode;
-    hideParent(*this);
-    if (engine::GameObject* screen = shop.get()) screen->setActive(true);
+    closeOwnScreen(*this);
+    if (engine::GameObject* screen = shop.get()) engine::ScreenStack::of(engine()).switchTo(*screen);
     DisableDeselectUI::selectAndRemember(nextDefaultButton.get());
 }
 

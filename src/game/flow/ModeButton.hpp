@@ -14,7 +14,7 @@ public:
 
 protected:
     /// Click, a fresh run record set to `mode` (0 single player, 1 trial, 2 marathon), the button's panel
-    /// hidden, `shop` shown and `nextDefaultButton` selected and remembered. The powerup copies of the last
+    /// closed, `shop` opened and `nextDefaultButton` selected and remembered. The powerup copies of the last
     /// single-player run stay in the record.
     void chooseMode(int mode);
 };

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Modal.hpp"
+#include "engine/ui/ScreenStack.hpp"
 #include "game/ObjectNames.hpp"
 #include "game/flow/RunStage.hpp"
 #include "game/flow/RunStart.hpp"
@@ -68,14 +69,22 @@ void PauseControl::keepHeldThrough() {
 
 void PauseControl::update() {
     if (paused()) keepHeldThrough();
+    // Escape is the Back of the screen on top (the HUD's pauses, the panel's resumes); P does the same from
+    // the jump's own screens only, never from under a dialog.
     const engine::Input& input = engine().input();
-    // Read raw: the open panel takes every key from gameplay.
-    if (!input.keyDown(engine::Key::Escape) && !input.keyDown(engine::Key::P)) return;
+    if (!input.keyDown(engine::Key::P) || input.keyTaken(engine::Key::P)) return;
+    const engine::ScreenStack* screens = engine::ScreenStack::find(engine());
+    const engine::UiScreen* top = screens ? screens->top() : nullptr;
+    engine::Modal* own = panel.get();
     if (paused()) {
-        resume();
-    } else if (jumpUnderWay()) {
-        pause();
+        if (!top || top == own) resume();
+    } else if (!top || top->layer == engine::UiScreen::Layer::Page) {
+        backPressed();
     }
+}
+
+void PauseControl::backPressed() {
+    if (jumpUnderWay()) pause();
 }
 
 void PauseControl::onApplicationPause(bool pausedNow) {

@@ -12,7 +12,7 @@ namespace game {
 
 class RunStage;
 
-/// Pauses a jump. Escape or P, or the window losing its focus, stop game time (physics, the countdown,
+/// Pauses a jump. Escape, B or P on the jump's screens, or the window losing its focus, stop game time (physics, the countdown,
 /// timers, step sequences), hold the sound effects where they are and open the pause panel; Escape or P
 /// again, or its Resume button, carry on exactly where the jump stood. Restart leaves the jump and starts
 /// the same mode again from a fresh scene, a new game with the powerups this one took (the single-player
@@ -29,6 +29,9 @@ public:
 
     void pause();
     void resume();
+    /// Escape or B on the jump's own screens (the HUD, the challenge and turn panels): pauses a jump under
+    /// way.
+    void backPressed();
     /// The panel's buttons: each clicks first.
     void resumePressed();
     void restart();

@@ -9,9 +9,9 @@
 namespace game {
 
 void PlaySingle::update() {
-    if (!continueTap(Edge::Up, Edge::Down)) return;
+    if (!continueTap(*this, Edge::Up, Edge::Down)) return;
     Sounds::PlayClick();
-    hideParent(*this);
+    closeOwnScreen(*this);
     beginCountdown(ingame.get(), cnt.get());
 }
 

@@ -1,13 +1,16 @@
 #include "game/flow/RunStart.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/ui/ScreenStack.hpp"
 #include "game/ObjectNames.hpp"
 #include "game/flow/RunStage.hpp"
 #include "game/run/AddCoins.hpp"
 #include "game/run/AddCoinsLast.hpp"
 #include "game/run/CameraFollow.hpp"
 #include "game/run/ScoreManager.hpp"
+#include "game/run/HeroChoice.hpp"
 #include "game/run/counter.hpp"
+#include "game/replay/ReplayRecorder.hpp"
 #include "profile/UserData.hpp"
 #include "ui/CloudsOffsetChange.hpp"
 #include "ui/FonasFollow.hpp"
@@ -78,6 +81,7 @@ void startBackgrounds(engine::Engine& engine, engine::GameObject& fonas, engine:
 
 void selectMode(int multi) {
     profilePowerupsInRun = false;
+    setRunHero(-1);
     ScoreManager::restart();
     ScoreManager::multi = multi;
 }
@@ -88,6 +92,7 @@ int heroForChoice(int chero) {
 
 void openRun(engine::Engine& engine, RunStage& stage, int hero) {
     hero = heroForChoice(hero);
+    setRunHero(hero);
     if (stage.scoreManager) stage.scoreManager->setActive(true);
     for (int i = 0; i < kHeroCount; ++i) {
         if (stage.rigs[i]) stage.rigs[i]->setActive(i == hero);
@@ -100,16 +105,35 @@ void openRun(engine::Engine& engine, RunStage& stage, int hero) {
     }
 }
 
-void countSingleRun(const std::optional<Powerups>& given) {
-    useUpPowerups(given);
+void startRun(engine::Engine& engine, RunStage& stage, const RunPlan& plan) {
+    const bool single = plan.mode == 0;
+    if (ReplayRecorder* recorder = ReplayRecorder::Instance.get(); recorder && single)
+        recorder->runStarting(plan.how);
+    stage.gameObject().setActive(true);
+    openRun(engine, stage, plan.hero);
     UserData* profile = UserData::Instance.get();
-    if (!profile) return;
-    profile->addGame();
-    profile->Save();
+    if (profile) profile->addGame();
+    if (single) {
+        // What was bought goes into this run and is used up, then the profile keeps that.
+        useUpPowerups(plan.powerups);
+        if (profile) profile->Save();
+    } else if (stage.scoreManager) {
+        stopCoins(*stage.scoreManager);
+    }
+    if (CameraFollow* follow = stage.follow.get()) {
+        follow->lerpKoefX = CameraFollow::smoothing();
+        follow->lerpKoefY = follow->lerpKoefX;
+    }
+    if (engine::GameObject* hud = stage.ingame.get(); hud && !single) engine::ScreenStack::of(engine).open(*hud);
+    if (plan.panel) {
+        engine::ScreenStack::of(engine).open(*plan.panel);
+    } else {
+        beginCountdown(stage.ingame.get(), stage.countdown.get());
+    }
 }
 
 void beginCountdown(engine::GameObject* ingame, counter* countdown) {
-    if (ingame) ingame->setActive(true);
+    if (ingame) engine::ScreenStack::of(ingame->engine()).open(*ingame);
     if (countdown) countdown->setEnabled(true);
 }
 

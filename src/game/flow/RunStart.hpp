@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/replay/Replay.hpp"
 #include "game/tables/PowerupLevels.hpp"
 
 #include <optional>
@@ -22,17 +23,31 @@ void selectMode(int multi);
 /// giraffe.
 int heroForChoice(int chero);
 
-/// The play button's start of a run, in two halves that it calls in this order (and the direct start in the
-/// other, so that the save keeps the player's own hero choice).
-///
-/// `openRun` switches on the run state, activates `hero`'s rig (out-of-range kinds: the giraffe) and no
-/// other, has the camera follow it and starts the in-run backgrounds.
-void openRun(engine::Engine& engine, RunStage& stage, int hero);
+/// What a run is started with.
+struct RunPlan {
+    /// `ScoreManager::multi` as the mode button set it: 0 single player, 1 trial, 2 marathon.
+    int mode = 0;
+    /// The hero kind flown (out of range: the giraffe); it becomes the run's hero, never the profile's.
+    int hero = 0;
+    /// Single player: powerup counts in place of the profile's, which then stay as they are.
+    std::optional<Powerups> powerups;
+    /// The panel that opens with the run (challenges or the turn), or null to start the countdown at once.
+    engine::GameObject* panel = nullptr;
+    /// How the run was started, for its replay.
+    ReplayStart how = ReplayStart::Menu;
+};
 
-/// `countSingleRun` is the one-player bookkeeping: counts the game, moves the powerups into the run and
-/// saves the profile. The powerups are the profile's, used up, or `given` in their place (the profile keeps
-/// its own). Without a profile only the run's copies are set.
-void countSingleRun(const std::optional<Powerups>& given = std::nullopt);
+/// The one start of a run, for the play button and a direct start alike: the replay recorder told (single
+/// player), the world shown with `plan.hero`'s rig and no other, the camera following it with the mode's
+/// coefficients, the in-run backgrounds started, the game counted; in two-player mode no coins; in single
+/// player the powerups moved into the run and the profile saved; then `plan.panel` opens, or the in-run HUD
+/// and the countdown start at once. The record itself is the mode button's (`selectMode`).
+void startRun(engine::Engine& engine, RunStage& stage, const RunPlan& plan);
+
+/// The part of `startRun` that puts the hero on the stage: switches on the run state, activates `hero`'s rig
+/// (out-of-range kinds: the giraffe) and no other, has the camera follow it and starts the in-run
+/// backgrounds.
+void openRun(engine::Engine& engine, RunStage& stage, int hero);
 
 /// Copies the powerups into the run: the profile's, which are used up (set to 0, not saved), or `given` in
 /// their place.
@@ -51,7 +66,7 @@ void stopCoins(engine::GameObject& scoreManager);
 /// and its active descendants.
 void startBackgrounds(engine::Engine& engine, engine::GameObject& fonas, engine::GameObject& camera);
 
-/// What dismissing the panel that opens with a run does: shows the in-run HUD and starts the countdown.
+/// What dismissing the panel that opens with a run does: opens the in-run HUD and starts the countdown.
 void beginCountdown(engine::GameObject* ingame, counter* countdown);
 
 } // namespace game

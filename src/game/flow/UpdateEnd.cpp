@@ -71,7 +71,7 @@ void UpdateEnd::evaluate() {
 }
 
 void UpdateEnd::update() {
-    if (!continueTap(Edge::Up, Edge::Up)) return;
+    if (!continueTap(*this, Edge::Up, Edge::Up)) return;
     Waterfall::showInterstitial();
     startSequence(loadScene());
 }

@@ -1,5 +1,6 @@
 #include "game/flow/enableEndWindow.hpp"
 
+#include "engine/ui/ScreenStack.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -22,6 +23,16 @@ using SM = ScoreManager;
 
 void setActive(const engine::Ref<engine::GameObject>& object, bool on) {
     if (object) object->setActive(on);
+}
+
+/// Closes the screen `gone` and opens `next` in its place.
+void replaceScreen(const engine::Ref<engine::GameObject>& gone, const engine::Ref<engine::GameObject>& next) {
+    engine::GameObject* shown = next.get();
+    engine::GameObject* hidden = gone.get();
+    if (!shown && !hidden) return;
+    engine::ScreenStack& screens = engine::ScreenStack::of((shown ? shown : hidden)->engine());
+    if (hidden) screens.close(*hidden);
+    if (shown) screens.open(*shown);
 }
 
 CameraFollow* follow(engine::GameObject* camera) {
@@ -80,11 +91,9 @@ void enableEndWindow::update() {
     timer = 0.0f;
     setEnabled(false);
     if (SM::multi == 0) {
-        setActive(ingame, false);
-        setActive(endWindow, true);
+        replaceScreen(ingame, endWindow);
     } else if (SM::multiTurns > 5) {
-        setActive(ingame, false);
-        setActive(gameOver, true);
+        replaceScreen(ingame, gameOver);
     } else {
         nextTurn();
     }
@@ -110,9 +119,10 @@ void enableEndWindow::nextTurn() {
     if (bar) bar->setValue(100.0f);
     if (cameraFollow) cameraFollow->setEnabled(true);
     rewindSpawners(e.findWithTag(tags::kScoreManager));
-    setActive(ingame, true);
+    engine::ScreenStack& screens = engine::ScreenStack::of(e);
+    if (ingame) screens.open(*ingame);
     SM::distance = 0;
-    setActive(multi, true);
+    if (multi) screens.open(*multi);
 }
 
 } // namespace game

@@ -3,7 +3,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/Camera.hpp"
 #include "game/run/ScoreManager.hpp"
-#include "profile/UserData.hpp"
+#include "game/run/HeroChoice.hpp"
 
 #include <algorithm>
 
@@ -24,8 +24,7 @@ float CameraFollow::smoothing() {
 void CameraFollow::updateHero() {
     lerpKoefX = smoothing();
     lerpKoefY = lerpKoefX;
-    if (!UserData::Instance) return;
-    switch (UserData::Instance->chero) {
+    switch (selectedHero()) {
     case 0:
         player = giraffe;
         break;

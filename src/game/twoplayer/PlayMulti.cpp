@@ -8,9 +8,9 @@
 namespace game {
 
 void PlayMulti::update() {
-    if (!continueTap(Edge::Down, Edge::Down)) return;
+    if (!continueTap(*this, Edge::Down, Edge::Down)) return;
     Sounds::PlayClick();
-    hideParent(*this);
+    closeOwnScreen(*this);
     if (counter) counter->setEnabled(true);
 }
 

@@ -9,7 +9,7 @@
 namespace game {
 
 void ToMulti::update() {
-    if (!continueTap(Edge::Up, Edge::Up)) return;
+    if (!continueTap(*this, Edge::Up, Edge::Up)) return;
     Sounds::PlayClick();
     Waterfall::showInterstitial();
     engine().loadScene(kGameScene);

@@ -2,7 +2,8 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "ui/BackKey.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/UiScreen.hpp"
 #include "ui/DeviceHint.hpp"
 #include "ui/blinktapText.hpp"
 
@@ -60,8 +61,8 @@ void buttonGlyph(engine::GameObject& button, PadButton pad) {
     switchHints(button, nullptr, &glyph);
 }
 
-void backKeys(engine::GameObject& back) {
-    back.addComponent<game::BackKey>();
+void backKeys(engine::UiScreen& screen, engine::GameObject& back) {
+    if (auto* button = back.getComponent<engine::Button>()) screen.backWith(*button);
     buttonGlyph(back, PadButton::B);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 namespace engine {
+class UiScreen;
 class GameObject;
 }
 
@@ -32,7 +33,8 @@ void switchHints(engine::GameObject& holder, engine::GameObject* keys, engine::G
 /// button's left end, shown while a controller was used last.
 void buttonGlyph(engine::GameObject& button, PadButton pad);
 
-/// Makes Escape, and so a controller's B, press the Back button on `back`, and gives it B's glyph.
-void backKeys(engine::GameObject& back);
+/// Makes Escape, and so a controller's B, press the Back button on `back` while `screen` is on top, and
+/// gives it B's glyph.
+void backKeys(engine::UiScreen& screen, engine::GameObject& back);
 
 } // namespace scenes

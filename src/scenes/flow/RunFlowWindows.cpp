@@ -1,5 +1,6 @@
 #include "scenes/flow/RunFlowWindows.hpp"
 
+#include "engine/ui/UiScreen.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Slider.hpp"
 #include "game/flow/PlaySingle.hpp"
@@ -16,6 +17,18 @@
 
 namespace scenes {
 
+namespace {
+
+constexpr float kPanelReadSeconds = 0.5f;
+constexpr float kResultReadSeconds = 0.8f;
+
+void readFirst(engine::GameObject& root, float seconds) {
+    auto* own = root.getComponent<engine::UiScreen>();
+    (own ? *own : root.addComponent<engine::UiScreen>()).readSeconds = seconds;
+}
+
+} // namespace
+
 RunFlowWindows buildRunFlowWindows(engine::GameObject& parent, const RunHud& hud,
                                    game::enableEndWindow& transition) {
     // One set of tables: the panel shows what the end window tests. Off the canvas: it draws nothing.
@@ -29,9 +42,15 @@ RunFlowWindows buildRunFlowWindows(engine::GameObject& parent, const RunHud& hud
     const TurnPanel turn = buildTurnPanel(parent);
     turn.play->counter = hud.countdown;
 
+    // Screens that are there to be read wait a moment before a tap closes them, so a press meant for the
+    // jump never does.
+    readFirst(*panel.root, kPanelReadSeconds);
+    readFirst(*turn.root, kPanelReadSeconds);
     const EndWindow end = buildEndWindow(parent);
     end.end->ch = tables;
     const MatchResult result = buildMatchResult(parent);
+    readFirst(*end.root, kResultReadSeconds);
+    readFirst(*result.root, kResultReadSeconds);
 
     transition.endWindow = end.root;
     transition.multi = turn.root;

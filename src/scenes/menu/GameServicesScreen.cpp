@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Modal.hpp"
+#include "game/ObjectNames.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/UiKit.hpp"
@@ -133,11 +134,11 @@ void showGameServicesScreen(engine::Engine& engine, Screen screen,
     else
         fillLeaderboard(list, record);
 
-    GameObject& back = ui::node(panel, "ServicesBack", {1.0f, 1.0f}, {-24.0f, -24.0f}, {200.0f, 70.0f});
+    GameObject& back = ui::node(panel, game::names::kBack, {1.0f, 1.0f}, {-24.0f, -24.0f}, {200.0f, 70.0f});
     menuart::menuButton(back, "BACK", 40).onClick.add([gone = engine::Ref<GameObject>(&root)] {
         if (gone) gone->engine().destroy(*gone);
     });
-    backKeys(back);
+    backKeys(modal, back);
     modal.firstSelected = &back;
     modal.open();
 }

@@ -1,3 +1,4 @@
+#include "engine/ui/UiScreen.hpp"
 #include "scenes/menu/HeroSelectScreen.hpp"
 
 #include "engine/core/GameObject.hpp"
@@ -23,15 +24,6 @@ constexpr Vec2 kShopSize{1120.0f, 440.0f};
 void wireGo(game::Go& go, const RunPieces& run) {
     go.challenge = run.challengePanel;
     go.scene = run.world;
-    go.giraffe = run.heroes[0];
-    go.rhino = run.heroes[1];
-    go.pug = run.heroes[2];
-    go.croco = run.heroes[3];
-    go.ground = run.ground;
-    go.marker = run.marker;
-    go.fonas = run.fonas;
-    go.ingame = run.ingame;
-    go.scoreManager = run.scoreManager;
     go.multiplayer = run.turnPanel;
 }
 
@@ -47,13 +39,15 @@ BuiltScreen buildHeroSelectScreen(engine::GameObject& canvas, const RunPieces& r
     engine::GameObject& back =
         ui::node(screen, game::names::kBack, {0.0f, 0.0f}, {60.0f, 40.0f}, {260.0f, 84.0f});
     bind(menuart::menuButton(back, "BACK", 40), back.addComponent<game::Back>(), &game::Back::back);
-    backKeys(back);
+    auto& page = screen.addComponent<engine::UiScreen>();
+    backKeys(page, back);
     engine::GameObject& play =
         ui::node(screen, game::names::kPlay, {1.0f, 0.0f}, {-60.0f, 36.0f}, {340.0f, 100.0f});
     auto& go = play.addComponent<game::Go>();
     wireGo(go, run);
     bind(menuart::menuButton(play, "PLAY", 56), go, &game::Go::go);
     buildShop(screen, shopPlace, play);
+    page.firstSelected = &play;
     screen.setActive(false);
     return {screen, play};
 }

@@ -8,14 +8,8 @@ namespace scenes {
 
 /// What the play button switches on, as the game scene built it.
 struct RunPieces {
+    /// The run's world, with its `RunStage`.
     engine::GameObject* world = nullptr;
-    /// One rig per hero kind 0..3.
-    std::array<engine::GameObject*, 4> heroes{};
-    engine::GameObject* ground = nullptr;
-    engine::GameObject* marker = nullptr;
-    engine::GameObject* fonas = nullptr;
-    engine::GameObject* ingame = nullptr;
-    engine::GameObject* scoreManager = nullptr;
     engine::GameObject* challengePanel = nullptr;
     engine::GameObject* turnPanel = nullptr;
 };

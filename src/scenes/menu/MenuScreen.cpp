@@ -1,6 +1,8 @@
 #include "scenes/menu/MenuScreen.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/ui/UiScreen.hpp"
+#include "engine/ui/ScreenStack.hpp"
 #include "engine/ui/UiKit.hpp"
 #include "game/ObjectNames.hpp"
 #include "game/flow/MultiPlay1.hpp"
@@ -102,7 +104,7 @@ engine::GameObject& bottomButton(engine::GameObject& menu, const char* name, flo
 void openOnClick(engine::Button& button, const BuiltScreen& screen) {
     button.onClick.add([root = engine::Ref<engine::GameObject>(&screen.root),
                         focus = engine::Ref<engine::GameObject>(&screen.defaultButton)] {
-        if (root) root->setActive(true);
+        if (root) engine::ScreenStack::of(root->engine()).switchTo(*root);
         game::DisableDeselectUI::selectAndRemember(focus.get());
     });
 }
@@ -146,10 +148,7 @@ BuiltScreen buildMenuScreen(engine::GameObject& canvas, const BuiltScreen& heroS
 
     engine::GameObject& options = bottomButton(menu, game::names::kSettings, -430.0f, {220.0f, 76.0f});
     engine::Button& optionsButton = menuart::menuButton(options, "SETTINGS", 34);
-    optionsButton.onClick.add([shown = engine::Ref<engine::GameObject>(&menu)] {
-        game::Sounds::PlayClick();
-        if (shown) shown->setActive(false);
-    });
+    optionsButton.onClick.add([] { game::Sounds::PlayClick(); });
     openOnClick(optionsButton, settings);
     optionsButton.gameObject().addComponent<game::UI_Selection_Manager>();
 
@@ -166,6 +165,10 @@ BuiltScreen buildMenuScreen(engine::GameObject& canvas, const BuiltScreen& heroS
     // The mouse and the keyboard need no telling; a controller player learns that A presses.
     padHint(ui::node(menu, "hint", {0.5f, 0.0f}, {0.0f, 132.0f}, {900.0f, 40.0f}), nullptr,
             {"PRESS", PadButton::A, "TO CHOOSE"}, 28, {}, false);
+    // The menu is the first page; it has no Back (Escape and B do nothing there).
+    auto& page = menu.addComponent<engine::UiScreen>();
+    page.firstSelected = first;
+    engine::ScreenStack::of(menu.engine()).open(page);
     return {menu, *first};
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/menu/Menus.hpp"
 
+#include "scenes/menu/PausePanel.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
@@ -26,10 +27,12 @@ void buildEventSystem(engine::Engine& engine, engine::GameObject* firstSelected)
 }
 
 engine::GameObject& buildMenus(engine::Engine& engine, RunPieces run, const RunHud& hud,
-                               game::enableEndWindow& transition) {
+                               game::enableEndWindow& transition, game::PauseControl& pause) {
     engine::GameObject& canvas = engine.createObject("MenuCanvas");
     canvas.addComponent<engine::Canvas>().sortingOrder = kMenuSortingOrder;
     const RunFlowWindows windows = buildRunFlowWindows(canvas, hud, transition);
+    pauseOnBack(*windows.challengePanel, pause);
+    pauseOnBack(*windows.turnPanel, pause);
     run.challengePanel = windows.challengePanel;
     run.turnPanel = windows.turnPanel;
     const BuiltScreen heroSelect = buildHeroSelectScreen(canvas, run);

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Modal.hpp"
+#include "engine/ui/UiScreen.hpp"
 #include "engine/ui/UiKit.hpp"
 #include "game/ObjectNames.hpp"
 #include "game/flow/PauseControl.hpp"
@@ -40,7 +41,15 @@ constexpr std::array<Row, 3> kRows{{
 
 } // namespace
 
-void buildPausePanel(engine::Engine& engine, game::RunStage& stage) {
+void pauseOnBack(engine::GameObject& screen, game::PauseControl& control) {
+    auto* own = screen.getComponent<engine::UiScreen>();
+    engine::UiScreen& page = own ? *own : screen.addComponent<engine::UiScreen>();
+    page.onBack = [c = engine::Ref<game::PauseControl>(&control)] {
+        if (game::PauseControl* target = c.get()) target->backPressed();
+    };
+}
+
+game::PauseControl& buildPausePanel(engine::Engine& engine, game::RunStage& stage) {
     engine::GameObject& canvas = engine.createObject("PauseCanvas");
     canvas.addComponent<engine::Canvas>().sortingOrder = kPauseSortingOrder;
     auto& control = canvas.addComponent<game::PauseControl>();
@@ -60,6 +69,16 @@ void buildPausePanel(engine::Engine& engine, game::RunStage& stage) {
             buttonGlyph(o, PadButton::B);
         }
     }
+    modal.onBack = [c = engine::Ref<game::PauseControl>(&control)] {
+        if (game::PauseControl* target = c.get()) target->resume();
+    };
+    if (stage.ingame) {
+        auto& hud = stage.ingame->addComponent<engine::UiScreen>();
+        // What the HUD's widgets leave is the jump's: the thrust, the taps on the ground.
+        hud.gameplay = true;
+        pauseOnBack(*stage.ingame, control);
+    }
+    return control;
 }
 
 } // namespace scenes

@@ -1,3 +1,4 @@
+#include "engine/ui/UiScreen.hpp"
 #include "scenes/menu/SettingsScreen.hpp"
 
 #include "engine/core/GameObject.hpp"
@@ -118,7 +119,9 @@ BuiltScreen buildSettingsScreen(engine::GameObject& canvas) {
     engine::GameObject& back =
         ui::node(screen, game::names::kBack, {0.5f, 0.0f}, {0.0f, 30.0f}, {280.0f, 80.0f});
     bind(menuart::menuButton(back, "BACK", 40), back.addComponent<game::Back>(), &game::Back::back);
-    backKeys(back);
+    auto& page = screen.addComponent<engine::UiScreen>();
+    page.firstSelected = first;
+    backKeys(page, back);
     screen.setActive(false);
     return {screen, *first};
 }

@@ -1,5 +1,7 @@
 #include "scenes/promo/PromoPanel.hpp"
 
+#include "engine/ui/UiScreen.hpp"
+#include <array>
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Button.hpp"
@@ -42,6 +44,7 @@ struct Layout {
     engine::GameObject* root;
     game::promoP_appear* appear;
     engine::RawImage* banner;
+    engine::Button* close;
 };
 
 /// One layout: the frame (placed by its `promoP_appear`), the banner, hidden until the frame appears, and
@@ -74,7 +77,7 @@ Layout buildLayout(engine::GameObject& panel, const char* name) {
     closeButton.onClick.add([ref = engine::Ref<game::CloseCrossPromo>(closer)] {
         if (ref) ref->close();
     });
-    return {&root, &appear, &banner};
+    return {&root, &appear, &banner, &closeButton};
 }
 
 /// Pops in when the panel shows, then shows the banner and wakes the buttons; on "flyout" it shoots up and
@@ -129,6 +132,17 @@ PromoPanel buildPromoPanel(engine::Engine& e, bool landscape) {
     out.landscapeFrame = wide.appear;
     panel.addComponent<game::enableButtons>();
     out.bot = &buildBot(panel, out, landscape);
+    // A dialog that waits while an ad is up; its buttons are selected once they wake, and Back is its close
+    // button, in whichever layout shows.
+    auto& dialog = panel.addComponent<engine::UiScreen>();
+    dialog.layer = engine::UiScreen::Layer::Dialog;
+    dialog.waitsTurn = true;
+    dialog.onBack = [closers = std::array{engine::Ref<engine::Button>(portrait.close),
+                                          engine::Ref<engine::Button>(wide.close)}] {
+        for (const engine::Ref<engine::Button>& close : closers) {
+            if (close && close->isInteractable()) return close->press();
+        }
+    };
 
     auto& promo = root.addComponent<game::CrossPromo>();
     promo.landscape = landscape;

@@ -2,8 +2,6 @@
 
 #include "game/flow/RunStage.hpp"
 #include "game/flow/RunStart.hpp"
-#include "game/replay/ReplayRecorder.hpp"
-#include "game/run/counter.hpp"
 #include "profile/UserData.hpp"
 #include "services/AnalyticsLogs.hpp"
 
@@ -15,28 +13,17 @@ void DirectStart::awake() {
         setEnabled(false);
         return;
     }
-    if (game::ReplayRecorder* recorder = game::ReplayRecorder::Instance.get())
-        recorder->runStarting(game::ReplayStart::Direct);
     const bool asked = hero >= 0 && hero < game::kHeroCount;
-    game::UserData* profile = game::UserData::Instance.get();
-    const int kind = asked ? hero : game::heroForChoice(profile ? profile->chero : 0);
+    const game::UserData* profile = game::UserData::Instance.get();
     game::selectMode(0);
-    // Saved while the profile still holds the player's own choice.
-    game::countSingleRun(powerups);
-    if (asked && profile) {
-        savedChoice_ = profile->chero;
-        restoreChoice_ = true;
-        profile->chero = hero;
-    }
-    game::openRun(engine(), *s, kind);
-    game::beginCountdown(s->ingame.get(), s->countdown.get());
+    game::RunPlan plan;
+    plan.hero = asked ? hero : game::heroForChoice(profile ? profile->chero : 0);
+    plan.powerups = powerups;
+    plan.how = game::ReplayStart::Direct;
+    game::startRun(engine(), *s, plan);
 }
 
 void DirectStart::lateUpdate() {
-    if (restoreChoice_) {
-        if (game::UserData* profile = game::UserData::Instance.get()) profile->chero = savedChoice_;
-        restoreChoice_ = false;
-    }
     // Reported once the reporter has started (and opened the analytics where consent allows).
     if (game::AnalyticsLogs* logs = game::AnalyticsLogs::Instance.get()) logs->LogButtonClick("Go:Single");
     setEnabled(false);

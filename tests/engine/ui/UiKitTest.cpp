@@ -54,9 +54,9 @@ TEST_F(Kit, AButtonCarriesItsCaptionAndAModalStartsClosedWithItsPanelCentred) {
 
     engine::Modal& m = ui::modal(*canvas, "m", {500, 300}, {});
     EXPECT_FALSE(m.isOpen());
-    EXPECT_EQ(engine::Modal::top(engine), nullptr);
+    EXPECT_FALSE(m.gameObject().activeSelf());
     m.open();
-    EXPECT_EQ(engine::Modal::top(engine), &m);
+    EXPECT_TRUE(m.isTop());
     RectTransform::Rect backdrop = rectOf(m.gameObject());
     RectTransform::Rect panel = rectOf(*m.panel);
     EXPECT_FLOAT_EQ(backdrop.w, 1280.0f);
@@ -67,9 +67,9 @@ TEST_F(Kit, AButtonCarriesItsCaptionAndAModalStartsClosedWithItsPanelCentred) {
     // The later modal is on top until it closes.
     engine::Modal& second = ui::modal(*canvas, "second", {200, 100}, {});
     second.open();
-    EXPECT_EQ(engine::Modal::top(engine), &second);
+    EXPECT_TRUE(second.isTop());
     second.close();
-    EXPECT_EQ(engine::Modal::top(engine), &m);
+    EXPECT_TRUE(m.isTop());
 }
 
 } // namespace
