@@ -6,6 +6,8 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/ScreenStack.hpp"
+#include "engine/ui/UiScreen.hpp"
 #include "game/flow/RunStage.hpp"
 #include "game/run/ScoreManager.hpp"
 #include "platform/ConsentSettings.hpp"
@@ -73,9 +75,15 @@ struct GameMenu : ::testing::Test {
     }
 
     /// Clicks the centre of a shown button with the mouse (press, release), one frame each.
+    /// Runs frames until the screen on top takes presses (one that is there to be read waits a moment).
+    void awaitTopScreen() {
+        const engine::ScreenStack* stack = engine::ScreenStack::find(engine);
+        for (int i = 0; i < 120 && stack && stack->top() && !stack->top()->acceptsInput(); ++i) frame();
+    }
     void click(const std::string& name) {
         engine::GameObject* o = object(name);
         ASSERT_TRUE(o && o->activeInHierarchy()) << name << " is not shown";
+        awaitTopScreen();
         const engine::Vec2 c = o->getComponent<engine::RectTransform>()->canvasRect().center();
         input->state().pointer = {c.x, 720.0f - c.y};
         input->state().mouseHeld[0] = true;
@@ -85,6 +93,7 @@ struct GameMenu : ::testing::Test {
     }
     /// A key going down for one frame, then up.
     void key(engine::Key k) {
+        awaitTopScreen();
         input->state().key(k) = true;
         frame();
         input->state().key(k) = false;

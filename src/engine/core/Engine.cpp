@@ -246,6 +246,7 @@ void Engine::frame(float dt) {
         ~InFrame() { flag = false; }
     } inFrame(inFrame_);
     time_.unscaledDeltaTime = std::clamp(dt, 0.0f, Time::kMaxDeltaTime);
+    time_.unscaledTime += static_cast<double>(time_.unscaledDeltaTime);
     time_.deltaTime = paused_ ? 0.0f : time_.unscaledDeltaTime;
     time_.time += time_.deltaTime;
     input_.snapshot();

@@ -61,6 +61,10 @@ void Input::snapshot() {
     if (source_) source_->poll(next);
     current_ = std::move(next);
     releaseClaims();
+    if (takeHeldPending_) {
+        takeHeldPending_ = false;
+        takeHeldOver();
+    }
     // The UI step says again whether gameplay may see this frame.
     gameplayBlocked_ = false;
 }
@@ -79,6 +83,18 @@ void Input::releaseClaims() {
         });
     });
     wheelTaken_ = false;
+}
+
+void Input::takeHeldOver() {
+    for (int b = 0; b < 3; ++b) {
+        if (previous_.mouseHeld[b] && current_.mouseHeld[b]) mouseTaken_[b] = true;
+    }
+    for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
+        if (previous_.keyHeld[k] && current_.keyHeld[k]) keyTaken_[k] = true;
+    }
+    for (const Touch& t : previous_.touches) {
+        if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) takeTouch(t.fingerId);
+    }
 }
 
 void Input::runUiStep() {
@@ -114,6 +130,8 @@ void Input::takeAll() {
 }
 
 void Input::giveBack(const InputState& held) {
+    // The pause panel that just closed asked to take what is held: what it gives back stays the player's.
+    takeHeldPending_ = false;
     for (int b = 0; b < 3; ++b) {
         if (held.mouseHeld[b]) mouseTaken_[b] = false;
     }

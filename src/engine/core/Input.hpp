@@ -128,6 +128,10 @@ public:
     /// Takes every button, key and finger that is down or went down this frame, and the wheel (an open
     /// modal).
     void takeAll();
+    /// From the next frame on, takes what is still held then of what is held now, until it is let go: the
+    /// screen on top changed, and a press belongs to the screen it began on. This frame still sees it as it
+    /// was, so what a frame saw stays one picture.
+    void takeHeldFromNextFrame() { takeHeldPending_ = true; }
     /// Gives gameplay back the buttons, keys and fingers held in `held` (a pause panel took them while it
     /// was open, and the press that began before the pause carries on after it).
     void giveBack(const InputState& held);
@@ -151,6 +155,8 @@ public:
 
 private:
     void releaseClaims();
+    /// What `takeHeldFromNextFrame` asked: held in the last frame and still held.
+    void takeHeldOver();
 
     std::unique_ptr<InputSource> source_;
     InputState current_;
@@ -161,6 +167,7 @@ private:
     std::vector<int> touchesTaken_;
     bool wheelTaken_ = false;
     bool gameplayBlocked_ = false;
+    bool takeHeldPending_ = false;
 };
 
 } // namespace engine

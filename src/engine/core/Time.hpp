@@ -23,6 +23,8 @@ public:
 struct TimeState {
     float deltaTime = 0.0f;
     float unscaledDeltaTime = 0.0f;
+    /// Seconds of frames run, paused or not, since the engine began (only differences mean anything).
+    double unscaledTime = 0.0;
     float fixedDeltaTime = Time::kFixedDeltaTime;
     float time = 0.0f;
     float accumulator = 0.0f;

@@ -4,7 +4,6 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Input.hpp"
-#include "engine/core/Time.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/UiScreen.hpp"
 #include "engine/ui/Selectable.hpp"
@@ -47,7 +46,6 @@ void ScreenStack::awake() {
 }
 
 void ScreenStack::update() {
-    clock_ += static_cast<double>(Time::unscaledDeltaTime());
     refresh();
 }
 
@@ -183,7 +181,7 @@ bool ScreenStack::reaches(const GameObject& object) const {
 }
 
 double ScreenStack::topSeconds() const {
-    return clock_ - topSince_;
+    return engine().timeState().unscaledTime - topSince_;
 }
 
 void ScreenStack::settle() {
@@ -211,9 +209,9 @@ void ScreenStack::settle() {
             before->remembered_ = selected;
         lastTop_ = now;
         ++topSerial_;
-        topSince_ = clock_;
+        topSince_ = engine().timeState().unscaledTime;
         // Whatever is held now was pressed for the screen before.
-        engine().input().takeAll();
+        engine().input().takeHeldFromNextFrame();
         if (now && events) {
             GameObject* focus = now->remembered_.get();
             if (!usable(focus)) focus = now->defaultControl();

@@ -90,7 +90,6 @@ private:
     std::vector<Ref<UiScreen>> waiting_;
     Ref<UiScreen> lastTop_;
     std::uint64_t topSerial_ = 0;
-    double clock_ = 0.0;
     double topSince_ = 0.0;
     int busy_ = 0;
     bool dirty_ = false;

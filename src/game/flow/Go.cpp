@@ -12,17 +12,17 @@
 namespace game {
 
 void Go::go() {
+    const int mode = ScoreManager::multi;
+    recordRunStart(mode, ReplayStart::Menu);
     Sounds::PlayClick();
     closeOwnScreen(*this);
     RunStage* stage = scene ? scene->getComponent<RunStage>() : nullptr;
     if (!stage) return;
-    const int mode = ScoreManager::multi;
     const UserData* profile = UserData::Instance.get();
     RunPlan plan;
     plan.mode = mode;
     plan.hero = heroForChoice(profile ? profile->chero : 0);
     plan.panel = (mode == 0 ? challenge : multiplayer).get();
-    plan.how = ReplayStart::Menu;
     startRun(engine(), *stage, plan);
     static constexpr const char* kEvents[] = {"Go:Single", "Go:Trial", "Go:Marathon"};
     AnalyticsLogs* logs = AnalyticsLogs::Instance.get();

@@ -8,9 +8,9 @@
 #include "game/run/AddCoinsLast.hpp"
 #include "game/run/CameraFollow.hpp"
 #include "game/run/ScoreManager.hpp"
+#include "game/replay/ReplayRecorder.hpp"
 #include "game/run/HeroChoice.hpp"
 #include "game/run/counter.hpp"
-#include "game/replay/ReplayRecorder.hpp"
 #include "profile/UserData.hpp"
 #include "ui/CloudsOffsetChange.hpp"
 #include "ui/FonasFollow.hpp"
@@ -105,10 +105,13 @@ void openRun(engine::Engine& engine, RunStage& stage, int hero) {
     }
 }
 
+void recordRunStart(int mode, ReplayStart how) {
+    if (ReplayRecorder* recorder = ReplayRecorder::Instance.get(); recorder && mode == 0)
+        recorder->runStarting(how);
+}
+
 void startRun(engine::Engine& engine, RunStage& stage, const RunPlan& plan) {
     const bool single = plan.mode == 0;
-    if (ReplayRecorder* recorder = ReplayRecorder::Instance.get(); recorder && single)
-        recorder->runStarting(plan.how);
     stage.gameObject().setActive(true);
     openRun(engine, stage, plan.hero);
     UserData* profile = UserData::Instance.get();

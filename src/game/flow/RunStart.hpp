@@ -33,12 +33,13 @@ struct RunPlan {
     std::optional<Powerups> powerups;
     /// The panel that opens with the run (challenges or the turn), or null to start the countdown at once.
     engine::GameObject* panel = nullptr;
-    /// How the run was started, for its replay.
-    ReplayStart how = ReplayStart::Menu;
 };
 
-/// The one start of a run, for the play button and a direct start alike: the replay recorder told (single
-/// player), the world shown with `plan.hero`'s rig and no other, the camera following it with the mode's
+/// Tells the replay recorder that a single-player run starts (`how`): the first thing a start does, before
+/// its click sound draws a pitch, so that a replay takes up the clock where the start did.
+void recordRunStart(int mode, ReplayStart how);
+
+/// The one start of a run, for the play button and a direct start alike: the world shown with `plan.hero`'s rig and no other, the camera following it with the mode's
 /// coefficients, the in-run backgrounds started, the game counted; in two-player mode no coins; in single
 /// player the powerups moved into the run and the profile saved; then `plan.panel` opens, or the in-run HUD
 /// and the countdown start at once. The record itself is the mode button's (`selectMode`).

@@ -20,25 +20,27 @@ namespace game {
 
 namespace {
 
-using engine::Input;
 using engine::Key;
 
+/// What the widgets left of the input: the jump's presses and the taps that close its panels, which a
+/// replay feeds back with no widgets and no screen blocking anything.
 FrameInput seenThisFrame(const engine::Engine& engine) {
+    const engine::Input& input = engine.input();
     FrameInput f;
     f.dt = engine.timeState().unscaledDeltaTime;
     f.paused = engine.paused();
     f.muted = Sounds::muted();
-    f.mouse = Input::getMouseButton(0);
-    f.mouseDown = Input::getMouseButtonDown(0);
-    f.mouseUp = Input::getMouseButtonUp(0);
-    f.space = Input::getKey(Key::Space);
-    f.spaceDown = Input::getKeyDown(Key::Space);
-    f.spaceUp = Input::getKeyUp(Key::Space);
-    f.touchSupported = Input::touchSupported();
-    const int touches = Input::touchCount();
-    f.touches = static_cast<std::uint8_t>(std::clamp(touches, 0, 63));
-    for (int i = 0; i < touches; ++i)
-        if (Input::getTouch(i).phase == engine::TouchPhase::Began) f.touchBegan = true;
+    f.mouse = input.freeMouse(0);
+    f.mouseDown = input.freeMouseDown(0);
+    f.mouseUp = input.freeMouseUp(0);
+    f.space = input.freeKey(Key::Space);
+    f.spaceDown = input.freeKeyDown(Key::Space);
+    f.spaceUp = input.freeKeyUp(Key::Space);
+    f.touchSupported = input.current().touchSupported;
+    const std::vector<engine::Touch> touches = input.freeTouches();
+    f.touches = static_cast<std::uint8_t>(std::clamp(static_cast<int>(touches.size()), 0, 63));
+    for (const engine::Touch& t : touches)
+        if (t.phase == engine::TouchPhase::Began) f.touchBegan = true;
     return f;
 }
 

@@ -13,13 +13,13 @@ void DirectStart::awake() {
         setEnabled(false);
         return;
     }
+    game::recordRunStart(0, game::ReplayStart::Direct);
     const bool asked = hero >= 0 && hero < game::kHeroCount;
     const game::UserData* profile = game::UserData::Instance.get();
     game::selectMode(0);
     game::RunPlan plan;
     plan.hero = asked ? hero : game::heroForChoice(profile ? profile->chero : 0);
     plan.powerups = powerups;
-    plan.how = game::ReplayStart::Direct;
     game::startRun(engine(), *s, plan);
 }
 
