@@ -1,5 +1,10 @@
 #include "driver/ObjectPaths.hpp"
 
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/ScreenStack.hpp"
+#include "engine/ui/ScrollRect.hpp"
+#include "engine/ui/UiScreen.hpp"
+
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -54,13 +59,44 @@ void forEachActive(const engine::Engine& engine, const std::function<void(engine
 }
 
 engine::GameObject* findReady(const engine::Engine& engine, std::string_view name) {
-    return findFirst(engine, name, [](engine::GameObject& o) {
+    const engine::ScreenStack* stack = engine::ScreenStack::find(engine);
+    return findFirst(engine, currentName(name), [stack](engine::GameObject& o) {
         const engine::Button* button = o.getComponent<engine::Button>();
-        return !button || button->isInteractable();
+        if (button && !button->isInteractable()) return false;
+        const engine::UiScreen* on = stack ? stack->holding(o) : nullptr;
+        return !on || (on == stack->top() && on->acceptsInput());
     });
 }
 
+const engine::UiScreen* coveringScreen(const engine::Engine& engine, const engine::GameObject& object) {
+    const engine::ScreenStack* stack = engine::ScreenStack::find(engine);
+    if (!stack || stack->reaches(object)) return nullptr;
+    return stack->top();
+}
+
+bool bringIntoView(const engine::Engine& engine, const engine::Button& button) {
+    const auto* rect = button.gameObject().getComponent<engine::RectTransform>();
+    if (!rect) return false;
+    for (engine::GameObject* o = button.gameObject().parent(); o; o = o->parent()) {
+        if (auto* scroll = o->getComponent<engine::ScrollRect>()) scroll->scrollIntoView(*rect);
+    }
+    const engine::EventSystem* events = engine::EventSystem::current();
+    if (!events || &events->engine() != &engine) return true;
+    // What a finger at its centre would hit: the button itself or something on it (its label).
+    for (const engine::GameObject* hit = events->raycast(engine::Canvas::canvasToScreen(rect->canvasRect().center()));
+         hit; hit = hit->parent()) {
+        if (hit == &button.gameObject()) return true;
+    }
+    return false;
+}
+
+std::string_view currentName(std::string_view name) {
+    // The services screens' Back button was called so before every screen's Back had one name.
+    return name == "ServicesBack" ? std::string_view("Back") : name;
+}
+
 engine::Button* findTappable(const engine::Engine& engine, std::string_view name) {
+    name = currentName(name);
     engine::GameObject* found = findFirst(engine, name, [](engine::GameObject& o) {
         const engine::Button* button = o.getComponent<engine::Button>();
         return button && button->isInteractable();

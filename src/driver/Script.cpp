@@ -97,6 +97,24 @@ public:
              " (space, return, escape, left, right, up, down, tab, m, p, f11)");
     }
 
+    engine::PadButton pad(std::size_t i) const {
+        using engine::PadButton;
+        static constexpr std::array<std::pair<std::string_view, PadButton>, 8> kButtons{{
+            {"a", PadButton::A},
+            {"b", PadButton::B},
+            {"start", PadButton::Start},
+            {"up", PadButton::Up},
+            {"down", PadButton::Down},
+            {"left", PadButton::Left},
+            {"right", PadButton::Right},
+            {"rt", PadButton::RightTrigger},
+        }};
+        for (const auto& [name, b] : kButtons) {
+            if (name == word(i)) return b;
+        }
+        fail("unknown controller button " + quoted(word(i)) + " (a, b, start, up, down, left, right, rt)");
+    }
+
 private:
     double number(std::size_t i, const char* what) const {
         double v = 0.0;
@@ -128,6 +146,10 @@ Action key(Key::Kind kind, const Args& a) {
     return Key{kind, a.key(0)};
 }
 
+Action pad(Pad::Kind kind, const Args& a) {
+    return Pad{kind, a.pad(0)};
+}
+
 constexpr Command kCommands[] = {
     {"sleep", "sleep S", 1, 1, [](const Args& a) -> Action { return Sleep{a.seconds(0)}; }},
     {"frames", "frames N", 1, 1, [](const Args& a) -> Action { return Frames{a.count(0)}; }},
@@ -142,6 +164,9 @@ constexpr Command kCommands[] = {
     {"key", "key K", 1, 1, [](const Args& a) { return key(Key::Kind::Tap, a); }},
     {"keydown", "keydown K", 1, 1, [](const Args& a) { return key(Key::Kind::Down, a); }},
     {"keyup", "keyup K", 1, 1, [](const Args& a) { return key(Key::Kind::Up, a); }},
+    {"pad", "pad B", 1, 1, [](const Args& a) { return pad(Pad::Kind::Tap, a); }},
+    {"paddown", "paddown B", 1, 1, [](const Args& a) { return pad(Pad::Kind::Down, a); }},
+    {"padup", "padup B", 1, 1, [](const Args& a) { return pad(Pad::Kind::Up, a); }},
     {"touch", "touch X Y S", 3, 3,
      [](const Args& a) -> Action {
          return Touch{a.x(0), a.y(1), a.seconds(2)};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Input.hpp"
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -45,6 +47,13 @@ struct Key {
     Kind kind = Kind::Tap;
     ScriptKey key = ScriptKey::Space;
 };
+/// `pad B` (down and up), `paddown B`, `padup B`: a game controller's button, as a real controller's goes:
+/// a, b, start, up, down, left, right (the d-pad) or rt (the right trigger).
+struct Pad {
+    enum class Kind { Tap, Down, Up };
+    Kind kind = Kind::Tap;
+    engine::PadButton button = engine::PadButton::A;
+};
 /// `touch X Y S`: one finger on the screen for S seconds.
 struct Touch {
     float x = 0.0f;
@@ -64,7 +73,7 @@ struct Dump {};
 /// `quit`.
 struct Quit {};
 
-using Action = std::variant<Sleep, Frames, Wait, Tap, Mouse, Key, Touch, Bot, Screenshot, Dump, Quit>;
+using Action = std::variant<Sleep, Frames, Wait, Tap, Mouse, Key, Pad, Touch, Bot, Screenshot, Dump, Quit>;
 
 /// An action with the script line it came from, for the messages of a run.
 struct Step {

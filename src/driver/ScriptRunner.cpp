@@ -1,5 +1,9 @@
 #include "driver/ScriptRunner.hpp"
 
+#include "engine/ui/Button.hpp"
+#include "engine/ui/ScreenStack.hpp"
+#include "engine/ui/UiScreen.hpp"
+
 #include "driver/AutoPilot.hpp"
 #include "driver/ObjectPaths.hpp"
 #include "driver/PilotEyes.hpp"
@@ -19,6 +23,12 @@ namespace {
 
 // Game time is a float: a sleep of whole seconds should not wait a frame longer for its last few bits.
 constexpr double kTimeSlack = 1e-4;
+/// A sleep whose game time stands still this long (a pause, an ad) has waited in vain.
+constexpr double kStillSeconds = 600.0;
+/// No action waits longer than this in real time, however fast or slow the frames go.
+constexpr std::chrono::minutes kWallLimit{15};
+/// A tap waits this long (frames run, paused or not) for the screen under it to take presses.
+constexpr double kTapPatience = 10.0;
 
 engine::Key engineKey(ScriptKey key) {
     switch (key) {
@@ -96,6 +106,10 @@ void ScriptRunner::fail(int code, const std::string& message) {
     failure_ = "line " + std::to_string(steps_[next_].line) + ": " + message;
 }
 
+double ScriptRunner::frameClock() const {
+    return engine_.timeState().unscaledTime;
+}
+
 void ScriptRunner::poll(engine::InputState& next) {
     engine::InputState& held = *held_;
     // A finger that lifted last frame is gone; one still down holds still unless the action moves it.
@@ -121,21 +135,23 @@ void ScriptRunner::begin() {
     if (begun_) return;
     begun_ = true;
     startedAt_ = now();
+    startedFrameClock_ = frameClock();
+    startedWall_ = std::chrono::steady_clock::now();
     frames_ = 0;
+    tapDownAt_ = -1;
     touchEnding_ = false;
 }
 
 void ScriptRunner::applyInput(const Action& action) {
     engine::InputState& held = *held_;
     if (const auto* tap = std::get_if<Tap>(&action)) {
-        if (frames_ == 0) {
-            const engine::Button* button = findTappable(engine_, tap->name);
-            const std::optional<engine::Vec2> at = button ? tapPoint(*button) : std::nullopt;
-            if (!at)
-                return fail(3, "tap " + quoted(tap->name) + ": no active, interactable button of that name");
-            held.pointer = *at;
-        }
-        held.mouseHeld[0] = frames_ == 0;
+        if (tapDownAt_ < 0) return pressForTap(*tap);
+        held.mouseHeld[0] = false;
+    } else if (const auto* pad = std::get_if<Pad>(&action)) {
+        // As a controller's button does: the key it stands for, and the hints follow the controller.
+        const bool down = pad->kind == Pad::Kind::Down || (pad->kind == Pad::Kind::Tap && frames_ == 0);
+        held.keyHeld[static_cast<std::size_t>(engine::keyOfPad(pad->button))] = down;
+        held.lastDevice = engine::InputDevice::Controller;
     } else if (const auto* mouse = std::get_if<Mouse>(&action)) {
         if (frames_ == 0) held.pointer = onScreen(mouse->x, mouse->y);
         const bool pressing =
@@ -144,6 +160,7 @@ void ScriptRunner::applyInput(const Action& action) {
     } else if (const auto* key = std::get_if<Key>(&action)) {
         const bool down = key->kind == Key::Kind::Down || (key->kind == Key::Kind::Tap && frames_ == 0);
         held.keyHeld[static_cast<std::size_t>(engineKey(key->key))] = down;
+        held.lastDevice = engine::InputDevice::KeyboardMouse;
     } else if (const auto* touch = std::get_if<Touch>(&action)) {
         held.touchSupported = true;
         if (frames_ == 0) {
@@ -158,6 +175,30 @@ void ScriptRunner::applyInput(const Action& action) {
     }
 }
 
+void ScriptRunner::pressForTap(const Tap& tap) {
+    engine::InputState& held = *held_;
+    const engine::Button* button = findTappable(engine_, tap.name);
+    if (!button) return fail(3, "tap " + quoted(tap.name) + ": no active, interactable button of that name");
+    if (const engine::UiScreen* over = coveringScreen(engine_, button->gameObject()))
+        return fail(3, "tap " + quoted(tap.name) + ": covered by the screen " +
+                           quoted(pathOf(over->gameObject())));
+    const engine::ScreenStack* stack = engine::ScreenStack::find(engine_);
+    const engine::UiScreen* top = stack ? stack->top() : nullptr;
+    if (top && !top->acceptsInput()) {
+        // The screen is still there to be read: a player's press would not count yet.
+        if (frameClock() - startedFrameClock_ > kTapPatience)
+            fail(3, "tap " + quoted(tap.name) + ": its screen never took presses");
+        return;
+    }
+    const std::optional<engine::Vec2> at = tapPoint(*button);
+    if (!at || !bringIntoView(engine_, *button))
+        return fail(3, "tap " + quoted(tap.name) + ": it cannot be pressed where it is");
+    held.pointer = *tapPoint(*button);
+    held.mouseHeld[0] = true;
+    held.lastDevice = engine::InputDevice::KeyboardMouse;
+    tapDownAt_ = frames_;
+}
+
 bool ScriptRunner::afterFrame() {
     if (over()) return true;
     ++frames_;
@@ -170,16 +211,28 @@ bool ScriptRunner::afterFrame() {
 
 bool ScriptRunner::finishes(const Action& action) {
     const double elapsed = now() - startedAt_ + kTimeSlack;
-    if (const auto* sleep = std::get_if<Sleep>(&action)) return elapsed >= sleep->seconds;
+    const double framesRun = frameClock() - startedFrameClock_ + kTimeSlack;
+    if (std::chrono::steady_clock::now() - startedWall_ > kWallLimit) {
+        fail(3, "the action did not end in " + std::to_string(kWallLimit.count()) + " minutes of real time");
+        return false;
+    }
+    if (const auto* sleep = std::get_if<Sleep>(&action)) {
+        if (elapsed >= sleep->seconds) return true;
+        if (framesRun >= sleep->seconds + kStillSeconds)
+            fail(3, "sleep " + secondsText(sleep->seconds) + ": game time stood still (paused, or an ad up)");
+        return false;
+    }
     if (const auto* frames = std::get_if<Frames>(&action)) return frames_ >= std::max(frames->count, 1L);
     if (const auto* wait = std::get_if<Wait>(&action)) {
         if (findReady(engine_, wait->name)) return true;
-        if (elapsed >= wait->timeout)
+        // Counted in frames run, paused or not: a pause or an ad must not make a wait endless.
+        if (framesRun >= wait->timeout)
             fail(3, "wait " + quoted(wait->name) + ": nothing of that name was ready after " +
-                        secondsText(wait->timeout) + " of game time");
+                        secondsText(wait->timeout));
         return false;
     }
-    if (std::holds_alternative<Tap>(action)) return frames_ >= 2;
+    if (std::holds_alternative<Tap>(action)) return tapDownAt_ >= 0 && frames_ >= tapDownAt_ + 2;
+    if (const auto* pad = std::get_if<Pad>(&action)) return frames_ >= (pad->kind == Pad::Kind::Tap ? 2 : 1);
     if (const auto* mouse = std::get_if<Mouse>(&action))
         return frames_ >= (mouse->kind == Mouse::Kind::Click ? 2 : 1);
     if (const auto* key = std::get_if<Key>(&action)) return frames_ >= (key->kind == Key::Kind::Tap ? 2 : 1);

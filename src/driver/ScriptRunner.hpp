@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "driver/Script.hpp"
 
 #include <functional>
@@ -53,8 +55,12 @@ private:
     void begin();
     void applyInput(const Action& action);
     bool finishes(const Action& action);
+    /// Presses the button of a `tap` once a player could: scrolled into view, on the screen on top.
+    void pressForTap(const Tap& tap);
     void fail(int code, const std::string& message);
     double now() const;
+    /// Seconds of frames run, paused or not.
+    double frameClock() const;
 
     engine::Engine& engine_;
     std::vector<Step> steps_;
@@ -70,7 +76,10 @@ private:
     std::size_t next_ = 0;
     bool begun_ = false;
     double startedAt_ = 0.0; ///< game time when the action began
+    double startedFrameClock_ = 0.0;
+    std::chrono::steady_clock::time_point startedWall_{};
     long frames_ = 0;        ///< frames the action has run
+    long tapDownAt_ = -1;    ///< the frame a tap pressed, or -1 before
     bool touchEnding_ = false;
     bool failed_ = false;
     int exitCode_ = 0;

@@ -152,7 +152,7 @@ TEST_F(ScriptedGame, AWaitGivesUpAfterItsGameTimeAndSaysWhatItWaitedFor) {
     const auto runner = play("# a comment line, then a blank one\n\nwait Shop 0.5\n");
     EXPECT_EQ(runner->exitCode(), 3);
     EXPECT_EQ(runner->failure(),
-              "line 3: wait 'Shop': nothing of that name was ready after 0.5 s of game time");
+              "line 3: wait 'Shop': nothing of that name was ready after 0.5 s");
     EXPECT_GE(engine.timeState().time, 0.5f);
     EXPECT_LT(engine.timeState().time, 0.5f + 1.5f / 60.0f);
 

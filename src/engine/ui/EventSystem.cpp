@@ -290,6 +290,10 @@ void EventSystem::keyboardStep(Input& input) {
     static constexpr Arrow kArrows[] = {
         {Key::Up, {0, 1}}, {Key::Down, {0, -1}}, {Key::Left, {-1, 0}}, {Key::Right, {1, 0}}};
     const bool usable = s && s->isInteractable() && (!top || top->contains(s->gameObject()));
+    const auto fresh = [&input](Key k) { return input.keyDown(k) && !input.keyTaken(k); };
+    const bool anyKey = std::any_of(std::begin(kArrows), std::end(kArrows), [&](const Arrow& a) { return fresh(a.key); }) ||
+                        fresh(Key::Enter) || fresh(Key::Space);
+    if (!anyKey) return;
     if (!usable && top) {
         // The keys always reach the screen on top: lost or stale selections go back to its control.
         GameObject* focus = top->defaultControl();

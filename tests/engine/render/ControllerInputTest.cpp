@@ -76,6 +76,9 @@ TEST_F(Controller, DpadStickAndAWorkTheMenuTheTriggerThrustsAndStartPauses) {
     ASSERT_TRUE(shown("HeroSelect"));
     tap(SDL_CONTROLLER_BUTTON_A); // Play
     ASSERT_TRUE(shown("ChallengePanel"));
+    tap(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_TRUE(shown("ChallengePanel")) << "the challenges are read before a press closes them";
+    frames(30);
     tap(SDL_CONTROLLER_BUTTON_A); // dismissed like a space press
     ASSERT_FALSE(shown("ChallengePanel"));
 
@@ -100,7 +103,11 @@ TEST_F(Controller, DpadStickAndAWorkTheMenuTheTriggerThrustsAndStartPauses) {
 
 TEST_F(Controller, HintsShowTheControllersButtonsOnceItIsUsedAndTheKeyboardsOnceThatIs) {
     // Whether the object at the end of `path` is shown.
-    const auto at = [&](const char* path) { return driver::findReady(engine, path) != nullptr; };
+    const auto at = [&](const char* path) {
+        bool found = false;
+        driver::forEachActive(engine, [&](engine::GameObject& o) { found = found || driver::matchesName(o, path); });
+        return found;
+    };
     const auto keyboard = [&] {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;

@@ -95,17 +95,25 @@ TEST_F(Scrolling, ContentScrolledOutOfTheViewportIsNotHit) {
     EXPECT_EQ(itemClicks, 1);
 }
 
-TEST_F(Scrolling, ArrowKeysSkipButtonsScrolledOutOfSight) {
+TEST_F(Scrolling, ArrowKeysReachButtonsScrolledOutOfSightAndScrollThemIntoView) {
     engine::GameObject* first = &item->gameObject();
     engine::GameObject* last = engine.find("last");
+    const auto inView = [&](engine::GameObject& o) {
+        const engine::RectTransform::Rect view = scroll->getComponent<engine::RectTransform>()->canvasRect();
+        const engine::RectTransform::Rect r = o.getComponent<engine::RectTransform>()->canvasRect();
+        return r.y >= view.y - 0.01f && r.y + r.h <= view.y + view.h + 0.01f;
+    };
     events->setSelectedGameObject(first);
+    ASSERT_FALSE(inView(*last));
     tapKey(engine::Key::Down);
-    EXPECT_EQ(events->currentSelectedGameObject(), first) << "the last item is below the viewport";
-    scroll->setVerticalNormalizedPosition(0.0f);
-    frame();
-    events->setSelectedGameObject(last);
+    EXPECT_EQ(events->currentSelectedGameObject(), last) << "below the viewport, and still reached";
+    EXPECT_TRUE(inView(*last)) << "the list scrolled down to it";
+    EXPECT_LT(scroll->verticalNormalizedPosition(), 1.0f);
+    EXPECT_FALSE(inView(*first));
     tapKey(engine::Key::Up);
-    EXPECT_EQ(events->currentSelectedGameObject(), last) << "the first item is above it now";
+    EXPECT_EQ(events->currentSelectedGameObject(), first);
+    EXPECT_TRUE(inView(*first)) << "and back up";
+    EXPECT_GT(scroll->hiddenBelow(), 0.0f) << "the rest of the list lies below again";
 }
 
 } // namespace

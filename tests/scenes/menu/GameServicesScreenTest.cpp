@@ -133,7 +133,7 @@ TEST_F(GameServicesScreenTest, ArrowKeysWalkEveryRowAndTheListFollows) {
     auto* list = engine.findObjectOfType<engine::ScrollRect>();
     ASSERT_NE(list, nullptr);
     const auto selected = [] { return engine::EventSystem::current()->currentSelectedGameObject(); };
-    ASSERT_EQ(selected()->name(), "ServicesBack");
+    ASSERT_EQ(selected()->name(), "Back");
     key(engine::Key::Left);
     EXPECT_EQ(selected()->parent()->name(), game::kAchievementTexts[0].name);
     for (std::size_t i = 1; i < std::size(game::kAchievementTexts); ++i) {

@@ -154,6 +154,12 @@ TEST_F(GameMenu, AWholeTrialMatchThroughTheRealScreens) {
         EXPECT_EQ(SM::distance, 0) << "each turn starts from nothing";
         EXPECT_FLOAT_EQ(stage->bar->value(), 100.0f);
         input->state().pointer = {640.0f, 600.0f};
+        input->state().mouseHeld[0] = true; // too soon: the turn panel is read first
+        frame();
+        input->state().mouseHeld[0] = false;
+        frame();
+        EXPECT_TRUE(shown("TurnPanel"));
+        awaitTopScreen();
         input->state().mouseHeld[0] = true; // the turn panel goes on the press
         frame();
         input->state().mouseHeld[0] = false;
@@ -187,6 +193,7 @@ TEST_F(GameMenu, AWholeTrialMatchThroughTheRealScreens) {
     EXPECT_EQ(textIn("MatchResult", "PLAYER 1/col0"), std::to_string(jumps[0][0]) + "m");
     EXPECT_EQ(textIn("MatchResult", "PLAYER 2/col2"), std::to_string(jumps[1][2]) + "m");
 
+    awaitTopScreen(); // the table is read before a tap closes it
     input->state().mouseHeld[0] = true;
     frame();
     EXPECT_TRUE(shown("MatchResult")) << "the match result waits for the release";
