@@ -125,7 +125,22 @@ void AdsInit::onSdkInitialized(const std::string&) {
         leaveBoot();
 }
 
+void AdsInit::askConsentAgain() {
+    if (!network_) return;
+    askingAgain_ = true;
+    if (network_->isConsentDialogReady()) {
+        onConsentDialogLoaded();
+    } else {
+        network_->loadConsentDialog();
+    }
+}
+
 void AdsInit::onConsentDialogLoaded() {
+    if (askingAgain_) {
+        askingAgain_ = false;
+        if (network_->isConsentDialogReady()) network_->showConsentDialog();
+        return;
+    }
     if (!leftBoot_ && network_->isConsentDialogReady())
         network_->showConsentDialog();
     else
@@ -133,10 +148,12 @@ void AdsInit::onConsentDialogLoaded() {
 }
 
 void AdsInit::onConsentDialogFailed(const std::string&) {
+    askingAgain_ = false;
     leaveBoot();
 }
 
 void AdsInit::onConsentDialogShown() {
+    if (leftBoot_) return;
     startSequence(initLoadScene());
 }
 

@@ -40,6 +40,10 @@ public:
 
     /// Tablet: a longer side of 800 pixels or more, Android or iOS, and a diagonal of 6.5 inches or more.
     static bool IsTablet(const platform::DeviceScreen& screen);
+
+    /// Opens the consent dialog again (the settings screen's "Personal data"), once it has loaded; the new
+    /// answer replaces the old one.
+    void askConsentAgain();
     /// Seconds before asking again after `failures` failed loads in a row (1 or more).
     static float retryDelay(int failures);
 
@@ -77,6 +81,7 @@ private:
 
     platform::AdNetwork* network_ = nullptr;
     bool leftBoot_ = false;
+    bool askingAgain_ = false;
     int interstitialFailures_ = 0;
     int rewardedFailures_ = 0;
 };

@@ -85,11 +85,19 @@ std::unique_ptr<AutoPilot> makeAutoPilot(engine::Engine& engine) {
             watch->panels.begin(), watch->panels.end(),
             [](const engine::Ref<engine::GameObject>& p) { return p && p->activeInHierarchy(); });
     };
-    // An ad screen stops the game while it is open, so there is nothing to look for while it runs.
+    // An ad screen stops the game while it is open, so there is nothing to look for while it runs. The
+    // consent dialog stops nothing; a bot never gives consent for a person, so it declines.
     auto adClose = [&engine]() -> std::optional<engine::Vec2> {
-        if (!engine.paused()) return std::nullopt;
-        const engine::Button* close = findTappable(engine, game::names::kCloseAd);
-        return close ? tapPoint(*close) : std::nullopt;
+        struct Answer {
+            const char* button;
+            bool pausesGame;
+        };
+        for (const Answer& a : {Answer{game::names::kConsentDeny, false}, Answer{game::names::kCloseAd, true}}) {
+            if (a.pausesGame && !engine.paused()) continue;
+            const engine::Button* button = findTappable(engine, a.button);
+            if (button && !coveringScreen(engine, button->gameObject())) return tapPoint(*button);
+        }
+        return std::nullopt;
     };
     return std::make_unique<AutoPilot>(eyes, panelUp, adClose);
 }

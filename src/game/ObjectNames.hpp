@@ -40,6 +40,9 @@ inline constexpr char kBuyAsset[] = "BuyAsset";
 inline constexpr char kFreeCoins[] = "FreeCoins";
 /// The close button of the house interstitial and rewarded video.
 inline constexpr char kCloseAd[] = "CloseAd";
+/// The consent dialog's two answers.
+inline constexpr char kConsentAllow[] = "Allow";
+inline constexpr char kConsentDeny[] = "Deny";
 inline constexpr char kStatisticsScreen[] = "StatisticsScreen";
 inline constexpr char kChallengePanel[] = "ChallengePanel"; ///< opens with a single-player run
 inline constexpr char kTurnPanel[] = "TurnPanel";           ///< opens with a two-player run
@@ -65,6 +68,7 @@ inline constexpr char kSfxVolume[] = "SfxVolume";
 inline constexpr char kMusicVolume[] = "MusicVolume";
 inline constexpr char kFullscreen[] = "Fullscreen";
 inline constexpr char kGhostSwitch[] = "Ghost"; ///< the settings screen's ghost switch
+inline constexpr char kPersonalData[] = "PersonalData"; ///< the settings row that asks for consent again
 inline constexpr char kGhost[] = "BestJumpGhost";
 inline constexpr char kGhostMarker[] = "ghostMarker";
 inline constexpr char kPausePanel[] = "PausePanel";

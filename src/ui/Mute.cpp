@@ -1,5 +1,6 @@
 #include "ui/Mute.hpp"
 
+#include "engine/core/Engine.hpp"
 #include "engine/ui/Image.hpp"
 #include "profile/UserData.hpp"
 #include "ui/ButtonPress.hpp"
@@ -18,11 +19,17 @@ void Mute::updateSprite() {
 }
 
 void Mute::toggleMute() {
+    toggle(engine());
+}
+
+void Mute::toggle(engine::Engine& engine) {
     UserData* profile = UserData::Instance.get();
     if (!profile) return;
     clickAndReport(profile->mute != 0 ? "Mute:OFF" : "Mute:ON");
     profile->mute = profile->mute != 0 ? 0 : 1;
-    updateSprite();
+    for (const auto& o : engine.objects()) {
+        if (auto* shown = o->alive() ? o->getComponent<Mute>() : nullptr) shown->updateSprite();
+    }
     profile->Save();
 }
 

@@ -3,6 +3,10 @@
 #include "engine/core/Component.hpp"
 #include "engine/render/Sprite.hpp"
 
+namespace engine {
+class Engine;
+}
+
 namespace game {
 
 /// The menu's sound switch, on a button whose image shows the switch's state. The state itself is the
@@ -20,6 +24,8 @@ public:
     /// and not when switching it on; the event names the state switched from ("Mute:OFF" when turning sound
     /// back on). Does nothing without a profile.
     void toggleMute();
+    /// The same from anywhere (the M key): flips the switch, saves, and every sound switch shown follows.
+    static void toggle(engine::Engine& engine);
 
 protected:
     void onEnable() override;

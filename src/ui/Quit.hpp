@@ -4,12 +4,18 @@
 
 namespace game {
 
-/// The menu's quit button. It never ends the app: it asks for an interstitial and returns to the menu.
+/// The menu's quit button. On a phone the game never ends itself; on a desktop Quit ends it, after the
+/// interstitial it asks for has been closed (at once when none shows).
 class Quit : public engine::Component {
 public:
-    /// Click, "Quit" event, hides the button's panel, asks for an interstitial, reloads the game scene at the
-    /// end of the frame.
+    /// Click, "Quit" event, asks for an interstitial, then ends the game once nothing covers the menu.
     void quit();
+
+protected:
+    void update() override;
+
+private:
+    bool quitting_ = false;
 };
 
 } // namespace game

@@ -1,5 +1,10 @@
 #include "ui/SettingsMenu.hpp"
 
+#include "ads/AdsInit.hpp"
+#include "platform/AdNetwork.hpp"
+#include "platform/Services.hpp"
+#include "ui/ButtonPress.hpp"
+
 #include "engine/core/Engine.hpp"
 #include "engine/render/Display.hpp"
 #include "engine/ui/Slider.hpp"
@@ -53,6 +58,35 @@ void SettingsMenu::toggleFullscreen() {
     changed();
 }
 
+void SettingsMenu::update() {
+    engine::Display* d = display(engine());
+    if (d && d->fullscreen() != settings_.fullscreen) {
+        settings_.fullscreen = d->fullscreen();
+        changed();
+    }
+    showSwitches();
+}
+
+const char* SettingsMenu::personalDataText() {
+    const platform::AdNetwork* network = platform::services().adNetwork;
+    if (!network) return "NOT ASKED";
+    if (!network->gdprApplies().value_or(true)) return "NOT NEEDED";
+    switch (network->consentStatus()) {
+    case platform::ConsentStatus::Granted:
+        return "ALLOWED";
+    case platform::ConsentStatus::Denied:
+        return "DECLINED";
+    case platform::ConsentStatus::Unknown:
+        break;
+    }
+    return "NOT ASKED";
+}
+
+void SettingsMenu::askPersonalData() {
+    clickAndReport("PersonalData");
+    if (AdsInit* ads = AdsInit::Instance.get()) ads->askConsentAgain();
+}
+
 void SettingsMenu::toggleGhost() {
     Sounds::PlayClick();
     settings_.ghost = !settings_.ghost;
@@ -67,10 +101,12 @@ void SettingsMenu::changed() {
 
 void SettingsMenu::showSwitches() {
     const auto show = [](engine::Text* caption, bool on) {
-        if (caption) caption->setText(on ? "ON" : "OFF");
+        const char* text = on ? "ON" : "OFF";
+        if (caption && caption->text() != text) caption->setText(text);
     };
     show(fullscreenState.get(), settings_.fullscreen);
     show(ghostState.get(), settings_.ghost);
+    if (engine::Text* t = personalDataState.get(); t && t->text() != personalDataText()) t->setText(personalDataText());
 }
 
 } // namespace game

@@ -21,6 +21,9 @@ public:
     engine::Ref<engine::Text> fullscreenState;
     /// The ghost switch's caption, "ON" or "OFF".
     engine::Ref<engine::Text> ghostState;
+    /// The personal-data answer: "ALLOWED", "DECLINED", "NOT ASKED" or, where no consent is needed,
+    /// "NOT NEEDED".
+    engine::Ref<engine::Text> personalDataState;
 
     void sfxVolumeChanged(float value);
     void musicVolumeChanged(float value);
@@ -28,11 +31,17 @@ public:
     void toggleFullscreen();
     /// Click, then the ghost of the best jump flies along, or no longer does, from the next jump on.
     void toggleGhost();
+    /// Click, then the consent dialog asks again.
+    void askPersonalData();
+    /// The personal-data caption for the ad network's consent as it stands.
+    static const char* personalDataText();
 
     const Settings& settings() const { return settings_; }
 
 protected:
     void onEnable() override;
+    /// Follows what changes without the screen: F11, a new answer to the consent dialog.
+    void update() override;
 
 private:
     void changed();

@@ -44,28 +44,26 @@ protected:
     }
 };
 
-TEST_P(LeavingButton, ClicksReportsHidesItsPanelAndReloadsTheGameScene) {
+TEST_P(LeavingButton, ClicksReportsAndLeavesTheMenuBackReloadingQuitEndingTheGame) {
+    const bool back = GetParam().button == std::string("Back");
     engine::Ref<engine::GameObject> oldMenu(menu);
     clickButton();
+    frame();
     EXPECT_EQ(journal.take(), (Entries{"click", std::string("Button:") + GetParam().event}));
-    EXPECT_EQ(builds, 2);
-    EXPECT_FALSE(oldMenu) << "the old scene is gone";
-    EXPECT_TRUE(menu->activeInHierarchy()) << "the new scene opens on the menu";
-    EXPECT_FALSE(engine.quitRequested()) << "neither button ends the app";
+    EXPECT_EQ(builds, back ? 2 : 1);
+    EXPECT_EQ(static_cast<bool>(oldMenu), !back) << "Back reloads the scene";
+    EXPECT_TRUE(menu->activeInHierarchy()) << "the menu shows until the game ends";
+    EXPECT_EQ(engine.quitRequested(), !back) << "with no ad to show, Quit ends the game at once";
 }
 
 TEST_P(LeavingButton, MutedTheEventStillGoesOutWithoutAClick) {
     profile().mute = 1;
-    engine::Ref<engine::GameObject> oldMenu(menu);
     auto* leaving = engine.find(GetParam().button);
     ASSERT_NE(leaving, nullptr);
     if (auto* back = leaving->getComponent<game::Back>()) back->back();
     if (auto* quit = leaving->getComponent<game::Quit>()) quit->quit();
-    EXPECT_FALSE(oldMenu->activeSelf()) << "hidden at once, before the reload";
-    EXPECT_EQ(builds, 1) << "the reload waits for the end of the frame";
     frame();
     EXPECT_EQ(journal.take(), (Entries{std::string("Button:") + GetParam().event}));
-    EXPECT_EQ(builds, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, LeavingButton,

@@ -110,15 +110,24 @@ void ScreenStack::close(GameObject& object) {
 }
 
 void ScreenStack::switchTo(UiScreen& screen) {
+    closePages(&screen);
+    open(screen);
+}
+
+void ScreenStack::closePages() {
+    closePages(nullptr);
+    settle();
+}
+
+void ScreenStack::closePages(const UiScreen* keep) {
     prune();
     std::vector<UiScreen*> pages;
     for (const Ref<UiScreen>& s : open_) {
-        if (s && s.get() != &screen && s->layer == UiScreen::Layer::Page) pages.push_back(s.get());
+        if (s && s.get() != keep && s->layer == UiScreen::Layer::Page) pages.push_back(s.get());
     }
     ++busy_;
     for (UiScreen* page : pages) close(*page);
     --busy_;
-    open(screen);
 }
 
 void ScreenStack::switchTo(GameObject& root) {

@@ -45,6 +45,8 @@ public:
     /// Closes every open page (dialogs stay) and opens `screen`: moving from one page to the next.
     void switchTo(UiScreen& screen);
     void switchTo(GameObject& root);
+    /// Closes every open page; dialogs stay.
+    void closePages();
 
     UiScreen* top() const;
     /// Open screens, bottom first.
@@ -76,6 +78,7 @@ private:
     };
 
     void insert(UiScreen& screen);
+    void closePages(const UiScreen* keep);
     void remove(UiScreen& screen);
     void prune();
     /// Brings visibility, selection and the press rule up to the stack after a change.

@@ -112,6 +112,8 @@ void recordRunStart(int mode, ReplayStart how) {
 
 void startRun(engine::Engine& engine, RunStage& stage, const RunPlan& plan) {
     const bool single = plan.mode == 0;
+    // The menus give way to the run, however it was started (a replay presses no mode button).
+    engine::ScreenStack::of(engine).closePages();
     stage.gameObject().setActive(true);
     openRun(engine, stage, plan.hero);
     UserData* profile = UserData::Instance.get();

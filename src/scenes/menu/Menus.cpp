@@ -10,6 +10,7 @@
 #include "scenes/menu/SettingsScreen.hpp"
 #include "scenes/menu/StatisticsScreen.hpp"
 #include "ui/DisableDeselectUI.hpp"
+#include "ui/MuteKey.hpp"
 #include "ui/DontDestroy.hpp"
 
 namespace scenes {
@@ -24,6 +25,7 @@ void buildEventSystem(engine::Engine& engine, engine::GameObject* firstSelected)
     o.addComponent<game::DontDestroy>();
     o.addComponent<engine::EventSystem>().firstSelectedGameObject = firstSelected;
     o.addComponent<game::DisableDeselectUI>();
+    o.addComponent<game::MuteKey>();
 }
 
 engine::GameObject& buildMenus(engine::Engine& engine, RunPieces run, const RunHud& hud,

@@ -23,7 +23,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 kBoardSize{900.0f, 420.0f};
+constexpr Vec2 kBoardSize{900.0f, 500.0f};
 constexpr Vec2 kCaptionSize{340.0f, 60.0f};
 constexpr Vec2 kControlSize{420.0f, 60.0f};
 constexpr float kCaptionX = -230.0f;
@@ -39,9 +39,9 @@ struct SliderRow {
 };
 constexpr std::array<SliderRow, 2> kSliders{{
     {game::names::kSfxVolume, "SOUND EFFECTS", &game::SettingsMenu::sfxVolume,
-     &game::SettingsMenu::sfxVolumeChanged, 140.0f},
+     &game::SettingsMenu::sfxVolumeChanged, 180.0f},
     {game::names::kMusicVolume, "MUSIC", &game::SettingsMenu::musicVolume,
-     &game::SettingsMenu::musicVolumeChanged, 55.0f},
+     &game::SettingsMenu::musicVolumeChanged, 95.0f},
 }};
 
 struct SwitchRow {
@@ -50,12 +50,16 @@ struct SwitchRow {
     engine::Ref<engine::Text> game::SettingsMenu::*state;
     void (game::SettingsMenu::*toggle)();
     float y;
+    float width;
 };
-constexpr std::array<SwitchRow, 2> kSwitches{{
+constexpr std::array<SwitchRow, 3> kSwitches{{
     {game::names::kFullscreen, "FULLSCREEN", &game::SettingsMenu::fullscreenState,
-     &game::SettingsMenu::toggleFullscreen, -35.0f},
+     &game::SettingsMenu::toggleFullscreen, 10.0f, 200.0f},
     {game::names::kGhostSwitch, "GHOST", &game::SettingsMenu::ghostState, &game::SettingsMenu::toggleGhost,
-     -125.0f},
+     -75.0f, 200.0f},
+    // Shows the answer to the consent dialog; a press asks again.
+    {game::names::kPersonalData, "PERSONAL DATA", &game::SettingsMenu::personalDataState,
+     &game::SettingsMenu::askPersonalData, -160.0f, 300.0f},
 }};
 
 void caption(engine::GameObject& board, const char* text, float y) {
@@ -109,9 +113,10 @@ BuiltScreen buildSettingsScreen(engine::GameObject& canvas) {
     }
     for (const SwitchRow& row : kSwitches) {
         caption(board, row.caption, row.y);
-        engine::GameObject& o =
-            ui::node(board, row.name, {0.5f, 0.5f}, {kControlX - 110.0f, row.y}, {200.0f, 76.0f});
-        engine::Button& button = menuart::menuButton(o, "OFF", 36);
+        // Left-aligned with the sliders, whatever its width.
+        const float x = kControlX - kControlSize.x * 0.5f + row.width * 0.5f;
+        engine::GameObject& o = ui::node(board, row.name, {0.5f, 0.5f}, {x, row.y}, {row.width, 76.0f});
+        engine::Button& button = menuart::menuButton(o, "OFF", row.width > 200.0f ? 30 : 36);
         menu.*row.state = ui::buttonLabel(button);
         bind(button, menu, row.toggle);
     }

@@ -290,13 +290,12 @@ TEST_F(GameMenu, ArrowsAndEnterWorkTheMenusAndThePointerSelectsWhatItHovers) {
     EXPECT_TRUE(shown("Menu")) << "Back reloads the scene";
 }
 
-TEST_F(GameMenu, QuitReturnsToTheMenu) {
+TEST_F(GameMenu, QuitEndsTheGameWhenNoAdShows) {
     open();
     click("Quit");
     frame();
-    EXPECT_FALSE(engine.quitRequested());
-    EXPECT_TRUE(shown("Menu"));
-    EXPECT_EQ(selected(), "Single");
+    EXPECT_TRUE(engine.quitRequested());
+    EXPECT_EQ(journal.take(), (std::vector<std::string>{"click", "Button:Quit"}));
 }
 
 } // namespace
