@@ -19,7 +19,9 @@ public:
     static constexpr const char* kShopObject = names::kPrefs;
 
     inline static engine::CurrentInstance<Waterfall> Instance;
-    inline static int reward = 50;
+    /// Coins the rewarded video pays.
+    static constexpr int kReward = 50;
+    inline static int reward = kReward;
     inline static engine::Ref<ShopDisplay> shopSetup;
     /// A game-services sign-in has completed, however it went.
     inline static bool loggedIn = false;

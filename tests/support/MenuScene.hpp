@@ -18,6 +18,7 @@
 #include "profile/SaveFile.hpp"
 #include "profile/UserData.hpp"
 #include "services/AnalyticsLogs.hpp"
+#include "scenes/GameState.hpp"
 #include "support/ScopedServices.hpp"
 #include "ui/DisableDeselectUI.hpp"
 #include "ui/Sounds.hpp"
@@ -134,15 +135,7 @@ struct MenuScene : ::testing::Test {
     }
     ~MenuScene() override { resetProcessState(); }
 
-    static void resetProcessState() {
-        game::ScoreManager::restart();
-        game::ScoreManager::multi = 0;
-        for (int* copy :
-             {&game::ScoreManager::bought0, &game::ScoreManager::bought1, &game::ScoreManager::bought2,
-              &game::ScoreManager::bought3, &game::ScoreManager::bought4, &game::ScoreManager::bought5})
-            *copy = 0;
-        game::DisableDeselectUI::lastSelected.reset();
-    }
+    static void resetProcessState() { scenes::resetGameState(); }
 
     /// Builds the scene and runs its first frame.
     void load() {
