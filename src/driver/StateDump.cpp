@@ -1,5 +1,8 @@
 #include "driver/StateDump.hpp"
 
+#include "engine/ui/ScreenStack.hpp"
+#include "engine/ui/UiScreen.hpp"
+
 #include "driver/ObjectPaths.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -52,8 +55,18 @@ nlohmann::json dumpState(const engine::Engine& engine) {
             selected = pathOf(*s);
     }
 
+    // The screen stack, bottom first: the last one is on top and takes the input.
+    nlohmann::json screens = nlohmann::json::array();
+    nlohmann::json waiting = nlohmann::json::array();
+    if (const engine::ScreenStack* stack = engine::ScreenStack::find(engine)) {
+        for (const engine::UiScreen* s : stack->screens()) screens.push_back(pathOf(s->gameObject()));
+        for (const engine::UiScreen* s : stack->waiting()) waiting.push_back(pathOf(s->gameObject()));
+    }
+
     return {{"t", shortest(engine.timeState().time)},
             {"scene", engine.activeScene()},
+            {"screens", std::move(screens)},
+            {"waiting", std::move(waiting)},
             {"active", std::move(active)},
             {"selected", std::move(selected)},
             {"texts", std::move(texts)}};

@@ -9,8 +9,10 @@ class Engine;
 
 namespace driver {
 
-/// What a script's `dump` prints: `{"t": game seconds, "scene": index, "active": [...], "selected": path or
-/// null, "texts": [{"path": ..., "text": ...}, ...]}`. The screens and panels in "active" are the active
+/// What a script's `dump` prints: `{"t": game seconds, "scene": index, "screens": [...], "waiting": [...],
+/// "active": [...], "selected": path or null, "texts": [{"path": ..., "text": ...}, ...]}`. "screens" is the
+/// screen stack, bottom first (the last takes the input), "waiting" the screens that wait their turn to
+/// open. The screens and panels in "active" are the active
 /// objects directly under an active canvas; the texts are every active label under an active canvas, in the
 /// same depth-first order.
 nlohmann::json dumpState(const engine::Engine& engine);

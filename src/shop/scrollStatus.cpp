@@ -1,5 +1,8 @@
 #include "shop/scrollStatus.hpp"
 
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+
 #include "engine/ui/ScrollRect.hpp"
 #include "game/run/ScoreManager.hpp"
 
@@ -17,6 +20,13 @@ void scrollStatus::changedVal() {
 void scrollStatus::lateUpdate() {
     const engine::ScrollRect* view = scroll.get();
     if (!view) return;
+    const bool single = ScoreManager::multi == 0;
+    if (engine::CanvasGroup* group = powerups.get()) group->interactable = single;
+    if (engine::GameObject* cue = moreBelow.get()) {
+        // Until the player has scrolled: then the powerups' panel shows its own top.
+        const bool show = single && view->hiddenBelow() > kCueFrom && view->verticalNormalizedPosition() > kCueUntil;
+        if (cue->activeSelf() != show) cue->setActive(show);
+    }
     const float now = view->verticalNormalizedPosition();
     if (now == last_) return;
     changedVal();

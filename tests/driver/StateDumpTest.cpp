@@ -1,4 +1,5 @@
 #include "driver/StateDump.hpp"
+#include "engine/ui/ScreenStack.hpp"
 
 #include "driver/ObjectPaths.hpp"
 #include "engine/core/Engine.hpp"
@@ -111,6 +112,8 @@ TEST_F(UiScene, DumpListsTheOpenScreensTheSelectionAndTheShownTexts) {
     const json expected = {
         {"t", 0.1},
         {"scene", 1},
+        {"screens", json::array()},
+        {"waiting", json::array()},
         {"active", {"Canvas/Menu", "Canvas/Shop"}},
         {"selected", "Canvas/Menu/Single"},
         {"texts",
@@ -126,6 +129,12 @@ TEST_F(UiScene, DumpListsTheOpenScreensTheSelectionAndTheShownTexts) {
     EXPECT_EQ(after["active"], json({"Canvas/Stats", "Canvas/Shop"}));
     EXPECT_TRUE(after["selected"].is_null());
     EXPECT_TRUE(after["texts"].empty());
+
+    // Screens opened through the stack are listed bottom first: the last is on top.
+    engine::ScreenStack& screens = engine::ScreenStack::of(engine);
+    screens.open(*menu);
+    screens.open(*stats);
+    EXPECT_EQ(driver::dumpState(engine)["screens"], json({"Canvas/Menu", "Canvas/Stats"}));
 }
 
 TEST_F(UiScene, TheDumpLineIsOneLineEvenForTextThatIsNotUtf8) {

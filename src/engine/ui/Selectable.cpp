@@ -18,6 +18,19 @@ std::vector<Selectable*>& registry() {
     return all;
 }
 
+/// The nearest scroll view around `object`, or null.
+const ScrollRect* scrollOf(const GameObject& object) {
+    for (const GameObject* o = object.parent(); o; o = o->parent()) {
+        if (const auto* sr = o->getComponent<ScrollRect>()) return sr;
+    }
+    return nullptr;
+}
+
+bool inView(const ScrollRect& list, Vec2 point) {
+    const auto* viewport = list.getComponent<RectTransform>();
+    return !viewport || viewport->canvasRect().contains(point);
+}
+
 } // namespace
 
 Selectable::Selectable() {
@@ -82,6 +95,7 @@ Selectable* Selectable::findSelectable(Vec2 direction, const UiScreen* within) c
 Selectable* Selectable::nearest(const Engine& engine, const RectTransform::Rect& here, Vec2 direction,
                                 const UiScreen* within, const Selectable* except) {
     const Vec2 from = here.center();
+    const ScrollRect* ownList = except ? scrollOf(except->gameObject()) : nullptr;
     Selectable* best = nullptr;
     bool bestInLine = false;
     float bestScore = 0.0f;
@@ -92,6 +106,9 @@ Selectable* Selectable::nearest(const Engine& engine, const RectTransform::Rect&
         if (!rt) continue;
         const RectTransform::Rect there = rt->canvasRect();
         const Vec2 centre = there.center();
+        // What a list has scrolled out of sight is reached from inside the list only, moving along it.
+        const ScrollRect* list = scrollOf(s->gameObject());
+        if (list && list != ownList && !inView(*list, centre)) continue;
         Vec2 d = centre - from;
         float along = dot(d, direction);
         if (along <= 0.0f) continue;

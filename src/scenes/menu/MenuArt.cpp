@@ -105,7 +105,7 @@ engine::Button& menuButton(engine::GameObject& object, const char* caption, int 
 engine::Button& iconButton(engine::GameObject& object, const Sprite& picture) {
     engine::Button& b = engine::ui::button(object, picture);
     b.colors.normal = b.colors.highlighted = kFace;
-    b.colors.selected = Color::rgb(255, 240, 170);
+    b.colors.selected = kSelectedTint;
     b.colors.pressed = shade(kFace, 0.8f);
     return b;
 }

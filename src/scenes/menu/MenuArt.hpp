@@ -18,6 +18,10 @@ enum class Look { Normal, Selected, Pressed };
 /// A rounded button face of `size` canvas units.
 engine::Sprite buttonFace(engine::Vec2 size, Look look);
 /// A rounded translucent board behind a screen's content.
+/// How a picture button (an arrow, a shop till) shows that the keys or a controller have it selected: warm
+/// and light enough to tell at a glance on grey and on orange.
+inline constexpr engine::Color kSelectedTint = engine::Color::rgb(255, 214, 110);
+
 engine::Sprite board(engine::Vec2 size);
 /// The sound switch's two pictures: a speaker with sound waves, and one crossed out.
 engine::Sprite soundOn();

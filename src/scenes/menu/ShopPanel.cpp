@@ -1,5 +1,7 @@
 #include "scenes/menu/ShopPanel.hpp"
 
+#include "engine/ui/CanvasGroup.hpp"
+
 #include "ads/ShowRew.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/GameObject.hpp"
@@ -113,6 +115,7 @@ void buildWallet(game::ShopSetup& shop, engine::GameObject& row, engine::GameObj
     shop.ad = shopart::freeCoins(true);
     shop.noad = shopart::freeCoins(false);
     engine::Button& button = ui::button(free, shop.noad);
+    button.colors.selected = menuart::kSelectedTint;
     shop.adsBtn = free.getComponent<engine::Image>();
     auto& rew = free.addComponent<game::ShowRew>();
     rew.spriteNoAd = shop.noad;
@@ -135,7 +138,9 @@ void buildAnimals(game::ShopSetup& shop, engine::GameObject& panel) {
     shop.animalCoin = &t.coin;
     auto& buyOrUse = t.button.addComponent<game::BuyOrUse>();
     buyOrUse.shopSetup = shop;
-    bind(ui::button(t.button, shop.buy), buyOrUse, &game::BuyOrUse::buyOrUse);
+    engine::Button& buyOrUseButton = ui::button(t.button, shop.buy);
+    buyOrUseButton.colors.selected = menuart::kSelectedTint;
+    bind(buyOrUseButton, buyOrUse, &game::BuyOrUse::buyOrUse);
     shop.animalButtonImage = t.button.getComponent<engine::Image>();
     auto& arrows = panel.addComponent<game::Btn_top_forward>();
     arrows.shopSetup = shop;
@@ -164,13 +169,26 @@ void buildPowerups(game::ShopSetup& shop, engine::GameObject& panel) {
     auto& buyAsset = t.button.addComponent<game::BuyAsset>();
     buyAsset.shopSetup = shop;
     buyAsset.cost = t.price;
-    bind(ui::button(t.button, shop.buy), buyAsset, &game::BuyAsset::buyAsset);
+    engine::Button& buyAssetButton = ui::button(t.button, shop.buy);
+    buyAssetButton.colors.selected = menuart::kSelectedTint;
+    bind(buyAssetButton, buyAsset, &game::BuyAsset::buyAsset);
     shop.powerupButtonImage = t.button.getComponent<engine::Image>();
     auto& arrows = panel.addComponent<game::Btn_bottom_forward>();
     arrows.shopSetup = shop;
     bind(arrowButton(panel, game::names::kPowerupPrev, false), arrows, &game::Btn_bottom_forward::selecBack);
     bind(arrowButton(panel, game::names::kPowerupNext, true), arrows,
          &game::Btn_bottom_forward::selectForward);
+}
+
+/// The tab across the view's bottom edge that says the powerups lie below, until the view shows them.
+engine::GameObject& moreBelowCue(engine::GameObject& screen, engine::GameObject& place) {
+    const Vec2 size{380.0f, 40.0f};
+    const auto* view = place.getComponent<engine::RectTransform>();
+    const Vec2 edge{view->anchoredPosition.x, view->anchoredPosition.y - view->sizeDelta.y * 0.5f};
+    engine::GameObject& cue = ui::node(screen, "MoreBelow", {0.5f, 0.5f}, edge, size);
+    ui::image(cue, menuart::board(size));
+    ui::label(ui::fill(cue, "caption"), "\u25BC  POWERUPS BELOW  \u25BC", 24).setColor(palette::kSignBoard);
+    return cue;
 }
 
 } // namespace
@@ -195,7 +213,10 @@ void buildShop(engine::GameObject& screen, engine::GameObject& place, engine::Ga
     ui::image(powerups, menuart::board({panelSize.x, 340.0f}));
     addSlides(powerups);
     buildPowerups(shop, powerups);
-    place.addComponent<game::scrollStatus>().scroll = scroll;
+    auto& status = place.addComponent<game::scrollStatus>();
+    status.scroll = scroll;
+    status.powerups = &powerups.addComponent<engine::CanvasGroup>();
+    status.moreBelow = &moreBelowCue(screen, place);
     engine::GameObject& locator = ui::node(screen, game::names::kPrefs, {0.5f, 0.5f}, {}, {0.0f, 0.0f});
     locator.addComponent<game::Prefs>().shopSetup = shop;
 }
