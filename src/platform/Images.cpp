@@ -55,6 +55,14 @@ std::optional<ImageSize> jpegSize(std::string_view b) {
     return std::nullopt;
 }
 
+void copyRows(const SDL_Surface& rgba, std::vector<std::uint8_t>& px) {
+    const auto* src = static_cast<const std::uint8_t*>(rgba.pixels);
+    const std::size_t row = static_cast<std::size_t>(rgba.w) * 4;
+    for (int y = 0; y < rgba.h; ++y)
+        std::memcpy(px.data() + row * static_cast<std::size_t>(y),
+                    src + static_cast<std::size_t>(y) * rgba.pitch, row);
+}
+
 } // namespace
 
 std::optional<ImageSize> imageSize(std::string_view bytes) {
@@ -80,12 +88,8 @@ WebImage decodeImage(std::string_view bytes, int maxPixels) {
         out.error = "picture size differs from its header";
     } else {
         out.texture = engine::Texture::create(rgba->w, rgba->h);
-        std::vector<std::uint8_t>& px = out.texture->editPixels();
-        const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
-        const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
-        for (int y = 0; y < rgba->h; ++y)
-            std::memcpy(px.data() + row * static_cast<std::size_t>(y),
-                        src + static_cast<std::size_t>(y) * rgba->pitch, row);
+        // A run that draws nothing makes blank textures: the picture is checked, and kept as a size only.
+        if (!out.texture->blank()) copyRows(*rgba, out.texture->editPixels());
     }
     SDL_FreeSurface(rgba);
     return out;
