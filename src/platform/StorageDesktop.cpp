@@ -114,6 +114,8 @@ std::string readWhole(const std::string& path) {
 }
 
 void replaceWhole(const std::string& path, std::string_view bytes) {
+    // A file that the next start would refuse to read is not written: the old one stays.
+    if (bytes.size() > Storage::kMaxFileBytes) throw StorageError("cannot write", path, "file too large");
     const std::string folder = fs::path(path).parent_path().string();
     if (!folder.empty()) {
         std::error_code ec;

@@ -106,6 +106,19 @@ TEST(StorageDesktop, ReadsRefuseMissingFoldersAndOversizedFiles) {
     EXPECT_FALSE(storage.exists(base + "/plain/inside"));
 }
 
+TEST(StorageDesktop, AFileTooLargeToBeReadBackIsNotWritten) {
+    testsupport::TempFolder dir;
+    StorageDesktop storage(dir.path());
+    const std::string path = storage.dataPath() + "/prefs.json";
+    storage.writeFile(path, "old");
+    EXPECT_THROW(storage.writeFile(path, std::string(platform::Storage::kMaxFileBytes + 1, 'x')),
+                 StorageError);
+    EXPECT_EQ(slurp(path), "old");
+    EXPECT_TRUE(storage.writesFailed());
+    storage.writeFile(path, std::string(platform::Storage::kMaxFileBytes, 'x'));
+    EXPECT_EQ(storage.readFile(path).size(), platform::Storage::kMaxFileBytes);
+}
+
 TEST(StorageDesktop, MoveAsideKeepsTheBytesAndNeverOverwrites) {
     testsupport::TempFolder dir;
     StorageDesktop storage(dir.path());

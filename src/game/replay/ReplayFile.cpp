@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.hpp"
 #include "game/tables/HeroTraits.hpp"
+#include "platform/JsonReader.hpp"
 
 #include <bit>
 #include <cmath>
@@ -196,7 +197,8 @@ Replay ReplayFile::decode(std::string_view bytes) {
 
     Replay r;
     try {
-        const nlohmann::json h = nlohmann::json::parse(in.block(kMaxHeader));
+        const nlohmann::json h = platform::JsonReader::parseWhole(in.block(kMaxHeader));
+        if (!h.is_object()) throw ReplayError("the replay is damaged (its header cannot be read)");
         r.gameVersion = h.at("game").get<std::string>();
         if (r.gameVersion != RAMPFLIGHT_VERSION)
             throw ReplayError("the replay was flown with Rampflight " + r.gameVersion +
