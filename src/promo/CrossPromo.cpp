@@ -21,6 +21,7 @@ namespace game {
 namespace {
 
 constexpr std::string_view kStoreLink = "market://details?id=";
+constexpr std::string_view kShownPrefix = "promo.shown.";
 /// Long enough to tell a refused link apart in the log, short enough that a hostile one cannot flood it.
 constexpr std::size_t kLoggedLinkLength = 200;
 
@@ -37,7 +38,22 @@ int adsMarker() {
     return prefs ? prefs->getInt("ads") : 0;
 }
 
+// Earlier versions kept the time under the bare bundle id; it is moved under the prefix the first time the
+// app comes up. Only text is moved: every key of the game's own holds a number.
+void adoptBareKey(platform::Prefs& prefs, const std::string& bundleId) {
+    const std::string key = CrossPromo::shownKey(bundleId);
+    if (prefs.hasKey(key)) return;
+    const std::string old = prefs.getString(bundleId);
+    if (old.empty()) return;
+    prefs.setString(key, old);
+    prefs.deleteKey(bundleId);
+}
+
 } // namespace
+
+std::string CrossPromo::shownKey(std::string_view bundleId) {
+    return std::string(kShownPrefix) + std::string(bundleId);
+}
 
 CrossPromo::CrossPromo() : url(PromoFeedAddress::current) {}
 
@@ -121,12 +137,14 @@ bool CrossPromo::isInstalled(const std::string& bundleID) {
 
 void CrossPromo::storeNow(const std::string& bundleId) {
     platform::Prefs& prefs = *platform::services().prefs;
-    prefs.setString(bundleId, DateTicks::toText(utcNow()));
+    prefs.setString(shownKey(bundleId), DateTicks::toText(utcNow()));
     prefs.save();
 }
 
 std::optional<bool> CrossPromo::TimeCheck(std::int32_t seconds, const std::string& bundleId) {
-    const std::string stored = platform::services().prefs->getString(bundleId);
+    platform::Prefs& prefs = *platform::services().prefs;
+    adoptBareKey(prefs, bundleId);
+    const std::string stored = prefs.getString(shownKey(bundleId));
     if (stored.empty()) {
         storeNow(bundleId);
         return true;
