@@ -8,6 +8,7 @@
 #include "engine/core/Input.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "platform/Quoted.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -52,10 +53,6 @@ engine::Key engineKey(ScriptKey key) {
 engine::Vec2 onScreen(float x, float y) {
     return {x * static_cast<float>(engine::Screen::width()) / engine::Canvas::kReferenceWidth,
             y * static_cast<float>(engine::Screen::height()) / engine::Canvas::kReferenceHeight};
-}
-
-std::string quoted(const std::string& name) {
-    return "'" + name + "'";
 }
 
 std::string secondsText(double seconds) {
@@ -132,7 +129,8 @@ void ScriptRunner::applyInput(const Action& action) {
             const engine::Button* button = findTappable(engine_, tap->name);
             const std::optional<engine::Vec2> at = button ? tapPoint(*button) : std::nullopt;
             if (!at)
-                return fail(3, "tap " + quoted(tap->name) + ": no active, interactable button of that name");
+                return fail(3, "tap " + platform::quoted(tap->name) +
+                                   ": no active, interactable button of that name");
             held.pointer = *at;
         }
         held.mouseHeld[0] = frames_ == 0;
@@ -175,7 +173,7 @@ bool ScriptRunner::finishes(const Action& action) {
     if (const auto* wait = std::get_if<Wait>(&action)) {
         if (findReady(engine_, wait->name)) return true;
         if (elapsed >= wait->timeout)
-            fail(3, "wait " + quoted(wait->name) + ": nothing of that name was ready after " +
+            fail(3, "wait " + platform::quoted(wait->name) + ": nothing of that name was ready after " +
                         secondsText(wait->timeout) + " of game time");
         return false;
     }
@@ -185,7 +183,8 @@ bool ScriptRunner::finishes(const Action& action) {
     if (const auto* key = std::get_if<Key>(&action)) return frames_ >= (key->kind == Key::Kind::Tap ? 2 : 1);
     if (std::holds_alternative<Touch>(action)) return touchEnding_;
     if (const auto* shot = std::get_if<Screenshot>(&action)) {
-        if (!shoot_ || !shoot_(shot->file)) fail(1, "screenshot " + quoted(shot->file) + " was not written");
+        if (!shoot_ || !shoot_(shot->file))
+            fail(1, "screenshot " + platform::quoted(shot->file) + " was not written");
         return true;
     }
     if (std::holds_alternative<Dump>(action)) {

@@ -3,6 +3,7 @@
 #include "engine/core/Time.hpp"
 #include "game/tables/HeroTraits.hpp"
 #include "platform/JsonReader.hpp"
+#include "platform/Quoted.hpp"
 
 #include <array>
 #include <bit>
@@ -224,7 +225,7 @@ Replay ReplayFile::decode(std::string_view bytes) {
         if (!h.is_object()) throw ReplayError("the replay is damaged (its header cannot be read)");
         r.gameVersion = h.at("game").get<std::string>();
         if (r.gameVersion != RAMPFLIGHT_VERSION)
-            throw ReplayError("the replay was flown with Rampflight " + r.gameVersion +
+            throw ReplayError("the replay was flown with Rampflight " + platform::quoted(r.gameVersion) +
                               "; this is Rampflight " + RAMPFLIGHT_VERSION + ", whose flights may differ");
         r.seed = wholeNumber<std::uint64_t>(h.at("seed"));
         r.hero = wholeNumber<int>(h.at("hero"));
