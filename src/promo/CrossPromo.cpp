@@ -2,8 +2,10 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/ui/RawImage.hpp"
+#include "platform/LinkRules.hpp"
 #include "platform/Links.hpp"
 #include "platform/Prefs.hpp"
+#include "platform/Quoted.hpp"
 #include "platform/Services.hpp"
 #include "platform/Web.hpp"
 #include "promo/DateTicks.hpp"
@@ -14,6 +16,7 @@
 #include "services/SocialAccounts.hpp"
 
 #include <chrono>
+#include <initializer_list>
 #include <memory>
 
 namespace game {
@@ -47,6 +50,18 @@ void adoptBareKey(platform::Prefs& prefs, const std::string& bundleId) {
     if (old.empty()) return;
     prefs.setString(key, old);
     prefs.deleteKey(bundleId);
+}
+
+// The names come from the feed's pseudo bundle ids and are spliced into links: one that is not a plain
+// account name opens nothing, and is one error.
+bool accountNames(std::initializer_list<std::string_view> names) {
+    for (std::string_view name : names) {
+        if (platform::isAccountName(name)) continue;
+        promoError("Cross Promotion: not an account name: " +
+                   platform::quoted(name.substr(0, kLoggedLinkLength)));
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -180,21 +195,25 @@ void CrossPromo::openURL(std::string_view link) {
 }
 
 void CrossPromo::OpenFacebookPage(std::string_view profileID, std::string_view profilePage) {
+    if (!accountNames({profileID, profilePage})) return;
     startSequence(openAppThenWeb(leftApp, SocialAccounts::facebookApp(profileID), 1.0f,
                                  SocialAccounts::facebookWeb(profilePage), openURL));
 }
 
 void CrossPromo::OpenTwitterPage(std::string_view account) {
+    if (!accountNames({account})) return;
     startSequence(openAppThenWeb(leftApp, SocialAccounts::twitterApp(account), 0.5f,
                                  SocialAccounts::twitterWeb(account), openURL));
 }
 
 void CrossPromo::OpenInstagramPage(std::string_view username) {
+    if (!accountNames({username})) return;
     startSequence(openAppThenWeb(leftApp, "instagram://user?username=" + std::string(username), 1.0f,
                                  "https://www.instagram.com/" + std::string(username), openURL));
 }
 
 void CrossPromo::OpenYoutubePage(std::string_view username) {
+    if (!accountNames({username})) return;
     leftApp = false;
     openURL(SocialAccounts::youtubeWeb(username));
 }

@@ -1,6 +1,7 @@
 #include "promo/CrossPromo.hpp"
 
 #include "engine/render/Texture.hpp"
+#include "platform/LinkRules.hpp"
 #include "promo/PromoFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -332,12 +333,36 @@ TEST_F(PageOpeners, LeavingTheGameDuringTheWaitKeepsTheDeepLinkOnly) {
     EXPECT_EQ(links.opened.back(), "https://twitter.com/someone");
 }
 
-TEST_F(PageOpeners, HostilePagesOpenNothingAndAreReported) {
-    CrossPromo::Instance->OpenYoutubePage("x;reboot");
-    CrossPromo::Instance->OpenTwitterPage("$(reboot)");
+TEST_F(PageOpeners, NamesThatAreNotAccountNamesOpenNothingAndAreOneErrorEach) {
+    const std::string names[] = {
+        "x;reboot", "$(reboot)", "user@evil:1/x", "-n",
+        "",         "a b",       "name?x=1",      std::string(platform::kMaxAccountName + 1, 'a')};
+    CrossPromo& promo = *CrossPromo::Instance;
+    int errors = 0;
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        promo.OpenYoutubePage(name);
+        promo.OpenTwitterPage(name);
+        promo.OpenInstagramPage(name);
+        promo.OpenFacebookPage(name, "page");
+        promo.OpenFacebookPage("12345", name);
+        run(1.1f);
+        EXPECT_TRUE(links.opened.empty()) << links.opened.front();
+        EXPECT_EQ(errorCount(), errors += 5);
+    }
+    promo.OpenTwitterPage(std::string(platform::kMaxAccountName, 'a'));
     run(0.6f);
-    EXPECT_TRUE(links.opened.empty());
-    EXPECT_EQ(errorCount(), 3);
+    EXPECT_EQ(links.opened.size(), 2u) << "the longest name still opens";
+}
+
+TEST_F(CrossPromoTest, EventNamesFromAHugeBundleIdAreCut) {
+    // As long as the test feed can carry.
+    const std::string huge = "com.example." + std::string(1500, 'a');
+    feed = feedOf(app(huge));
+    launch();
+    ASSERT_EQ(analytics.events.size(), 1u);
+    EXPECT_EQ(analytics.events[0].name.size(), 256u) << analytics.events[0].message;
+    EXPECT_TRUE(analytics.events[0].name.starts_with("Cross Promotion:Show:com.example.aaa"));
 }
 
 } // namespace
