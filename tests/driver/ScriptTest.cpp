@@ -120,13 +120,12 @@ TEST_P(ScriptErrors, NameTheLineAndWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ScriptErrors,
-    ::testing::Values(BadLine{"jump 3", 1, "unknown action 'jump'"},
-                      BadLine{"\x1b[2Jjump", 1, "unknown action '\\x1b[2Jjump'"},
-                      BadLine{"Sleep 1", 1, "unknown action"}, BadLine{"sleep", 1, "usage: sleep S"},
-                      BadLine{"sleep 1 2", 1, "usage: sleep S"}, BadLine{"sleep -1", 1, "negative"},
-                      BadLine{"sleep nan", 1, "number"}, BadLine{"sleep inf", 1, "number"},
-                      BadLine{"sleep 1e999", 1, "number"}, BadLine{"sleep 2s", 1, "'2s'"},
-                      BadLine{"frames 1.5", 1, "whole number"}, BadLine{"frames -2", 1, "whole number"},
+    ::testing::Values(BadLine{"jump 3", 1, "unknown action 'jump'"}, BadLine{"Sleep 1", 1, "unknown action"},
+                      BadLine{"sleep", 1, "usage: sleep S"}, BadLine{"sleep 1 2", 1, "usage: sleep S"},
+                      BadLine{"sleep -1", 1, "negative"}, BadLine{"sleep nan", 1, "number"},
+                      BadLine{"sleep inf", 1, "number"}, BadLine{"sleep 1e999", 1, "number"},
+                      BadLine{"sleep 2s", 1, "'2s'"}, BadLine{"frames 1.5", 1, "whole number"},
+                      BadLine{"frames -2", 1, "whole number"},
                       BadLine{"frames 99999999999999999999", 1, "whole number"},
                       BadLine{"wait", 1, "usage: wait NAME [S]"}, BadLine{"wait Play -3", 1, "negative"},
                       BadLine{"wait Play 3 4", 1, "usage"}, BadLine{"tap", 1, "usage: tap NAME"},
@@ -139,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"screenshot", 1, "usage"}, BadLine{"dump now", 1, "usage: dump"},
                       BadLine{"quit 0", 1, "usage: quit"},
                       BadLine{"# fine\nsleep 1\n\nwiat Play\nsleep -1", 4, "'wiat'"},
-                      BadLine{"sleep 1\r\nframes x\r\n", 2, "'x'"}));
+                      BadLine{"sleep 1\r\nframes x\r\n", 2, "'x'"},
+                      BadLine{"\x1b[2Jjump", 1, "unknown action '\\x1b[2Jjump'"}));
 
 TEST(ScriptFile, ReadsARegularFileAndRefusesWhatIsNot) {
     testsupport::TempFolder dir;
