@@ -22,20 +22,23 @@ std::string compact(const nlohmann::json& value) {
 } // namespace
 
 Prefs::Prefs(Storage& storage) : storage_(storage) {
+    bool trimmed = false;
     try {
         const std::string file = path();
         if (!storage_.exists(file)) return;
         JsonReader::Result parsed = JsonReader::parse(storage_.readFile(file));
         if (parsed.value.is_object()) {
             values_ = std::move(parsed.value);
-            // What nested too deeply is left out; the file as it was is kept aside.
             if (!parsed.trimmed) return;
+            trimmed = true;
         }
     } catch (const std::exception&) {
         // Unreadable or not JSON: handled below like a file of the wrong shape.
     }
     damagedFileInPlace_ = true;
-    keepAside();
+    // What nested too deeply was left out: the file as it was is kept aside, and what is left takes its
+    // place at once, or a run that saves nothing would leave the player's settings only in the copy.
+    if (keepAside() && trimmed) save();
 }
 
 std::string Prefs::path() const {

@@ -67,8 +67,10 @@ TEST(Prefs, WhatNestsTooDeeplyIsCutAndTheFileKeptAsideWithTheRestOfTheStoreKept)
     EXPECT_EQ(prefs.getInt("consent"), 1);
     EXPECT_EQ(prefs.getInt("sfxVolume"), 40);
     EXPECT_EQ(storage.files["/data/prefs.json.bad-1"], original);
-    ASSERT_TRUE(prefs.save());
-    EXPECT_EQ(platform::Prefs(storage).getInt("sfxVolume"), 40);
+    const platform::Prefs next(storage);
+    EXPECT_EQ(next.getInt("consent"), 1) << "kept on disk without waiting for a save";
+    EXPECT_EQ(next.getInt("sfxVolume"), 40);
+    EXPECT_EQ(storage.asideCount, 1);
 }
 
 TEST(Prefs, ValuesTheGameDidNotWriteAreWrittenBackWithoutIndentation) {
