@@ -5,6 +5,8 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 bash scripts/install-deps.sh
 bash scripts/build.sh fuzz
+# A sanitizer report fails the run, whatever the build let recover.
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 shopt -s nullglob
 for src in fuzz/*.cpp; do
   name="$(basename "$src" .cpp)"

@@ -143,7 +143,8 @@ int run(int argc, char** argv) {
     cli.add_option("--screenshot", opt.screenshot,
                    "Write the frame at --at seconds to this PNG file and stop; exit code 1 when the run "
                    "ends first")
-        ->check(notEmpty);
+        ->check(notEmpty)
+        ->check(PendingScreenshot::targetProblem);
     cli.add_option("--at", opt.at, "Game time of the screenshot in seconds")->check(gameSeconds);
     cli.add_option("--data-dir", opt.dataDir, "Folder of the save file and preferences")->check(notEmpty);
     cli.add_flag("--print-profile", opt.printProfile, "Print the saved player profile as JSON and exit");

@@ -4,17 +4,33 @@
 #include "engine/core/Engine.hpp"
 #include "engine/render/Display.hpp"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
 
 namespace app {
 
 PendingScreenshot::PendingScreenshot(const Options& options) : path_(options.screenshot), at_(options.at) {}
 
+std::string PendingScreenshot::targetProblem(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return errno == ENOENT ? std::string() : path + ": " + std::strerror(errno);
+    return S_ISREG(st.st_mode) ? std::string() : path + " is not a regular file";
+}
+
 bool PendingScreenshot::takeIfDue(engine::Engine& engine, engine::Display& display) {
     if (!wanted()) return false;
     if (state_ == State::Waiting && engine.timeState().time >= at_) {
-        // The display says why when it fails.
-        state_ = display.saveScreenshot(engine, path_) ? State::Written : State::Failed;
+        // Looked at again: something may have taken the file's place since the run began.
+        if (const std::string problem = targetProblem(path_); !problem.empty()) {
+            std::fprintf(stderr, "rampflight: cannot write the screenshot: %s\n", problem.c_str());
+            state_ = State::Failed;
+        } else {
+            // The display says why when it fails.
+            state_ = display.saveScreenshot(engine, path_) ? State::Written : State::Failed;
+        }
         if (state_ == State::Written) std::fprintf(stderr, "rampflight: wrote %s\n", path_.c_str());
     }
     return state_ != State::Waiting;

@@ -16,6 +16,11 @@ class PendingScreenshot {
 public:
     explicit PendingScreenshot(const Options& options);
 
+    /// Why a picture cannot be written at `path`, or empty when it can: something other than a regular file
+    /// (a FIFO would stop the run for ever, a folder or a device is no picture) is refused as the data files
+    /// are.
+    static std::string targetProblem(const std::string& path);
+
     bool wanted() const { return !path_.empty(); }
     /// Writes the picture once the game clock has reached its time; true from then on (written or failed).
     bool takeIfDue(engine::Engine& engine, engine::Display& display);

@@ -10,6 +10,7 @@
 #include "engine/render/SdlInput.hpp"
 #include "game/replay/ReplayFile.hpp"
 #include "platform/Prefs.hpp"
+#include "platform/Quoted.hpp"
 #include "platform/Services.hpp"
 #include "platform/StorageDesktop.hpp"
 #include "platform/StorageFake.hpp"
@@ -127,7 +128,7 @@ int replayFile(const Options& opt, const std::string& file) {
     }
     if (!replay.summary.empty() && line != replay.summary) {
         std::fprintf(stderr, "rampflight: the replay gave another summary than the jump it recorded:\n  %s\n",
-                     replay.summary.c_str());
+                     platform::quoted(replay.summary).c_str());
         return 1;
     }
     return shot.exitCode(engine);

@@ -1,13 +1,16 @@
 #include "balance/ChartPainter.hpp"
 
 #include "engine/ui/Fonts.hpp"
+#include "platform/Images.hpp"
+#include "platform/StorageDesktop.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <sstream>
 
 namespace balance {
 
@@ -177,18 +180,19 @@ void ChartPainter::mark(const Plot& plot, double value, bool vertical, const std
 }
 
 bool ChartPainter::savePng(const std::string& path, std::string& error) const {
-    auto& pixels = const_cast<std::vector<std::uint8_t>&>(picture_->pixels());
-    if (pixels.empty()) {
-        error = "the picture has no pixels";
+    const std::optional<std::string> png = platform::encodePng(*picture_, error);
+    if (!png) return false;
+    // Written as the game's own files are, so that a full disk or a link in the way is an error, not an
+    // empty picture.
+    std::ostringstream quiet;
+    platform::StorageDesktop folder(std::filesystem::path(path).parent_path(), quiet);
+    try {
+        folder.writeFile(path, *png);
+    } catch (const platform::StorageError& e) {
+        error = e.reason();
         return false;
     }
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), picture_->width(), picture_->height(), 32,
-                                           picture_->width() * 4, SDL_PIXELFORMAT_RGBA32);
-    const bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) error = surface ? IMG_GetError() : SDL_GetError();
-    if (surface) SDL_FreeSurface(surface);
-    return ok;
+    return true;
 }
 
 } // namespace balance

@@ -1,5 +1,7 @@
 #include "driver/Script.hpp"
 
+#include "platform/Quoted.hpp"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -37,12 +39,6 @@ Words wordsOf(std::string_view line) {
     return words;
 }
 
-std::string quoted(std::string_view word) {
-    std::string out(1, '\'');
-    out.append(word).push_back('\'');
-    return out;
-}
-
 /// The arguments of one action, with the checks that turn them into values.
 class Args {
 public:
@@ -55,7 +51,7 @@ public:
 
     double seconds(std::size_t i) const {
         const double v = number(i, "seconds");
-        if (v < 0.0) fail("seconds cannot be negative: " + quoted(word(i)));
+        if (v < 0.0) fail("seconds cannot be negative: " + platform::quoted(word(i)));
         return v;
     }
     long count(std::size_t i) const {
@@ -63,14 +59,14 @@ public:
         const std::string_view w = word(i);
         const auto [end, error] = std::from_chars(w.data(), w.data() + w.size(), v);
         if (error != std::errc() || end != w.data() + w.size() || v < 0)
-            fail("expected a whole number of frames, 0 or more: " + quoted(w));
+            fail("expected a whole number of frames, 0 or more: " + platform::quoted(w));
         return v;
     }
     float coordinate(std::size_t i, float limit, const char* axis) const {
         const double v = number(i, axis);
         if (v < 0.0 || v > limit)
             fail(std::string(axis) + " must lie in 0.." + std::to_string(static_cast<int>(limit)) + ": " +
-                 quoted(word(i)));
+                 platform::quoted(word(i)));
         return static_cast<float>(v);
     }
     float x(std::size_t i) const { return coordinate(i, kReferenceWidth, "x"); }
@@ -93,7 +89,7 @@ public:
         for (const auto& [name, k] : kKeys) {
             if (name == word(i)) return k;
         }
-        fail("unknown key " + quoted(word(i)) +
+        fail("unknown key " + platform::quoted(word(i)) +
              " (space, return, escape, left, right, up, down, tab, m, p, f11)");
     }
 
@@ -121,7 +117,7 @@ private:
         const std::string_view w = word(i);
         const auto [end, error] = std::from_chars(w.data(), w.data() + w.size(), v);
         if (error != std::errc() || end != w.data() + w.size() || !std::isfinite(v))
-            fail(std::string("expected a number for ") + what + ": " + quoted(w));
+            fail(std::string("expected a number for ") + what + ": " + platform::quoted(w));
         return v;
     }
 
@@ -173,7 +169,8 @@ constexpr Command kCommands[] = {
      }},
     {"bot", "bot on|off", 1, 1,
      [](const Args& a) -> Action {
-         if (a.word(0) != "on" && a.word(0) != "off") a.fail("bot takes on or off: " + quoted(a.word(0)));
+         if (a.word(0) != "on" && a.word(0) != "off")
+             a.fail("bot takes on or off: " + platform::quoted(a.word(0)));
          return Bot{a.word(0) == "on"};
      }},
     {"screenshot", "screenshot FILE", 1, 1,
@@ -189,7 +186,7 @@ Action parseLine(int line, const Words& words) {
         if (args < c.minArgs || args > c.maxArgs) throw ScriptError(line, "usage: " + std::string(c.usage));
         return c.parse(Args(line, words));
     }
-    throw ScriptError(line, "unknown action " + quoted(words.front()));
+    throw ScriptError(line, "unknown action " + platform::quoted(words.front()));
 }
 
 } // namespace

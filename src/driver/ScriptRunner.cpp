@@ -12,6 +12,7 @@
 #include "engine/core/Input.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "platform/Quoted.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -62,10 +63,6 @@ engine::Key engineKey(ScriptKey key) {
 engine::Vec2 onScreen(float x, float y) {
     return {x * static_cast<float>(engine::Screen::width()) / engine::Canvas::kReferenceWidth,
             y * static_cast<float>(engine::Screen::height()) / engine::Canvas::kReferenceHeight};
-}
-
-std::string quoted(const std::string& name) {
-    return "'" + name + "'";
 }
 
 std::string secondsText(double seconds) {
@@ -178,21 +175,21 @@ void ScriptRunner::applyInput(const Action& action) {
 void ScriptRunner::pressForTap(const Tap& tap) {
     engine::InputState& held = *held_;
     const engine::Button* button = findTappable(engine_, tap.name);
-    if (!button) return fail(3, "tap " + quoted(tap.name) + ": no active, interactable button of that name");
+    if (!button) return fail(3, "tap " + platform::quoted(tap.name) + ": no active, interactable button of that name");
     if (const engine::UiScreen* over = coveringScreen(engine_, button->gameObject()))
-        return fail(3, "tap " + quoted(tap.name) + ": covered by the screen " +
-                           quoted(pathOf(over->gameObject())));
+        return fail(3, "tap " + platform::quoted(tap.name) + ": covered by the screen " +
+                           platform::quoted(pathOf(over->gameObject())));
     const engine::ScreenStack* stack = engine::ScreenStack::find(engine_);
     const engine::UiScreen* top = stack ? stack->top() : nullptr;
     if (top && !top->acceptsInput()) {
         // The screen is still there to be read: a player's press would not count yet.
         if (frameClock() - startedFrameClock_ > kTapPatience)
-            fail(3, "tap " + quoted(tap.name) + ": its screen never took presses");
+            fail(3, "tap " + platform::quoted(tap.name) + ": its screen never took presses");
         return;
     }
     const std::optional<engine::Vec2> at = tapPoint(*button);
     if (!at || !bringIntoView(engine_, *button))
-        return fail(3, "tap " + quoted(tap.name) + ": it cannot be pressed where it is");
+        return fail(3, "tap " + platform::quoted(tap.name) + ": it cannot be pressed where it is");
     held.pointer = *tapPoint(*button);
     held.mouseHeld[0] = true;
     held.lastDevice = engine::InputDevice::KeyboardMouse;
@@ -227,7 +224,7 @@ bool ScriptRunner::finishes(const Action& action) {
         if (findReady(engine_, wait->name)) return true;
         // Counted in frames run, paused or not: a pause or an ad must not make a wait endless.
         if (framesRun >= wait->timeout)
-            fail(3, "wait " + quoted(wait->name) + ": nothing of that name was ready after " +
+            fail(3, "wait " + platform::quoted(wait->name) + ": nothing of that name was ready after " +
                         secondsText(wait->timeout));
         return false;
     }
@@ -238,7 +235,8 @@ bool ScriptRunner::finishes(const Action& action) {
     if (const auto* key = std::get_if<Key>(&action)) return frames_ >= (key->kind == Key::Kind::Tap ? 2 : 1);
     if (std::holds_alternative<Touch>(action)) return touchEnding_;
     if (const auto* shot = std::get_if<Screenshot>(&action)) {
-        if (!shoot_ || !shoot_(shot->file)) fail(1, "screenshot " + quoted(shot->file) + " was not written");
+        if (!shoot_ || !shoot_(shot->file))
+            fail(1, "screenshot " + platform::quoted(shot->file) + " was not written");
         return true;
     }
     if (std::holds_alternative<Dump>(action)) {

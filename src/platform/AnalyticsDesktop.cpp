@@ -58,8 +58,10 @@ void AnalyticsDesktop::errorEvent(ErrorSeverity severity, std::string_view messa
 }
 
 void AnalyticsDesktop::append(const std::string& line) {
-    // O_NONBLOCK: a FIFO in the file's place must not stop the game.
-    UniqueFd fd(::open(logPath().c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644));
+    // O_NONBLOCK: a FIFO in the file's place must not stop the game; O_NOFOLLOW: a link there must not make
+    // it cut and append to some other file.
+    UniqueFd fd(
+        ::open(logPath().c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0644));
     if (fd.get() < 0) return;
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return;

@@ -6,7 +6,8 @@
 
 namespace platform {
 
-/// Another process holds the data folder; the message names the folder.
+/// The data folder cannot be taken: another process holds it, or its lock file cannot be used (a link, a
+/// folder or a FIFO in its place). The message names the folder and says which.
 class FolderBusy : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -21,9 +22,9 @@ class FolderLock {
 public:
     static constexpr const char* kFileName = "rampflight.lock";
 
-    /// Takes the lock of `folder` without waiting. Throws `FolderBusy` when another process holds it. Where
-    /// no lock file can be made or opened (a read-only or missing folder, a file in its place) nothing can
-    /// be saved anyway, so the lock is simply not held and `held` says so.
+    /// Takes the lock of `folder` without waiting. Throws `FolderBusy` when another process holds it or the
+    /// lock file is there but cannot be used. Where no lock file can be made (a read-only or missing folder,
+    /// a file in its place) nothing can be saved anyway, so the lock is simply not held and `held` says so.
     explicit FolderLock(const std::string& folder);
     ~FolderLock();
     FolderLock(FolderLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}

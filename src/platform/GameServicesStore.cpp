@@ -1,5 +1,7 @@
 #include "platform/GameServicesStore.hpp"
 
+#include "platform/JsonReader.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -98,7 +100,7 @@ std::string GameServicesStore::toJson() const {
 }
 
 std::optional<GameServicesStore> GameServicesStore::fromJson(std::string_view text) {
-    json root = json::parse(text, nullptr, false);
+    json root = JsonReader::parseWhole(text);
     if (!root.is_object()) return std::nullopt;
     auto version = root.find("version");
     if (version == root.end() || *version != kVersion) return std::nullopt;

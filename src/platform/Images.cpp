@@ -55,6 +55,33 @@ std::optional<ImageSize> jpegSize(std::string_view b) {
     return std::nullopt;
 }
 
+void copyRows(const SDL_Surface& rgba, std::vector<std::uint8_t>& px) {
+    const auto* src = static_cast<const std::uint8_t*>(rgba.pixels);
+    const std::size_t row = static_cast<std::size_t>(rgba.w) * 4;
+    for (int y = 0; y < rgba.h; ++y)
+        std::memcpy(px.data() + row * static_cast<std::size_t>(y),
+                    src + static_cast<std::size_t>(y) * rgba.pitch, row);
+}
+
+std::size_t appendTo(SDL_RWops* rw, const void* data, std::size_t size, std::size_t count) {
+    static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+
+Sint64 sizeOf(SDL_RWops* rw) {
+    return static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size());
+}
+
+// Only ever asked where the end is.
+Sint64 seekEnd(SDL_RWops* rw, Sint64 offset, int whence) {
+    return offset == 0 && whence != RW_SEEK_SET ? sizeOf(rw) : -1;
+}
+
+int closeRw(SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+}
+
 } // namespace
 
 std::optional<ImageSize> imageSize(std::string_view bytes) {
@@ -80,15 +107,42 @@ WebImage decodeImage(std::string_view bytes, int maxPixels) {
         out.error = "picture size differs from its header";
     } else {
         out.texture = engine::Texture::create(rgba->w, rgba->h);
-        std::vector<std::uint8_t>& px = out.texture->editPixels();
-        const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
-        const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
-        for (int y = 0; y < rgba->h; ++y)
-            std::memcpy(px.data() + row * static_cast<std::size_t>(y),
-                        src + static_cast<std::size_t>(y) * rgba->pitch, row);
+        // A run that draws nothing makes blank textures: the picture is checked, and kept as a size only.
+        if (!out.texture->blank()) copyRows(*rgba, out.texture->editPixels());
     }
     SDL_FreeSurface(rgba);
     return out;
+}
+
+std::optional<std::string> encodePng(const engine::Texture& picture, std::string& error) {
+    if (picture.blank()) {
+        error = "the picture has no pixels";
+        return std::nullopt;
+    }
+    // SDL only reads the pixels here, whatever its signature says.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(picture.pixels().data()), picture.width(), picture.height(), 32,
+        picture.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        error = SDL_GetError();
+        return std::nullopt;
+    }
+    std::string png;
+    SDL_RWops* rw = SDL_AllocRW();
+    bool ok = rw != nullptr;
+    if (ok) {
+        rw->type = SDL_RWOPS_UNKNOWN;
+        rw->hidden.unknown.data1 = &png;
+        rw->size = sizeOf;
+        rw->seek = seekEnd;
+        rw->read = [](SDL_RWops*, void*, std::size_t, std::size_t) -> std::size_t { return 0; };
+        rw->write = appendTo;
+        rw->close = closeRw;
+        ok = IMG_SavePNG_RW(surface, rw, 1) == 0;
+    }
+    if (!ok) error = rw ? IMG_GetError() : SDL_GetError();
+    SDL_FreeSurface(surface);
+    return ok ? std::optional<std::string>(std::move(png)) : std::nullopt;
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/Web.hpp"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -18,5 +19,9 @@ std::optional<ImageSize> imageSize(std::string_view bytes);
 /// `maxPixels` pixels is an error; the size is checked before decoding, so a small file claiming a huge
 /// picture costs nothing.
 WebImage decodeImage(std::string_view bytes, int maxPixels);
+
+/// The PNG file of a texture's pixels, made in memory so that whoever writes it can check every byte went
+/// out (SDL_image ignores failed writes). None, with `error` set, for a blank texture.
+std::optional<std::string> encodePng(const engine::Texture& picture, std::string& error);
 
 } // namespace platform

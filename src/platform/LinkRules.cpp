@@ -50,6 +50,11 @@ bool isReverseDomainName(std::string_view id) {
     return labels >= 2;
 }
 
+bool isAccountName(std::string_view name) {
+    return !name.empty() && name.size() <= kMaxAccountName &&
+           std::all_of(name.begin(), name.end(), isLabelChar);
+}
+
 std::optional<std::string> desktopLink(std::string_view url) {
     if (url.empty() || url.size() > kMaxLinkLength) return std::nullopt;
     // Printable ASCII only, and none of a shell's special characters: no shell runs here, but the opener

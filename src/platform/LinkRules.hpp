@@ -14,6 +14,12 @@ inline constexpr std::size_t kMaxLinkLength = 2048;
 /// become part of a path or a command.
 bool isReverseDomainName(std::string_view id);
 
+/// A name on a social network as it may go into a deep link or a profile address: 1 to
+/// `kMaxAccountName` ASCII letters, digits and underscores. Anything else could reach another page, an
+/// account's login part or the opener's own options.
+inline constexpr std::size_t kMaxAccountName = 64;
+bool isAccountName(std::string_view name);
+
 /// What the desktop actually opens for `url`, or none when it is refused: http and https as they are; the
 /// deep links the game uses (fb, twitter, instagram) as they are; a store link "market://details?id=X"
 /// with X a reverse-domain name as the store's web page for X; a publisher search "market://search?q=pub:P"

@@ -2,18 +2,57 @@
 
 #include "platform/LinkRules.hpp"
 
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
 namespace platform {
 
-LinksDesktop::LinksDesktop(std::vector<std::string> opener, Env env)
-    : opener_(std::move(opener)),
+namespace {
+
+// Long enough for any desktop's answer; a query that hangs must not hold the game.
+constexpr int kQueryTimeoutMs = 2000;
+constexpr std::size_t kMaxAnswer = 4096;
+
+std::vector<char*> argvOf(std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    return argv;
+}
+
+// The program's standard output, read until it ends; none when the time is up first.
+std::optional<std::string> answerOf(int fd) {
+    std::string answer;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kQueryTimeoutMs);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd p{fd, POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) <= 0) return std::nullopt;
+        char buf[512];
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return answer;
+        answer.append(buf, static_cast<std::size_t>(n));
+        if (answer.size() > kMaxAnswer) return std::nullopt;
+    }
+}
+
+} // namespace
+
+LinksDesktop::LinksDesktop(std::vector<std::string> opener, Env env, std::vector<std::string> handlerQuery)
+    : opener_(std::move(opener)), handlerQuery_(std::move(handlerQuery)),
       env_(env ? std::move(env) : Env([](const char* k) { return std::getenv(k); })) {}
 
 LinksDesktop::~LinksDesktop() {
@@ -28,11 +67,11 @@ bool LinksDesktop::open(std::string_view url) {
     reap();
     const std::optional<std::string> link = desktopLink(url);
     if (!link || opener_.empty()) return false;
+    const std::string scheme = link->substr(0, link->find("://"));
+    if (scheme != "http" && scheme != "https" && !hasHandler(scheme)) return false;
     std::vector<std::string> args = opener_;
     args.push_back(*link);
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv = argvOf(args);
     // The opener's chatter stays out of the game's own output.
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -44,6 +83,36 @@ bool LinksDesktop::open(std::string_view url) {
     if (failed) return false;
     children_.push_back(pid);
     return true;
+}
+
+bool LinksDesktop::hasHandler(std::string_view scheme) const {
+    if (handlerQuery_.empty()) return false;
+    std::vector<std::string> args = handlerQuery_;
+    args.push_back("x-scheme-handler/" + std::string(scheme));
+    std::vector<char*> argv = argvOf(args);
+    int out[2];
+    if (::pipe2(out, O_CLOEXEC) != 0) return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    if (failed) {
+        ::close(out[0]);
+        return false;
+    }
+    const std::optional<std::string> answer = answerOf(out[0]);
+    ::close(out[0]);
+    // A query still running after its time is not waited for any longer.
+    if (!answer) ::kill(pid, SIGKILL);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return answer && answer->find_first_not_of(" \t\r\n") != std::string::npos && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
 }
 
 std::vector<std::string> LinksDesktop::applicationFolders() const {

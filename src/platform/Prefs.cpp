@@ -1,5 +1,6 @@
 #include "platform/Prefs.hpp"
 
+#include "platform/JsonReader.hpp"
 #include "platform/Storage.hpp"
 
 #include <limits>
@@ -13,22 +14,31 @@ const nlohmann::json* lookup(const nlohmann::json& values, std::string_view key)
     return it == values.end() ? nullptr : &*it;
 }
 
+// Strings that are not UTF-8 are replaced rather than making the whole save fail.
+std::string compact(const nlohmann::json& value) {
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 } // namespace
 
 Prefs::Prefs(Storage& storage) : storage_(storage) {
+    bool trimmed = false;
     try {
         const std::string file = path();
         if (!storage_.exists(file)) return;
-        nlohmann::json parsed = nlohmann::json::parse(storage_.readFile(file));
-        if (parsed.is_object()) {
-            values_ = std::move(parsed);
-            return;
+        JsonReader::Result parsed = JsonReader::parse(storage_.readFile(file));
+        if (parsed.value.is_object()) {
+            values_ = std::move(parsed.value);
+            if (!parsed.trimmed) return;
+            trimmed = true;
         }
     } catch (const std::exception&) {
         // Unreadable or not JSON: handled below like a file of the wrong shape.
     }
     damagedFileInPlace_ = true;
-    keepAside();
+    // What nested too deeply was left out: the file as it was is kept aside, and what is left takes its
+    // place at once, or a run that saves nothing would leave the player's settings only in the copy.
+    if (keepAside() && trimmed) save();
 }
 
 std::string Prefs::path() const {
@@ -83,12 +93,24 @@ void Prefs::deleteKey(std::string_view key) {
     if (it != values_.end()) values_.erase(it);
 }
 
+std::string Prefs::text() const {
+    // One entry a line, each value in its shortest form: values the game did not write (whatever another
+    // program left in the file) are kept, but never spread over lines of indentation.
+    std::string out = "{";
+    const char* separator = "\n  ";
+    for (const auto& [key, value] : values_.items()) {
+        out += separator;
+        separator = ",\n  ";
+        out += compact(nlohmann::json(key)) + ": " + compact(value);
+    }
+    out += values_.empty() ? "}\n" : "\n}\n";
+    return out;
+}
+
 bool Prefs::save() {
     if (!keepAside()) return false;
     try {
-        // Strings that are not UTF-8 are replaced rather than making the whole save fail.
-        storage_.writeFile(path(),
-                           values_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+        storage_.writeFile(path(), text());
     } catch (const StorageError&) {
         return false;
     }

@@ -13,7 +13,8 @@ class Storage;
 ///
 /// A file that cannot be read or parsed is moved aside ("prefs.json.bad-<stamp>") and the store starts
 /// empty; the damaged file is never written over. Entries of other JSON kinds are kept and written back as
-/// they were, but read as missing.
+/// they were (each on one line), but read as missing. Entries nested too deeply to read are left out, and
+/// the file that held them is moved aside too, but the rest of the store is kept.
 class Prefs {
 public:
     static constexpr const char* kFileName = "prefs.json";
@@ -35,6 +36,7 @@ public:
 
 private:
     std::string path() const;
+    std::string text() const;
     /// Moves an unreadable file out of the way. False when it is still in the way.
     bool keepAside();
 

@@ -40,7 +40,8 @@ public:
     /// The whole file. Throws when it is missing, unreadable or larger than `kMaxFileBytes`.
     virtual std::string readFile(const std::string& path) = 0;
     /// Replaces the file with `bytes` in one step: anyone reading sees the old file or the new one, never a
-    /// mix, and a write that fails midway leaves the old file as it was.
+    /// mix, and a write that fails midway leaves the old file as it was. Bytes over `kMaxFileBytes` are
+    /// refused, since they could not be read back.
     virtual void writeFile(const std::string& path, std::string_view bytes) = 0;
     /// Renames `path` to a free name beside it, "<path>.bad-<stamp>", so that damaged data is kept for
     /// recovery instead of being written over. Returns the new path.

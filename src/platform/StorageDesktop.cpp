@@ -114,10 +114,14 @@ std::string readWhole(const std::string& path) {
 }
 
 void replaceWhole(const std::string& path, std::string_view bytes) {
+    // A file that the next start would refuse to read is not written: the old one stays.
+    if (bytes.size() > Storage::kMaxFileBytes) throw StorageError("cannot write", path, "file too large");
     const std::string folder = fs::path(path).parent_path().string();
     if (!folder.empty()) {
+        // Said here, or the temporary file's "No such file or directory" would hide the real reason.
         std::error_code ec;
         fs::create_directories(folder, ec);
+        if (ec) throw StorageError("cannot create", folder, ec.message());
     }
     std::string temp = path + std::string(kTempTag) + std::string(kTempRandom, 'X');
     std::vector<char> name(temp.begin(), temp.end());
@@ -129,6 +133,10 @@ void replaceWhole(const std::string& path, std::string_view bytes) {
         if (const int err = writeFully(fd.get(), bytes)) fail("cannot write", temp, err);
         if (::fsync(fd.get()) != 0) fail("cannot sync", temp, errno);
         if (fd.close() != 0) fail("cannot close", temp, errno);
+        // rename puts a plain file in a link's place: the link and where it leads would part in silence.
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+            throw StorageError("cannot replace", path, "it is a symbolic link");
         if (::rename(temp.c_str(), path.c_str()) != 0) fail("cannot replace", path, errno);
     } catch (...) {
         ::unlink(temp.c_str());
@@ -258,8 +266,8 @@ void StorageDesktop::removeFile(const std::string& path) {
 }
 
 void StorageDesktop::tell(const char* doing, const std::string& path, const StorageError& error) {
-    // Once per kind: a full disk refuses every save, and one line says it.
-    if (!told_.insert(std::string(doing) + ": " + error.reason()).second) return;
+    // Once per file and reason: a full disk refuses every save, and each file it cost is named once.
+    if (!told_.insert(std::string(doing) + " " + path + ": " + error.reason()).second) return;
     notices_ << "rampflight: cannot " << doing << " " << path << ": " << error.reason()
              << (std::string_view(doing) == "read" ? "; the game goes on without it"
                                                    : "; the game goes on, but this is not kept")

@@ -13,11 +13,12 @@ namespace platform {
 /// caller names (`--data-dir`, tests in a temporary folder).
 ///
 /// Writes go to a temporary file in the same folder, which is flushed to disk and then renamed over the
-/// target, and the folder itself is synced so that the rename survives a power cut. Reads never block: a
-/// path that is not a regular file (a FIFO, a device) is refused before anything waits on it.
+/// target, and the folder itself is synced so that the rename survives a power cut. A symbolic link in the
+/// target's place is not replaced. Reads never block: a path that is not a regular file (a FIFO, a device)
+/// is refused before anything waits on it.
 ///
-/// Failures still throw `StorageError` to the caller, who carries on; besides that each kind of failure
-/// (reading or saving, and why) is told once on the notice stream with the file's path, so a full disk or a
+/// Failures still throw `StorageError` to the caller, who carries on; besides that each failure (reading or
+/// saving a file, and why) is told once on the notice stream with the file's path, so a full disk or a
 /// read-only folder is not lost in silence, and `writesFailed` remembers that something was not kept.
 class StorageDesktop : public Storage {
 public:

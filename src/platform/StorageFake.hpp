@@ -22,6 +22,7 @@ public:
     }
     void writeFile(const std::string& path, std::string_view bytes) override {
         if (failWrites) throw StorageError("cannot write " + path + ": No space left on device");
+        if (bytes.size() > kMaxFileBytes) throw StorageError("cannot write " + path + ": file too large");
         files[path] = std::string(bytes);
         ++writes;
     }

@@ -3,8 +3,10 @@
 #include "engine/ui/ScreenStack.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/ui/RawImage.hpp"
+#include "platform/LinkRules.hpp"
 #include "platform/Links.hpp"
 #include "platform/Prefs.hpp"
+#include "platform/Quoted.hpp"
 #include "platform/Services.hpp"
 #include "platform/Web.hpp"
 #include "promo/DateTicks.hpp"
@@ -15,6 +17,7 @@
 #include "services/SocialAccounts.hpp"
 
 #include <chrono>
+#include <initializer_list>
 #include <memory>
 
 namespace game {
@@ -22,6 +25,7 @@ namespace game {
 namespace {
 
 constexpr std::string_view kStoreLink = "market://details?id=";
+constexpr std::string_view kShownPrefix = "promo.shown.";
 /// Long enough to tell a refused link apart in the log, short enough that a hostile one cannot flood it.
 constexpr std::size_t kLoggedLinkLength = 200;
 
@@ -38,7 +42,34 @@ int adsMarker() {
     return prefs ? prefs->getInt("ads") : 0;
 }
 
+// Earlier versions kept the time under the bare bundle id; it is moved under the prefix the first time the
+// app comes up. Only text is moved: every key of the game's own holds a number.
+void adoptBareKey(platform::Prefs& prefs, const std::string& bundleId) {
+    const std::string key = CrossPromo::shownKey(bundleId);
+    if (prefs.hasKey(key)) return;
+    const std::string old = prefs.getString(bundleId);
+    if (old.empty()) return;
+    prefs.setString(key, old);
+    prefs.deleteKey(bundleId);
+}
+
+// The names come from the feed's pseudo bundle ids and are spliced into links: one that is not a plain
+// account name opens nothing, and is one error.
+bool accountNames(std::initializer_list<std::string_view> names) {
+    for (std::string_view name : names) {
+        if (platform::isAccountName(name)) continue;
+        promoError("Cross Promotion: not an account name: " +
+                   platform::quoted(name.substr(0, kLoggedLinkLength)));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
+
+std::string CrossPromo::shownKey(std::string_view bundleId) {
+    return std::string(kShownPrefix) + std::string(bundleId);
+}
 
 CrossPromo::CrossPromo() : url(PromoFeedAddress::current) {}
 
@@ -122,12 +153,14 @@ bool CrossPromo::isInstalled(const std::string& bundleID) {
 
 void CrossPromo::storeNow(const std::string& bundleId) {
     platform::Prefs& prefs = *platform::services().prefs;
-    prefs.setString(bundleId, DateTicks::toText(utcNow()));
+    prefs.setString(shownKey(bundleId), DateTicks::toText(utcNow()));
     prefs.save();
 }
 
 std::optional<bool> CrossPromo::TimeCheck(std::int32_t seconds, const std::string& bundleId) {
-    const std::string stored = platform::services().prefs->getString(bundleId);
+    platform::Prefs& prefs = *platform::services().prefs;
+    adoptBareKey(prefs, bundleId);
+    const std::string stored = prefs.getString(shownKey(bundleId));
     if (stored.empty()) {
         storeNow(bundleId);
         return true;
@@ -164,21 +197,25 @@ void CrossPromo::openURL(std::string_view link) {
 }
 
 void CrossPromo::OpenFacebookPage(std::string_view profileID, std::string_view profilePage) {
+    if (!accountNames({profileID, profilePage})) return;
     startSequence(openAppThenWeb(leftApp, SocialAccounts::facebookApp(profileID), 1.0f,
                                  SocialAccounts::facebookWeb(profilePage), openURL));
 }
 
 void CrossPromo::OpenTwitterPage(std::string_view account) {
+    if (!accountNames({account})) return;
     startSequence(openAppThenWeb(leftApp, SocialAccounts::twitterApp(account), 0.5f,
                                  SocialAccounts::twitterWeb(account), openURL));
 }
 
 void CrossPromo::OpenInstagramPage(std::string_view username) {
+    if (!accountNames({username})) return;
     startSequence(openAppThenWeb(leftApp, "instagram://user?username=" + std::string(username), 1.0f,
                                  "https://www.instagram.com/" + std::string(username), openURL));
 }
 
 void CrossPromo::OpenYoutubePage(std::string_view username) {
+    if (!accountNames({username})) return;
     leftApp = false;
     openURL(SocialAccounts::youtubeWeb(username));
 }

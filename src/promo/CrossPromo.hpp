@@ -53,6 +53,9 @@ public:
     void OpenInstagramPage(std::string_view username);
     /// The web page at once.
     void OpenYoutubePage(std::string_view username);
+    /// The preferences key of the time an app was last shown. Bundle ids come from the feed, so they live
+    /// under a prefix of their own, where no feed can name one of the game's own keys.
+    static std::string shownKey(std::string_view bundleId);
     /// Opens `link` through the platform; a refused or failed one is an error event.
     static void openURL(std::string_view link);
 
@@ -69,7 +72,7 @@ private:
     std::optional<bool> TimeCheck(std::int32_t seconds, const std::string& bundleId);
     engine::Sequence LoadAd(std::string link);
     std::string randEnding() const;
-    /// Writes the current UTC time under `bundleId` and saves the store.
+    /// Writes the current UTC time under `shownKey(bundleId)` and saves the store.
     void storeNow(const std::string& bundleId);
 
     std::string url;

@@ -1,12 +1,14 @@
 #include "promo/PromoFeed.hpp"
 
+#include "platform/JsonReader.hpp"
+
 #include <charconv>
 
 namespace game {
 
 PromoFeed PromoFeed::parse(std::string_view text) {
     PromoFeed feed;
-    feed.doc_ = nlohmann::json::parse(text, nullptr, false);
+    feed.doc_ = platform::JsonReader::parseWhole(text);
     feed.parsed_ = feed.doc_.is_object();
     return feed;
 }

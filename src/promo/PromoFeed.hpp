@@ -15,7 +15,7 @@ class PromoFeed {
 public:
     static PromoFeed parse(std::string_view text);
 
-    /// False when the text is not JSON at all (or not an object).
+    /// False when the text is not JSON at all (or not an object, or nested too deeply to read).
     bool parsed() const { return parsed_; }
     /// The text form of `settings[0].on` (the JSON text for kinds without one); none when it is missing.
     std::optional<std::string> on() const;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -87,6 +88,24 @@ struct Shot {
     int exitCode;
     bool written;
 };
+
+TEST(CommandLine, AScreenshotOntoAnythingButARegularFileIsRefused) {
+    testsupport::TempFolder dir;
+    const std::filesystem::path fifo = dir.path() / "fifo.png";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.path() / "folder.png");
+    std::filesystem::create_symlink(fifo, dir.path() / "link.png");
+    for (const char* target : {"fifo.png", "folder.png", "link.png"}) {
+        SCOPED_TRACE(target);
+        const Outcome run =
+            rampflight("--headless --run --autoplay --at 0.5 --size 320x180 --screenshot '" +
+                       (dir.path() / target).string() + "'" + testsupport::dataDirArg(dir.path() / "data"));
+        EXPECT_EQ(run.exitCode, 2) << run.err;
+        EXPECT_NE(run.err.find("not a regular file"), std::string::npos) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "data")) << "nothing is played";
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+}
 
 TEST(CommandLine, AScreenshotTheRunEndsBeforeIsAFailureAndWritesNothing) {
     testsupport::TempFolder dir;

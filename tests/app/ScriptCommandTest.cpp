@@ -263,6 +263,7 @@ TEST(ScriptCommand, ABadLineStopsBeforeTheGameAndAFailedWaitOrTapEndsItWithCodeT
     const Ending cases[] = {
         {"wait Single\ntap Single\n\nsleep soon\n", "", 2, "line 4: "},
         {"# nothing yet\nwait Single\nfly away\n", "", 2, "line 3: unknown action 'fly'"},
+        {"\x1b]0;owned\x07 1\n", "", 2, "line 1: unknown action '\\x1b]0;owned\\x07'"},
         {"wait Single\nwait Nowhere 2\ndump\n", "", 3, "line 2: wait 'Nowhere'"},
         {"wait Single\ntap Single\ntap Single\n", "", 3, "line 3: tap 'Single'"},
         {"tap Play\n", "--run", 3, "line 1: tap 'Play'"},
@@ -274,6 +275,7 @@ TEST(ScriptCommand, ABadLineStopsBeforeTheGameAndAFailedWaitOrTapEndsItWithCodeT
                                        "'" + testsupport::dataDirArg(dir.path() / "data"));
         EXPECT_EQ(run.exitCode, c.exitCode) << c.script << run.err;
         EXPECT_NE(run.err.find(c.named), std::string::npos) << c.script << run.err;
+        EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << "no terminal escape comes through raw";
         EXPECT_TRUE(run.out.empty()) << c.script << run.out;
         if (c.exitCode == 2) {
             EXPECT_FALSE(std::filesystem::exists(dir.path() / "data"))

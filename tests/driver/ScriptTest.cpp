@@ -138,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"screenshot", 1, "usage"}, BadLine{"dump now", 1, "usage: dump"},
                       BadLine{"quit 0", 1, "usage: quit"},
                       BadLine{"# fine\nsleep 1\n\nwiat Play\nsleep -1", 4, "'wiat'"},
-                      BadLine{"sleep 1\r\nframes x\r\n", 2, "'x'"}));
+                      BadLine{"sleep 1\r\nframes x\r\n", 2, "'x'"},
+                      BadLine{"\x1b[2Jjump", 1, "unknown action '\\x1b[2Jjump'"}));
 
 TEST(ScriptFile, ReadsARegularFileAndRefusesWhatIsNot) {
     testsupport::TempFolder dir;

@@ -100,6 +100,21 @@ TEST(AnalyticsDesktop, AnUnwritableFolderDropsEventsQuietly) {
     EXPECT_FALSE(std::filesystem::exists(analytics.logPath()));
 }
 
+TEST(AnalyticsDesktop, ALinkInTheLogsPlaceLeavesItsTargetAlone) {
+    testsupport::TempFolder dir;
+    platform::StorageDesktop storage(dir.path());
+    AnalyticsDesktop analytics(storage, fixedClock());
+    const auto target = dir.path() / "notes.txt";
+    const std::string notes = "first line\nlast line without its newline";
+    std::ofstream(target) << notes;
+    std::filesystem::create_symlink(target, analytics.logPath());
+    analytics.initialize();
+    analytics.designEvent("Button:Quit", 1.0f);
+    std::ifstream in(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), notes);
+    EXPECT_TRUE(std::filesystem::is_symlink(analytics.logPath()));
+}
+
 TEST(AnalyticsDesktop, OnlyWholeLinesStayWhenTheDiskFillsOrAWriterDiesMidway) {
     testsupport::TempFolder dir;
     platform::StorageDesktop storage(dir.path());

@@ -40,7 +40,7 @@ TEST(DataFolderCommand, OneGamePerFolderAndTheHolderClearsLeftoverTemporaries) {
     EXPECT_FALSE(fs::exists(leftover));
 }
 
-TEST(DataFolderCommand, ResultsThatCannotBeSavedAreToldOnceAndFailTheRun) {
+TEST(DataFolderCommand, EveryFileThatCannotBeSavedIsToldOnceAndFailsTheRun) {
     testsupport::TempFolder dir;
     const fs::path notAFolder = dir.path() / "data";
     std::ofstream(notAFolder) << "a file where the folder should be";
@@ -48,11 +48,13 @@ TEST(DataFolderCommand, ResultsThatCannotBeSavedAreToldOnceAndFailTheRun) {
     const testsupport::Outcome run = botJump(notAFolder);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.out.find("\"end\":\"rest\""), std::string::npos) << "the jump is played all the same";
-    EXPECT_NE(run.err.find("cannot save " + notAFolder.string() + "/ZOPH.dat: Not a directory"),
-              std::string::npos)
-        << run.err;
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << "one line however many saves fail:\n"
-                                                                   << run.err;
+    for (const char* file : {"/ZOPH.dat", "/game_services.json", "/replays/last-000001.rfr"}) {
+        const std::string line = "cannot save " + notAFolder.string() + file + ": Not a directory";
+        const std::size_t at = run.err.find(line);
+        EXPECT_NE(at, std::string::npos) << line << " in\n" << run.err;
+        EXPECT_EQ(run.err.find(line, at + 1), std::string::npos) << "told once: " << line;
+    }
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 3) << run.err;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -34,6 +35,35 @@ TEST(FolderLock, AFolderThatCannotHoldALockFileGoesUnlockedRatherThanFailing) {
     for (const auto& folder : {dir.path() / "file", dir.path() / "missing"}) {
         FolderLock lock(folder.string());
         EXPECT_FALSE(lock.held()) << folder;
+    }
+}
+
+TEST(FolderLock, ALockFileThatCannotBeUsedIsRefusedLikeAHeldOne) {
+    const struct {
+        const char* what;
+        void (*make)(const std::filesystem::path& lock, const std::filesystem::path& elsewhere);
+    } cases[] = {
+        {"a link to a file",
+         [](const auto& lock, const auto& elsewhere) {
+             std::ofstream(elsewhere) << "";
+             std::filesystem::create_symlink(elsewhere, lock);
+         }},
+        {"a dangling link",
+         [](const auto& lock, const auto& elsewhere) { std::filesystem::create_symlink(elsewhere, lock); }},
+        {"a folder", [](const auto& lock, const auto&) { std::filesystem::create_directory(lock); }},
+        {"a FIFO", [](const auto& lock, const auto&) { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempFolder dir;
+        const auto lock = dir.path() / FolderLock::kFileName;
+        c.make(lock, dir.path() / "elsewhere");
+        try {
+            FolderLock taken(dir.path().string());
+            ADD_FAILURE() << "taken: " << taken.held();
+        } catch (const FolderBusy& e) {
+            EXPECT_NE(std::string(e.what()).find(lock.string()), std::string::npos) << e.what();
+        }
     }
 }
 

@@ -67,4 +67,15 @@ TEST(Images, DamagedForeignOrOversizedPicturesAreErrors) {
     EXPECT_TRUE(decodeImage(png, 64 * 64).error.empty()) << "exactly at the cap is fine";
 }
 
+TEST(Images, ARunThatDrawsNothingGetsBlankTexturesOfThePicturesSize) {
+    engine::Texture::setPixelsWanted(false);
+    const platform::WebImage img = decodeImage(encodedPicture(40, 24), 10000);
+    engine::Texture::setPixelsWanted(true);
+    EXPECT_TRUE(img.error.empty()) << img.error;
+    ASSERT_TRUE(img.texture);
+    EXPECT_TRUE(img.texture->blank());
+    EXPECT_EQ(img.texture->width(), 40);
+    EXPECT_EQ(img.texture->height(), 24);
+}
+
 } // namespace

@@ -63,14 +63,19 @@ TEST(LinkRules, OpensOnlyAllowedSchemesAndMapsStoreLinks) {
 
 class LinksDesktopTest : public ::testing::Test {
 protected:
-    /// An opener that appends its one argument to a file, so the test sees exactly what it was given.
-    platform::LinksDesktop links() {
+    /// An opener that appends its one argument to a file, so the test sees exactly what it was given, on a
+    /// desktop whose only scheme handler beside the web's is one for `handled`.
+    platform::LinksDesktop links(const std::string& handled = "fb") {
         const std::string code =
             "import sys; open('" + record().string() + "', 'a').write(repr(sys.argv[1:]) + '\\n')";
-        return platform::LinksDesktop({"python3", "-c", code}, [this](const char* k) -> const char* {
-            auto it = env.find(k);
-            return it == env.end() ? nullptr : it->second.c_str();
-        });
+        const std::string query =
+            "import sys; print('app.desktop' if sys.argv[1] == 'x-scheme-handler/" + handled + "' else '')";
+        return platform::LinksDesktop({"python3", "-c", code},
+                                      [this](const char* k) -> const char* {
+                                          auto it = env.find(k);
+                                          return it == env.end() ? nullptr : it->second.c_str();
+                                      },
+                                      {"python3", "-c", query});
     }
     std::filesystem::path record() const { return dir.path() / "opened.txt"; }
     std::string waitForRecord() const {
@@ -94,6 +99,17 @@ TEST_F(LinksDesktopTest, StartsTheOpenerWithTheAddressAsItsOneArgument) {
     auto l = links();
     EXPECT_TRUE(l.open("market://details?id=com.example.game"));
     EXPECT_EQ(waitForRecord(), "['https://play.google.com/store/apps/details?id=com.example.game']\n");
+}
+
+TEST_F(LinksDesktopTest, ADeepLinkWithoutAHandlerOnTheDesktopStartsNothing) {
+    auto l = links("fb");
+    EXPECT_FALSE(l.open("twitter://user?screen_name=someone"));
+    EXPECT_FALSE(l.open("instagram://user?username=someone"));
+    EXPECT_TRUE(l.open("fb://profile/12345"));
+    EXPECT_EQ(waitForRecord(), "['fb://profile/12345']\n");
+    platform::LinksDesktop noQuery({"python3", "-c", "pass"}, {}, {(dir.path() / "no-such-query").string()});
+    EXPECT_FALSE(noQuery.open("fb://profile/12345"));
+    EXPECT_TRUE(noQuery.open("https://example.com/")) << "web pages need no question";
 }
 
 TEST_F(LinksDesktopTest, RefusedAddressesStartNothing) {

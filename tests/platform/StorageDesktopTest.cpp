@@ -106,6 +106,19 @@ TEST(StorageDesktop, ReadsRefuseMissingFoldersAndOversizedFiles) {
     EXPECT_FALSE(storage.exists(base + "/plain/inside"));
 }
 
+TEST(StorageDesktop, AFileTooLargeToBeReadBackIsNotWritten) {
+    testsupport::TempFolder dir;
+    StorageDesktop storage(dir.path());
+    const std::string path = storage.dataPath() + "/prefs.json";
+    storage.writeFile(path, "old");
+    EXPECT_THROW(storage.writeFile(path, std::string(platform::Storage::kMaxFileBytes + 1, 'x')),
+                 StorageError);
+    EXPECT_EQ(slurp(path), "old");
+    EXPECT_TRUE(storage.writesFailed());
+    storage.writeFile(path, std::string(platform::Storage::kMaxFileBytes, 'x'));
+    EXPECT_EQ(storage.readFile(path).size(), platform::Storage::kMaxFileBytes);
+}
+
 TEST(StorageDesktop, MoveAsideKeepsTheBytesAndNeverOverwrites) {
     testsupport::TempFolder dir;
     StorageDesktop storage(dir.path());
@@ -141,7 +154,7 @@ TEST(StorageDesktop, AFifoInPlaceOfAFileIsRefusedWithoutWaiting) {
               "rampflight: cannot read " + path + ": not a regular file; the game goes on without it\n");
 }
 
-TEST(StorageDesktop, FailuresAreToldOncePerKindWithThePathAndWrittenOffAsLost) {
+TEST(StorageDesktop, EveryFileThatFailsIsToldOnceWithItsPathAndWrittenOffAsLost) {
     testsupport::TempFolder dir;
     const fs::path notAFolder = dir.path() / "data";
     std::ofstream(notAFolder) << "a file where the folder should be";
@@ -153,11 +166,46 @@ TEST(StorageDesktop, FailuresAreToldOncePerKindWithThePathAndWrittenOffAsLost) {
         EXPECT_THROW(storage.writeFile(base + name, "x"), StorageError);
     EXPECT_TRUE(storage.writesFailed());
     EXPECT_EQ(notices.str(), "rampflight: cannot save " + base +
-                                 "/ZOPH.dat: Not a directory; the game goes on, but this is not kept\n");
+                                 "/ZOPH.dat: Not a directory; the game goes on, but this is not kept\n"
+                                 "rampflight: cannot save " +
+                                 base +
+                                 "/prefs.json: Not a directory; the game goes on, but this is not kept\n");
 
     StorageDesktop fine(dir.path(), notices);
     fine.writeFile(fine.dataPath() + "/ZOPH.dat", "x");
     EXPECT_FALSE(fine.writesFailed());
+}
+
+TEST(StorageDesktop, AReadOnlyFolderIsToldAsSuchForEveryFileItRefuses) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    testsupport::TempFolder dir;
+    std::ostringstream notices;
+    StorageDesktop storage(dir.path(), notices);
+    const std::string base = storage.dataPath();
+    fs::permissions(base, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_THROW(storage.writeFile(base + "/ZOPH.dat", "x"), StorageError);
+    EXPECT_THROW(storage.writeFile(base + "/replays/best-giraffe.rfr", "x"), StorageError);
+    fs::permissions(base, fs::perms::owner_all);
+    const std::string said = notices.str();
+    EXPECT_NE(said.find(base + "/ZOPH.dat: Permission denied"), std::string::npos) << said;
+    EXPECT_NE(said.find(base + "/replays/best-giraffe.rfr: Permission denied"), std::string::npos) << said;
+    EXPECT_EQ(said.find("No such file"), std::string::npos) << said;
+}
+
+TEST(StorageDesktop, ALinkInAFilesPlaceIsNeitherReplacedNorWrittenThrough) {
+    testsupport::TempFolder dir;
+    std::ostringstream notices;
+    StorageDesktop storage(dir.path(), notices);
+    const std::string path = storage.dataPath() + "/ZOPH.dat";
+    const fs::path target = dir.path() / "elsewhere";
+    std::ofstream(target) << "theirs";
+    fs::create_symlink(target, path);
+    EXPECT_THROW(storage.writeFile(path, "ours"), StorageError);
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(slurp(target), "theirs");
+    EXPECT_TRUE(storage.writesFailed());
+    EXPECT_NE(notices.str().find(path + ": it is a symbolic link"), std::string::npos) << notices.str();
+    EXPECT_EQ(listing(dir.path()), (std::vector<std::string>{"ZOPH.dat", "elsewhere"}));
 }
 
 TEST(StorageDesktop, SweepTakesOnlyTemporariesOfInterruptedWrites) {

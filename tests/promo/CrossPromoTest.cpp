@@ -1,6 +1,7 @@
 #include "promo/CrossPromo.hpp"
 
 #include "engine/render/Texture.hpp"
+#include "platform/LinkRules.hpp"
 #include "promo/PromoFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,8 @@ protected:
         settle();
     }
     bool shown() const { return panel->activeSelf(); }
-    std::string stored(const std::string& id) const { return prefs.getString(id); }
+    std::string stored(const std::string& id) const { return prefs.getString(CrossPromo::shownKey(id)); }
+    bool storedAny(const std::string& id) const { return prefs.hasKey(CrossPromo::shownKey(id)); }
 
     engine::GameObject* panel = nullptr;
     engine::RawImage* portrait = nullptr;
@@ -51,10 +53,33 @@ TEST_F(CrossPromoTest, ANeverSeenAppIsChosenAtOnceAndStoredTwice) {
     EXPECT_EQ(portrait->texture->width(), 60);
     EXPECT_FALSE(wideImage->texture);
     EXPECT_EQ(stored("com.example.first"), game::DateTicks::toText(now));
-    EXPECT_FALSE(prefs.hasKey("com.example.second")) << "later apps are not looked at";
+    EXPECT_FALSE(storedAny("com.example.second")) << "later apps are not looked at";
     EXPECT_EQ(storage.writes, 2) << "stored by the schedule rule and again when chosen";
     EXPECT_EQ(feedQueries, Lines{"1798113600"});
     EXPECT_EQ(eventLines(), Lines{"Cross Promotion:Show:com.example.first=1"});
+}
+
+TEST_F(CrossPromoTest, AnAppNamedLikeOneOfTheGamesKeysLeavesThatKeyAlone) {
+    for (const char* key : {"consent", "settings.sfxVolume", "ads"}) {
+        SCOPED_TRACE(key);
+        relaunch();
+        prefs.setInt(key, 0);
+        feed = feedOf(app(key));
+        launch();
+        EXPECT_TRUE(shown());
+        EXPECT_EQ(prefs.getInt(key, 7), 0);
+        EXPECT_EQ(stored(key), game::DateTicks::toText(now));
+    }
+}
+
+TEST_F(CrossPromoTest, ATimeStoredUnderTheBareBundleIdIsTakenOverOnce) {
+    const std::string before = game::DateTicks::toText(now - seconds(5));
+    prefs.setString("com.example.first", before);
+    feed = feedOf(app("com.example.first", "3600"));
+    launch();
+    EXPECT_FALSE(shown()) << "shown 5 s ago, by the old key";
+    EXPECT_EQ(stored("com.example.first"), before);
+    EXPECT_FALSE(prefs.hasKey("com.example.first"));
 }
 
 TEST_F(CrossPromoTest, TheLandscapeLayoutTakesTheBannerInItsSlot) {
@@ -81,7 +106,7 @@ TEST_F(CrossPromoTest, TheIntervalIsStrictAndAClockSetBackMakesTheAppDue) {
         relaunch();
         analytics.events.clear();
         const std::string before = game::DateTicks::toText(now - seconds(c.agoSeconds));
-        prefs.setString("com.example.first", before);
+        prefs.setString(CrossPromo::shownKey("com.example.first"), before);
         feed = feedOf(app("com.example.first", "3600"));
         launch();
         EXPECT_EQ(shown(), c.shown);
@@ -115,7 +140,7 @@ TEST_F(CrossPromoTest, AnInstalledAppAndARecentlyShownOneLeaveNothingToShow) {
     launch();
     EXPECT_FALSE(shown());
     EXPECT_EQ(CrossPromo::bId, "");
-    EXPECT_FALSE(prefs.hasKey("com.example.installed"));
+    EXPECT_FALSE(storedAny("com.example.installed"));
     EXPECT_EQ(eventLines(), (Lines{"Cross Promotion:Already installed:com.example.installed=0",
                                    "Cross Promotion:Already showed:com.example.recent=0"}));
 }
@@ -130,7 +155,7 @@ TEST_F(CrossPromoTest, OnlyTheTextOneSwitchesTheFeatureOn) {
         SCOPED_TRACE(c.on);
         relaunch();
         analytics.events.clear();
-        prefs.deleteKey("com.example.first");
+        prefs.deleteKey(CrossPromo::shownKey("com.example.first"));
         const int writesBefore = storage.writes;
         feed = feedOf(app("com.example.first"), c.on);
         launch();
@@ -191,8 +216,8 @@ TEST_F(CrossPromoTest, ABrokenFeedEndsWithOneErrorAndKeepsOnlyWhatTheScheduleSto
         relaunch();
         analytics.events.clear();
         storage.files.clear();
-        prefs.deleteKey("com.example.first");
-        prefs.setString("com.example.recent", recent);
+        prefs.deleteKey(CrossPromo::shownKey("com.example.first"));
+        prefs.setString(CrossPromo::shownKey("com.example.recent"), recent);
         const int sentBefore = counting.sent;
         feed = c.feed;
         launch();
@@ -200,7 +225,7 @@ TEST_F(CrossPromoTest, ABrokenFeedEndsWithOneErrorAndKeepsOnlyWhatTheScheduleSto
         EXPECT_EQ(CrossPromo::bId, "");
         EXPECT_EQ(errorCount(), 1);
         EXPECT_EQ(stored("com.example.recent"), recent);
-        EXPECT_EQ(prefs.hasKey("com.example.first"), !c.storedKeys.empty());
+        EXPECT_EQ(storedAny("com.example.first"), !c.storedKeys.empty());
         EXPECT_EQ(counting.sent - sentBefore, 1) << "no banner is fetched";
     }
 }
@@ -210,13 +235,13 @@ TEST_F(CrossPromoTest, AStoredTimeThatIsNotADateEndsTheFeed) {
         SCOPED_TRACE(bad);
         relaunch();
         analytics.events.clear();
-        prefs.setString("com.example.first", bad);
+        prefs.setString(CrossPromo::shownKey("com.example.first"), bad);
         feed = feedOf(app("com.example.first") + "," + app("com.example.second"));
         launch();
         EXPECT_FALSE(shown());
         EXPECT_EQ(errorCount(), 1);
         EXPECT_EQ(stored("com.example.first"), bad);
-        EXPECT_FALSE(prefs.hasKey("com.example.second")) << "nothing after the broken app is looked at";
+        EXPECT_FALSE(storedAny("com.example.second")) << "nothing after the broken app is looked at";
     }
 }
 
@@ -240,14 +265,14 @@ TEST_F(CrossPromoTest, DownloadFailuresAreOneErrorEventEach) {
             c.feedPath.empty() ? "http://127.0.0.1:1/feed.json" : server.url(c.feedPath);
         relaunch();
         analytics.events.clear();
-        prefs.deleteKey("com.example.first");
+        prefs.deleteKey(CrossPromo::shownKey("com.example.first"));
         feed = feedOf(app("com.example.first", "\"3600\"", c.image));
         launch();
         EXPECT_FALSE(shown());
         EXPECT_EQ(errorCount(), 1);
         EXPECT_EQ(analytics.events.size(), 1u) << "nothing else is reported";
         // The app counts as shown once chosen, before its banner has arrived.
-        EXPECT_EQ(prefs.hasKey("com.example.first"), c.chosen);
+        EXPECT_EQ(storedAny("com.example.first"), c.chosen);
         EXPECT_EQ(CrossPromo::bId, c.chosen ? "com.example.first" : "");
     }
 }
@@ -308,12 +333,36 @@ TEST_F(PageOpeners, LeavingTheGameDuringTheWaitKeepsTheDeepLinkOnly) {
     EXPECT_EQ(links.opened.back(), "https://twitter.com/someone");
 }
 
-TEST_F(PageOpeners, HostilePagesOpenNothingAndAreReported) {
-    CrossPromo::Instance->OpenYoutubePage("x;reboot");
-    CrossPromo::Instance->OpenTwitterPage("$(reboot)");
+TEST_F(PageOpeners, NamesThatAreNotAccountNamesOpenNothingAndAreOneErrorEach) {
+    const std::string names[] = {
+        "x;reboot", "$(reboot)", "user@evil:1/x", "-n",
+        "",         "a b",       "name?x=1",      std::string(platform::kMaxAccountName + 1, 'a')};
+    CrossPromo& promo = *CrossPromo::Instance;
+    int errors = 0;
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        promo.OpenYoutubePage(name);
+        promo.OpenTwitterPage(name);
+        promo.OpenInstagramPage(name);
+        promo.OpenFacebookPage(name, "page");
+        promo.OpenFacebookPage("12345", name);
+        run(1.1f);
+        EXPECT_TRUE(links.opened.empty()) << links.opened.front();
+        EXPECT_EQ(errorCount(), errors += 5);
+    }
+    promo.OpenTwitterPage(std::string(platform::kMaxAccountName, 'a'));
     run(0.6f);
-    EXPECT_TRUE(links.opened.empty());
-    EXPECT_EQ(errorCount(), 3);
+    EXPECT_EQ(links.opened.size(), 2u) << "the longest name still opens";
+}
+
+TEST_F(CrossPromoTest, EventNamesFromAHugeBundleIdAreCut) {
+    // As long as the test feed can carry.
+    const std::string huge = "com.example." + std::string(1500, 'a');
+    feed = feedOf(app(huge));
+    launch();
+    ASSERT_EQ(analytics.events.size(), 1u);
+    EXPECT_EQ(analytics.events[0].name.size(), 256u) << analytics.events[0].message;
+    EXPECT_TRUE(analytics.events[0].name.starts_with("Cross Promotion:Show:com.example.aaa"));
 }
 
 } // namespace

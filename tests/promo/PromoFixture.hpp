@@ -109,7 +109,7 @@ protected:
 
     /// Stores `t` as the last time `bundleId` was shown.
     void shownAt(const std::string& bundleId, Clock::time_point t) {
-        prefs.setString(bundleId, game::DateTicks::toText(t));
+        prefs.setString(game::CrossPromo::shownKey(bundleId), game::DateTicks::toText(t));
     }
 
     std::vector<std::string> eventLines() const {

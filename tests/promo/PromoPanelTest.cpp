@@ -64,7 +64,7 @@ TEST_F(PromoPanelTest, TheFramesArePlacedForTheLayout) {
     for (bool landscape : {false, true}) {
         SCOPED_TRACE(landscape);
         relaunch();
-        prefs.deleteKey("com.example.first");
+        prefs.deleteKey(game::CrossPromo::shownKey("com.example.first"));
         launch("com.example.first", landscape);
         ASSERT_TRUE(built.panel->activeSelf());
         engine::GameObject* shownLayout =

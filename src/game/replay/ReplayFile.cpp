@@ -2,11 +2,15 @@
 
 #include "engine/core/Time.hpp"
 #include "game/tables/HeroTraits.hpp"
+#include "platform/JsonReader.hpp"
+#include "platform/Quoted.hpp"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
 #include <nlohmann/json.hpp>
+#include <utility>
 #include <zlib.h>
 
 namespace game {
@@ -87,6 +91,24 @@ std::uint32_t checksum(std::string_view data) {
         crc32(0L, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size())));
 }
 
+// nlohmann turns any number into any integer type, and a fraction out of the type's range is undefined:
+// only whole numbers that fit are taken.
+template <class T> T wholeNumber(const nlohmann::json& j) {
+    if (j.is_number_unsigned()) {
+        if (const auto v = j.get<std::uint64_t>(); std::in_range<T>(v)) return static_cast<T>(v);
+    } else if (j.is_number_integer()) {
+        if (const auto v = j.get<std::int64_t>(); std::in_range<T>(v)) return static_cast<T>(v);
+    }
+    throw ReplayError("the replay is damaged (a number out of place)");
+}
+
+template <class T, std::size_t N> std::array<T, N> wholeNumbers(const nlohmann::json& j) {
+    if (!j.is_array() || j.size() != N) throw ReplayError("the replay is damaged (a list out of place)");
+    std::array<T, N> out{};
+    for (std::size_t i = 0; i < N; ++i) out[i] = wholeNumber<T>(j[i]);
+    return out;
+}
+
 nlohmann::json moment(const ClockMoment& m) {
     return {{"random", m.random},
             {"time", std::bit_cast<std::uint32_t>(m.time)},
@@ -95,10 +117,13 @@ nlohmann::json moment(const ClockMoment& m) {
 
 ClockMoment momentOf(const nlohmann::json& j) {
     ClockMoment m;
-    m.random = j.at("random").get<engine::Random::State>();
-    m.time = std::bit_cast<float>(j.at("time").get<std::uint32_t>());
-    m.accumulator = std::bit_cast<float>(j.at("accumulator").get<std::uint32_t>());
-    if (!std::isfinite(m.time) || !std::isfinite(m.accumulator) || m.time < 0.0f || m.accumulator < 0.0f)
+    m.random = wholeNumbers<std::uint32_t, std::tuple_size_v<engine::Random::State>>(j.at("random"));
+    m.time = std::bit_cast<float>(wholeNumber<std::uint32_t>(j.at("time")));
+    m.accumulator = std::bit_cast<float>(wholeNumber<std::uint32_t>(j.at("accumulator")));
+    // The engine runs fixed steps until less than one is left over, so no frame ends with a whole step in
+    // hand; a bigger one would never be worked off.
+    if (!std::isfinite(m.time) || m.time < 0.0f || !(m.accumulator >= 0.0f) ||
+        m.accumulator >= engine::Time::kFixedDeltaTime)
         throw ReplayError("the replay is damaged (a clock that no game has)");
     return m;
 }
@@ -196,20 +221,21 @@ Replay ReplayFile::decode(std::string_view bytes) {
 
     Replay r;
     try {
-        const nlohmann::json h = nlohmann::json::parse(in.block(kMaxHeader));
+        const nlohmann::json h = platform::JsonReader::parseWhole(in.block(kMaxHeader));
+        if (!h.is_object()) throw ReplayError("the replay is damaged (its header cannot be read)");
         r.gameVersion = h.at("game").get<std::string>();
         if (r.gameVersion != RAMPFLIGHT_VERSION)
-            throw ReplayError("the replay was flown with Rampflight " + r.gameVersion +
+            throw ReplayError("the replay was flown with Rampflight " + platform::quoted(r.gameVersion) +
                               "; this is Rampflight " + RAMPFLIGHT_VERSION + ", whose flights may differ");
-        r.seed = h.at("seed").get<std::uint64_t>();
-        r.hero = h.at("hero").get<int>();
-        r.powerups = h.at("powerups").get<Powerups>();
+        r.seed = wholeNumber<std::uint64_t>(h.at("seed"));
+        r.hero = wholeNumber<int>(h.at("hero"));
+        r.powerups = wholeNumbers<int, kPowerupCount>(h.at("powerups"));
         const std::string start = h.at("start").get<std::string>();
         if (start != "menu" && start != "direct") throw ReplayError("the replay is damaged (no such start)");
         r.start = start == "menu" ? ReplayStart::Menu : ReplayStart::Direct;
         r.scene = momentOf(h.at("scene"));
         r.run = momentOf(h.at("run"));
-        r.ghost.distance = h.at("distance").get<int>();
+        r.ghost.distance = wholeNumber<int>(h.at("distance"));
         r.summary = h.at("summary").get<std::string>();
     } catch (const nlohmann::json::exception&) {
         throw ReplayError("the replay is damaged (its header cannot be read)");

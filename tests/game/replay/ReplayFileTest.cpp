@@ -4,8 +4,10 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+#include <zlib.h>
 
 namespace {
 
@@ -81,6 +83,74 @@ std::string reencoded(void (*change)(Replay&)) {
     return ReplayFile::encode(r);
 }
 
+std::uint32_t le32(std::string_view b, std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i)
+        v |= static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + i])) << (8 * i);
+    return v;
+}
+
+std::string le32(std::uint32_t v) {
+    std::string b;
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>(v >> (8 * i)));
+    return b;
+}
+
+/// The sample with one header value set to `json` (any JSON text), under a checksum that matches.
+std::string withHeaderValue(const nlohmann::json::json_pointer& at, const std::string& json) {
+    const std::string good = ReplayFile::encode(sample());
+    const std::size_t headerAt = 16;
+    const std::uint32_t length = le32(good, 12);
+    nlohmann::json header = nlohmann::json::parse(good.substr(headerAt, length));
+    header[at] = nlohmann::json::parse(json);
+    const std::string text = header.dump();
+    std::string body = good.substr(0, 12) + le32(static_cast<std::uint32_t>(text.size())) + text +
+                       good.substr(headerAt + length, good.size() - headerAt - length - 4);
+    const auto crc = crc32(0L, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
+    return body + le32(static_cast<std::uint32_t>(crc));
+}
+
+TEST(ReplayFile, RefusesHeaderValuesNoJumpHasWithoutUndefinedConversions) {
+    const auto bits = [](float f) { return std::to_string(std::bit_cast<std::uint32_t>(f)); };
+    const struct {
+        const char* at;
+        std::string value;
+        const char* says;
+    } cases[] = {
+        {"/hero", "1e30", "a number"},
+        {"/hero", "2.5", "a number"},
+        {"/hero", "4294967298", "a number"},
+        {"/seed", "-1", "a number"},
+        {"/seed", "1e300", "a number"},
+        {"/distance", "3000000000", "a number"},
+        {"/distance", "-1e19", "a number"},
+        {"/powerups", "[1e10,0,0,0,0,0]", "a number"},
+        {"/powerups", "[0,0,0]", "a list"},
+        {"/scene/random", "[1e20,1,2,3]", "a number"},
+        {"/run/time", "1e20", "a number"},
+        {"/run/time", "-1", "a number"},
+        {"/run/accumulator", "4294967296", "a number"},
+        {"/run/accumulator", bits(1e9f), "a clock"},
+        {"/scene/accumulator", bits(0.02f), "a clock"},
+        {"/scene/accumulator", bits(-0.0001f), "a clock"},
+        {"/run/accumulator", bits(std::numeric_limits<float>::quiet_NaN()), "a clock"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.at) + " = " + c.value);
+        try {
+            ReplayFile::decode(withHeaderValue(nlohmann::json::json_pointer(c.at), c.value));
+            ADD_FAILURE() << "read as a replay";
+        } catch (const ReplayError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(
+        ReplayFile::decode(withHeaderValue(nlohmann::json::json_pointer("/run/accumulator"), bits(0.0199f)))
+            .run.accumulator,
+        0.0199f)
+        << "just under a step is a clock a game has";
+}
+
 TEST(ReplayFile, RefusesDamagedCutOrForeignFilesWithAReason) {
     const Damage cases[] = {
         {"empty", [](std::string) { return std::string(); }, "not a replay"},
@@ -101,7 +171,10 @@ TEST(ReplayFile, RefusesDamagedCutOrForeignFilesWithAReason) {
          },
          "format version 2; this game reads version 1"},
         {"another game version",
-         [](std::string) { return reencoded([](Replay& r) { r.gameVersion = "9.9"; }); }, "Rampflight 9.9"},
+         [](std::string) { return reencoded([](Replay& r) { r.gameVersion = "9.9"; }); }, "Rampflight '9.9'"},
+        {"a game version that steers the terminal",
+         [](std::string) { return reencoded([](Replay& r) { r.gameVersion = "\x1b[2J9.9"; }); },
+         "Rampflight '\\x1b[2J9.9'"},
         {"no such hero", [](std::string) { return reencoded([](Replay& r) { r.hero = 7; }); },
          "no such hero"},
         {"a powerup level no slot has",
