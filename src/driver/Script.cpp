@@ -108,7 +108,7 @@ public:
         for (const auto& [name, b] : kButtons) {
             if (name == word(i)) return b;
         }
-        fail("unknown controller button " + quoted(word(i)) + " (a, b, start, up, down, left, right, rt)");
+        fail("unknown controller button " + platform::quoted(word(i)) + " (a, b, start, up, down, left, right, rt)");
     }
 
 private:
