@@ -240,7 +240,7 @@ void showHouseConsentDialog(engine::Engine& engine, std::function<void(bool allo
     ink.bold = false;
     ui::label(ui::node(panel, "body", {0.5f, 0.5f}, {0.0f, 30.0f}, {760.0f, 170.0f}),
               "May we and our ad partners use data about your device to show ads that suit you? "
-              "The game plays the same either way, and you are asked only once.",
+              "The game plays the same either way, and you can change your answer in Settings.",
               28, engine::TextAnchor::MiddleCenter, ink);
     engine::Ref<GameObject> root(&rootOf(modal));
     auto choose = [root, answered](bool allowed) {

@@ -69,7 +69,7 @@ void ScreenStack::open(GameObject& root) {
 
 void ScreenStack::open(UiScreen& screen) {
     prune();
-    if (holds(screen)) return;
+    if (holds(screen)) return settle();
     if (screen.waitsTurn && hasTurnTaker()) {
         const bool queued = std::any_of(waiting_.begin(), waiting_.end(),
                                         [&](const Ref<UiScreen>& s) { return s.get() == &screen; });
@@ -199,6 +199,7 @@ void ScreenStack::settle() {
         return;
     }
     ++busy_;
+    int passes = 0;
     do {
         dirty_ = false;
         prune();
@@ -226,7 +227,7 @@ void ScreenStack::settle() {
             if (!usable(focus)) focus = now->defaultControl();
             events->setSelectedGameObject(focus);
         }
-    } while (dirty_);
+    } while (dirty_ && ++passes < kMaxPasses);
     --busy_;
 }
 

@@ -67,6 +67,10 @@ public:
     /// The UI step's last part, after the widgets: Back, and what gameplay may see.
     void afterWidgets(Input& input);
 
+    /// Rounds one change may take for the screens it shows to ask for more, so screens that keep asking for
+    /// each other cannot hang the frame; the rest settles in the next frame.
+    static constexpr int kMaxPasses = 16;
+
 protected:
     void awake() override;
     void update() override;
