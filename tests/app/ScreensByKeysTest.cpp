@@ -8,6 +8,7 @@
 #include "support/TempFolder.hpp"
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -77,6 +78,25 @@ TEST_P(WholeGame, IsPlayedWithNoPointerFromConsentToTheEndOfATrialMatch) {
     std::ifstream prefs(data / "prefs.json");
     const nlohmann::json stored = nlohmann::json::parse(prefs);
     EXPECT_EQ(stored.value("consent", -1), 0) << "declined on purpose";
+}
+
+TEST(ScriptTap, ScrollsAButtonOutOfViewIntoViewAndPressesIt) {
+    testsupport::TempFolder dir;
+    const fs::path data = dir.path() / "data";
+    fs::create_directories(data);
+    std::ofstream(data / "ZOPH.dat", std::ios::binary) << profileWithCoins(500);
+    const fs::path script = dir.path() / "buy.txt";
+    // The magnet's buy button lies below the shop's view when the shop opens.
+    std::ofstream(script) << "wait Single\ntap Single\nwait Play\ntap BuyAsset\ndump\n";
+    const testsupport::Outcome run = testsupport::rampflight("--headless --script '" + script.string() + "'" +
+                                                             testsupport::dataDirArg(data));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<nlohmann::json> lines = jsonLines(run.out);
+    ASSERT_EQ(lines.size(), 1u);
+    std::vector<std::string> texts;
+    for (const auto& t : lines[0]["texts"]) texts.push_back(t["text"]);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "BOUGHT 1 OF 1"), texts.end()) << lines[0].dump();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "460"), texts.end()) << "paid for";
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, WholeGame, ::testing::Values("keys-only.txt", "pad-only.txt"),

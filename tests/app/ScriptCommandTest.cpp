@@ -267,6 +267,9 @@ TEST(ScriptCommand, ABadLineStopsBeforeTheGameAndAFailedWaitOrTapEndsItWithCodeT
         {"wait Single\nwait Nowhere 2\ndump\n", "", 3, "line 2: wait 'Nowhere'"},
         {"wait Single\ntap Single\ntap Single\n", "", 3, "line 3: tap 'Single'"},
         {"tap Play\n", "--run", 3, "line 1: tap 'Play'"},
+        // A button under the consent dialog is not pressed for the player, whatever its name.
+        {"wait Allow 30\nsleep 1\ntap Single\n", "--gdpr yes --ads ok", 3,
+         "line 3: tap 'Single': covered by the screen 'HouseConsent/HouseConsent'"},
     };
     for (const Ending& c : cases) {
         testsupport::TempFolder dir;
