@@ -99,6 +99,32 @@ TEST(ScriptTap, ScrollsAButtonOutOfViewIntoViewAndPressesIt) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), "460"), texts.end()) << "paid for";
 }
 
+TEST(PersonalDataRow, ShowsTheAnswerAndAsksAgainWithTheSelectionBackOnTheRow) {
+    testsupport::TempFolder dir;
+    const fs::path data = dir.path() / "data";
+    fs::create_directories(data);
+    std::ofstream(data / "prefs.json") << R"({"consent": 0})";
+    const fs::path script = dir.path() / "ask.txt";
+    std::ofstream(script) << "wait Single\ntap Settings\nwait PersonalData\ndump\ntap PersonalData\nwait Allow 10\n"
+                             "key left\nkey return\nwait PersonalData\ndump\n";
+    const testsupport::Outcome run = testsupport::rampflight("--headless --gdpr yes --ads ok --script '" +
+                                                             script.string() + "'" + testsupport::dataDirArg(data));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<nlohmann::json> dumps = jsonLines(run.out);
+    ASSERT_EQ(dumps.size(), 2u);
+    const auto row = [](const nlohmann::json& dump) {
+        for (const auto& t : dump["texts"]) {
+            if (t["path"] == "MenuCanvas/SettingsScreen/board/PersonalData/label") return t["text"].get<std::string>();
+        }
+        return std::string("(none)");
+    };
+    EXPECT_EQ(row(dumps[0]), "DECLINED");
+    EXPECT_EQ(row(dumps[1]), "ALLOWED");
+    EXPECT_EQ(dumps[1]["selected"], "MenuCanvas/SettingsScreen/board/PersonalData");
+    std::ifstream prefs(data / "prefs.json");
+    EXPECT_EQ(nlohmann::json::parse(prefs).value("consent", -1), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, WholeGame, ::testing::Values("keys-only.txt", "pad-only.txt"),
                          [](const auto& info) {
                              return std::string(info.param).substr(0, std::string(info.param).find('-'));

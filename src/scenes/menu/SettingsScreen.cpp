@@ -23,7 +23,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 kBoardSize{900.0f, 500.0f};
+constexpr Vec2 kBoardSize{900.0f, 470.0f};
 constexpr Vec2 kCaptionSize{340.0f, 60.0f};
 constexpr Vec2 kControlSize{420.0f, 60.0f};
 constexpr float kCaptionX = -230.0f;
@@ -98,7 +98,7 @@ BuiltScreen buildSettingsScreen(engine::GameObject& canvas) {
     ui::label(ui::node(screen, "title", {0.5f, 1.0f}, {0.0f, -30.0f}, {900.0f, 100.0f}), "SETTINGS", 80)
         .setColor(palette::kSignBoard);
     engine::GameObject& board =
-        ui::panel(screen, "board", {0.5f, 0.5f}, {0.0f, 10.0f}, kBoardSize, menuart::board(kBoardSize));
+        ui::panel(screen, "board", {0.5f, 0.5f}, {0.0f, -10.0f}, kBoardSize, menuart::board(kBoardSize));
     auto& menu = screen.addComponent<game::SettingsMenu>();
     engine::GameObject* first = nullptr;
     for (const SliderRow& row : kSliders) {
