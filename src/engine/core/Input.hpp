@@ -107,6 +107,8 @@ public:
     void setSource(std::unique_ptr<InputSource> source) { source_ = std::move(source); }
     InputSource* source() const { return source_.get(); }
     const InputState& current() const { return current_; }
+    /// The frame before's state.
+    const InputState& previous() const { return previous_; }
 
     bool mouseDown(int b) const;
     bool mouseUp(int b) const;

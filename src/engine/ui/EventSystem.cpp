@@ -153,8 +153,13 @@ void EventSystem::followStack(ScreenStack& stack) {
     if (ScrollRect* sr = dragScroll_.get()) sr->endDrag();
     dragScroll_.reset();
     dragging_ = false;
-    // A pointer resting where the new screen has a button shows it hovered but does not take the selection.
-    moveHover(raycast(engine().input().current().pointer), false);
+    // A pointer resting where the new screen has a button shows it hovered but does not take the selection;
+    // one that moves this frame does, in the pointer step.
+    const Input& input = engine().input();
+    const Vec2 pointer = input.current().pointer;
+    const Vec2 before = input.previous().pointer;
+    const bool resting = pointer.x == before.x && pointer.y == before.y;
+    moveHover(resting ? raycast(pointer) : nullptr, false);
 }
 
 void EventSystem::moveHover(GameObject* now, bool notify) {
@@ -205,8 +210,8 @@ void EventSystem::pointerStep(Input& input) {
 
     GameObject* hit = raycast(screen);
     // Only a pointer that moves (or a finger that lands) moves the selection with it.
-    const bool moved = screen.x != lastPointer_.x || screen.y != lastPointer_.y || pressedNow;
-    lastPointer_ = screen;
+    const Vec2 before = touching || (releasedNow && pressByTouch_) ? screen : input.previous().pointer;
+    const bool moved = screen.x != before.x || screen.y != before.y || pressedNow;
     moveHover(hit, moved);
 
     if (pressedNow) {

@@ -81,7 +81,6 @@ private:
     bool dragging_ = false;
     Vec2 pressPoint_{};
     Vec2 lastTouch_{};
-    Vec2 lastPointer_{};
     std::uint64_t seenTop_ = 0;
     bool pressByTouch_ = false;
     int pressFinger_ = 0;

@@ -249,6 +249,25 @@ TEST_F(GameMenu, TheSoundSwitchClicksBeforeItsEventAndSavesAfter) {
         << "switching sound back on is silent";
 }
 
+TEST_F(GameMenu, OnlyAMovingPointerTakesTheSelectionFromTheFirstFrameOn) {
+    // A pointer that arrives over Trial in the menu's very first frame selects it.
+    input->state().pointer = {640.0f, 720.0f - (360.0f - 26.0f)};
+    engine.loadSceneNow(scenes::kGameScene);
+    frame();
+    EXPECT_EQ(selected(), "Trial");
+    // It rests there while the keys open the shop, whose animal panel now lies under it: Play keeps the
+    // selection until the pointer moves.
+    key(engine::Key::Up);
+    key(engine::Key::Enter);
+    ASSERT_TRUE(shown("HeroSelect"));
+    frames(3);
+    EXPECT_EQ(selected(), "Play");
+    const engine::Vec2 back = object("Back")->getComponent<engine::RectTransform>()->canvasRect().center();
+    input->state().pointer = {back.x, 720.0f - back.y};
+    frame();
+    EXPECT_EQ(selected(), "Back") << "moving onto a button takes it";
+}
+
 TEST_F(GameMenu, ArrowsAndEnterWorkTheMenusAndThePointerSelectsWhatItHovers) {
     open();
     EXPECT_EQ(selected(), "Single");
