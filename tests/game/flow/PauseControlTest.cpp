@@ -211,6 +211,34 @@ TEST_F(PauseMenu, RestartGivesTheNewGameTheSamePowerupsAndTheyAreUsedUpOnce) {
     EXPECT_EQ(savedBought(), none);
 }
 
+TEST_F(PauseMenu, RestartOfATwoPlayerGameAfterASingleRunGivesNoPowerupsBack) {
+    const game::Powerups bought{1, 0, 2, 0, 1, 0};
+    const game::Powerups none{};
+    open();
+    for (int slot = 0; slot < game::kPowerupCount; ++slot)
+        profile().setBought(slot, bought[static_cast<std::size_t>(slot)]);
+    profile().Save();
+    play();
+    ASSERT_EQ(inProfile(), none) << "the single run used them up";
+    key(engine::Key::P);
+    click("Menu");
+    frames(2);
+    ASSERT_TRUE(shown("Menu"));
+    click("Trial");
+    click("Play");
+    frames(2);
+    key(engine::Key::P);
+    ASSERT_TRUE(shown(game::names::kPausePanel));
+    click("Restart");
+    frames(2);
+    EXPECT_EQ(game::ScoreManager::multi, 1) << "the trial starts again";
+    EXPECT_EQ(inProfile(), none) << "the trial never held the profile's powerups";
+    std::string error;
+    const auto data = game::SaveFile::decode(storage.files.at("/data/ZOPH.dat"), error);
+    ASSERT_TRUE(data) << error;
+    EXPECT_EQ(data.value().*game::GameData::members()[testsupport::profileFieldIndex("bought0")].asInt, 0);
+}
+
 TEST_F(PauseMenu, RestartOfADirectStartKeepsGivenPowerupsOutOfTheProfile) {
     const game::Powerups own{0, 1, 1, 0, 0, 2};
     const game::Powerups given{1, 2, 1, 1, 2, 2};
