@@ -207,10 +207,17 @@ TEST_F(Shop, PowerupsAreBoughtOneAtATimeUpToTheirLimit) {
 }
 
 TEST_F(Shop, LimitsAreTheLevelsARunActsOn) {
+    // With coins to spare, pressing buy again and again stops at the highest level the run knows.
+    openShop(1000000);
+    EXPECT_EQ(shop().limits, game::kPowerupMaxLevel);
     for (int slot = 0; slot < game::kPowerupCount; ++slot) {
         const auto i = static_cast<std::size_t>(slot);
-        EXPECT_EQ(game::kPowerupLimits[i], game::kPowerupMaxLevel[i]) << slot;
         EXPECT_GT(game::kPowerupCosts[i], 0) << slot;
+        profile().setBought(slot, 0);
+        shop().currentPowerup = slot;
+        shop().updateShop();
+        for (int press = 0; press < 5; ++press) object("BuyAsset")->getComponent<engine::Button>()->press();
+        EXPECT_EQ(profile().bought(slot), game::kPowerupMaxLevel[i]) << slot;
     }
 }
 
