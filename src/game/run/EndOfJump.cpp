@@ -71,6 +71,7 @@ void addToProfile() {
     UserData* profile = UserData::Instance.get();
     if (!profile) return;
     UserData& p = *profile;
+    SM::newBest = SM::distance > p.rlongest;
     addSaturated(p.sumd, SM::distance);
     addSaturated(p.thits, SM::hits);
     addSaturated(p.trims, SM::rims);
