@@ -7,6 +7,7 @@
 #include "app/PendingScreenshot.hpp"
 #include "app/ReplayRun.hpp"
 #include "balance/BalanceCommand.hpp"
+#include "balance/ChildProcess.hpp"
 #include "driver/Script.hpp"
 #include "engine/audio/Mixer.hpp"
 #include "engine/core/Engine.hpp"
@@ -144,6 +145,8 @@ std::string notEmpty(const std::string& text) {
 } // namespace
 
 int run(int argc, char** argv) {
+    // A balancing report's child ends with the report, even one that was killed outright.
+    balance::ChildProcess::followParent();
     Options opt;
     CLI::App cli{"Rampflight: fly an animal as far as it will go."};
     cli.footer("Exit codes: 0 done, 1 a failure at run time, 2 a bad command line or script, 3 a script that "

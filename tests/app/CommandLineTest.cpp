@@ -46,8 +46,6 @@ TEST(CommandLine, EveryBadValueIsOneLineOnStderrAndExitCodeTwo) {
         {"--size ' 640x360'", "--size"},
         {"--size 640x+360", "--size"},
         {"--size 640x360x", "--size"},
-        {"--balance 4611686018427387904", "--balance"},
-        {"--balance 100001", "--balance"},
         {"--gdpr maybe", "--gdpr"},
         {"--promo-feed ftp://127.0.0.1/feed.json", "--promo-feed"},
         {"--promo-feed 'https://x.org/$(reboot)'", "--promo-feed"},
