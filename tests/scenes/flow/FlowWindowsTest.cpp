@@ -4,6 +4,7 @@
 #include "game/flow/PlaySingle.hpp"
 #include "game/flow/UpdateEnd.hpp"
 #include "game/flow/setupChallenge.hpp"
+#include "game/run/EndOfJump.hpp"
 #include "game/run/counter.hpp"
 #include "game/tables/ChallengeTables.hpp"
 #include "game/twoplayer/PlayMulti.hpp"
@@ -67,7 +68,8 @@ TEST_F(FlowWindowsTest, TheEndWindowHasEveryReadoutAndASlotStatusPerCard) {
     EXPECT_FALSE(w.completed == w.notc);
 
     SM::distance = t::kJumpX[0];
-    scene.profile().rlongest = SM::distance;
+    scene.profile().rlongest = SM::distance - 1;
+    game::EndOfJump::run(); // a new best, as the bookkeeping finds before the window opens
     end.root->setActive(true);
     EXPECT_EQ(w.distance->text(), std::to_string(t::kJumpX[0]) + "m");
     EXPECT_TRUE(w.ticks[0]->activeInHierarchy());
