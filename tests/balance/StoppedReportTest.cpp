@@ -4,6 +4,7 @@
 #include "platform/FolderLock.hpp"
 #include "support/TempFolder.hpp"
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -84,38 +85,56 @@ int afterChildrenEnd(const std::string& text) {
     return left;
 }
 
+/// A report started with its temporary folder in `dir`, and its scratch folder once its children are at
+/// work (empty if they never came).
+struct RunningReport {
+    fs::path temp;
+    pid_t pid = -1;
+    fs::path scratch;
+};
+
+/// Stops the report with `signal`; its wait status.
+int stop(const RunningReport& r, int signal) {
+    ::kill(r.pid, signal);
+    int status = 0;
+    while (::waitpid(r.pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
+}
+
+/// A report whose children never came is stopped at once, so that no test leaves it running.
+RunningReport reportAtWork(const fs::path& dir) {
+    RunningReport r;
+    r.temp = dir / "tmp";
+    fs::create_directories(r.temp);
+    r.pid = startReport(r.temp, dir / "out");
+    if (r.pid > 0) r.scratch = scratchInUse(r.temp);
+    if (r.pid > 0 && r.scratch.empty()) stop(r, SIGKILL);
+    return r;
+}
+
 TEST(StoppedReport, ASignalItCanTakeKillsTheChildrenAndRemovesTheScratchFolder) {
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(signal);
         testsupport::TempFolder dir;
-        const fs::path temp = dir.path() / "tmp";
-        fs::create_directories(temp);
-        const pid_t report = startReport(temp, dir.path() / "out");
-        ASSERT_GT(report, 0);
-        const fs::path scratch = scratchInUse(temp);
-        ASSERT_FALSE(scratch.empty()) << "no child started";
-        ::kill(report, signal);
-        int status = 0;
-        ASSERT_EQ(::waitpid(report, &status, 0), report);
+        const RunningReport report = reportAtWork(dir.path());
+        ASSERT_FALSE(report.scratch.empty()) << "no child started";
+        const int status = stop(report, signal);
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
-        EXPECT_EQ(processesNaming(scratch.string()), 0) << "every child is gone with it";
-        EXPECT_FALSE(fs::exists(scratch));
+        EXPECT_EQ(processesNaming(report.scratch.string()), 0) << "every child is gone with it";
+        EXPECT_FALSE(fs::exists(report.scratch));
         EXPECT_FALSE(fs::exists(dir.path() / "out" / "report.md"));
     }
 }
 
 TEST(StoppedReport, AKilledReportTakesItsChildrenAndTheNextRemovesItsFolder) {
     testsupport::TempFolder dir;
-    const fs::path temp = dir.path() / "tmp";
-    fs::create_directories(temp);
-    const pid_t report = startReport(temp, dir.path() / "out");
-    ASSERT_GT(report, 0);
-    const fs::path scratch = scratchInUse(temp);
-    ASSERT_FALSE(scratch.empty()) << "no child started";
-    ::kill(report, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(report, &status, 0), report);
+    const RunningReport report = reportAtWork(dir.path());
+    ASSERT_FALSE(report.scratch.empty()) << "no child started";
+    stop(report, SIGKILL);
+    const fs::path& temp = report.temp;
+    const fs::path& scratch = report.scratch;
     EXPECT_EQ(afterChildrenEnd(scratch.string()), 0) << "no child runs on without its report";
     ASSERT_TRUE(fs::exists(scratch)) << "nothing could remove it";
 

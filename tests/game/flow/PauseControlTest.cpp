@@ -105,6 +105,14 @@ struct PauseMenu : GameMenu {
         open();
         play();
     }
+    /// From the menu into a single-player jump, with these powerups bought first.
+    void playOwning(const game::Powerups& bought) {
+        open();
+        for (int slot = 0; slot < game::kPowerupCount; ++slot)
+            profile().setBought(slot, bought[static_cast<std::size_t>(slot)]);
+        profile().Save();
+        play();
+    }
     /// The same from the open menu.
     void play() {
         click("Single");
@@ -171,11 +179,7 @@ game::Powerups inProfile() {
 TEST_F(PauseMenu, RestartGivesTheNewGameTheSamePowerupsAndTheyAreUsedUpOnce) {
     const game::Powerups bought{1, 2, 0, 1, 2, 1};
     const game::Powerups none{};
-    open();
-    for (int slot = 0; slot < game::kPowerupCount; ++slot)
-        profile().setBought(slot, bought[static_cast<std::size_t>(slot)]);
-    profile().Save();
-    play();
+    playOwning(bought);
     ASSERT_EQ(inRun(), bought);
     ASSERT_EQ(inProfile(), none) << "the start used them up";
     const auto savedBought = [this] {
@@ -212,13 +216,8 @@ TEST_F(PauseMenu, RestartGivesTheNewGameTheSamePowerupsAndTheyAreUsedUpOnce) {
 }
 
 TEST_F(PauseMenu, RestartOfATwoPlayerGameAfterASingleRunGivesNoPowerupsBack) {
-    const game::Powerups bought{1, 0, 2, 0, 1, 0};
     const game::Powerups none{};
-    open();
-    for (int slot = 0; slot < game::kPowerupCount; ++slot)
-        profile().setBought(slot, bought[static_cast<std::size_t>(slot)]);
-    profile().Save();
-    play();
+    playOwning({1, 0, 2, 0, 1, 0});
     ASSERT_EQ(inProfile(), none) << "the single run used them up";
     key(engine::Key::P);
     click("Menu");
