@@ -319,8 +319,12 @@ TEST_F(Shop, AnAdFreePlayerIsNotOfferedFreeCoins) {
     platform::StorageFake prefsStorage;
     prefsStorage.writeFile(prefsStorage.dataPath() + "/" + platform::Prefs::kFileName, R"({"ads": 1})");
     platform::Prefs adFreePrefs(prefsStorage);
-    platform::Prefs* const before = platform::services().prefs;
-    game::AdsInit::rewardLoaded = true;
+    platform::Prefs* const before = platform::services().prefs; // the fixture puts the services back
+    // A video is loaded for this test only, however it ends.
+    struct Loaded {
+        Loaded() { game::AdsInit::rewardLoaded = true; }
+        ~Loaded() { game::AdsInit::rewardLoaded = false; }
+    } loaded;
     for (const Case& c : cases) {
         openShop(10);
         profile().ads = c.marker == Marker::Profile ? 1 : 0;
@@ -330,8 +334,6 @@ TEST_F(Shop, AnAdFreePlayerIsNotOfferedFreeCoins) {
         screen.setActive(true);
         EXPECT_EQ(face("FreeCoins"), c.face) << static_cast<int>(c.marker);
     }
-    platform::services().prefs = before;
-    game::AdsInit::rewardLoaded = false;
 }
 
 TEST_F(Shop, TwoPlayerModesKeepThePowerupsOutOfReach) {
