@@ -2,7 +2,6 @@
 
 #include "balance/ChildProcess.hpp"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -30,10 +29,11 @@ void StopOnSignal::watch() {
         const int s = sigtimedwait(&signals_, nullptr, &every);
         if (s < 0) continue; // timed out or interrupted
         ChildProcess::stopAll();
-        std::error_code ignored;
-        // A worker may be removing a finished jump's folder at the same moment: try again once.
-        if (std::filesystem::remove_all(scratch_, ignored) == static_cast<std::uintmax_t>(-1))
-            std::filesystem::remove_all(scratch_, ignored);
+        // Workers whose jumps had just ended may be removing their folders in it at the same moment, which
+        // cuts a removal short; each does so once, so a few more tries always finish the job.
+        std::error_code error;
+        for (int tries = 0; tries < 100 && std::filesystem::exists(scratch_, error); ++tries)
+            std::filesystem::remove_all(scratch_, error);
         std::fprintf(stderr, "\nrampflight: --balance stopped by signal %d; no report written\n", s);
         std::_Exit(128 + s);
     }
