@@ -5,8 +5,8 @@
 #include "game/flow/setupChallenge.hpp"
 #include "game/tables/ChallengeTables.hpp"
 
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>

@@ -93,7 +93,8 @@ TEST_F(EndWindowTest, OnlyAJumpLongerThanTheBestIsMarkedAsANewBest) {
         int bestBefore;
         bool marked;
     };
-    const Case cases[] = {{301, 300, true}, {300, 300, false}, {299, 300, false}, {1, 0, true}, {0, 0, false}};
+    const Case cases[] = {
+        {301, 300, true}, {300, 300, false}, {299, 300, false}, {1, 0, true}, {0, 0, false}};
     for (const Case& c : cases) {
         window->gameObject().setActive(false);
         SM::distance = c.distance;
