@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RawImage.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "promo/PromoFixture.hpp"
 #include "promo/promoP_appear.hpp"
@@ -167,6 +168,27 @@ TEST_F(PromoPanelTest, ClosingFadesEverythingAndFliesTheCharacterAway) {
     run(0.5f);
     EXPECT_FALSE(built.panel->activeSelf());
     EXPECT_TRUE(links.opened.empty());
+}
+
+TEST_F(PromoPanelTest, ClosingFadesTheBannerOfTheLayoutOnShow) {
+    for (bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape);
+        relaunch();
+        prefs.deleteKey("com.example.first");
+        launch("com.example.first", landscape);
+        run(0.6f);
+        engine::RawImage* shown =
+            landscape ? CrossPromo::Instance->imgLandscape.get() : CrossPromo::Instance->img.get();
+        engine::RawImage* hidden =
+            landscape ? CrossPromo::Instance->img.get() : CrossPromo::Instance->imgLandscape.get();
+        ASSERT_TRUE(shown && hidden);
+        const float before = shown->color().a;
+        button(scenes::kPromoCloseButton).press();
+        run(0.1f);
+        EXPECT_TRUE(shown->gameObject().getComponent<game::ImageFadeOut>()->enabled());
+        EXPECT_FALSE(hidden->gameObject().getComponent<game::ImageFadeOut>()->enabled());
+        EXPECT_LT(shown->color().a, before) << "the banner on show fades";
+    }
 }
 
 TEST_F(PromoPanelTest, ALaterBuildRemovesItselfAndThePanelSurvivesReloads) {

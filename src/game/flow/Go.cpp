@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "game/ObjectNames.hpp"
+#include "game/flow/PauseControl.hpp"
 #include "game/flow/RunStart.hpp"
 #include "game/replay/ReplayRecorder.hpp"
 #include "game/run/CameraFollow.hpp"
@@ -34,8 +35,10 @@ void setFollowCoefficients(CameraFollow* follow) {
 
 void Go::go() {
     if (ScoreManager::multi == 0) {
+        // A restart presses Play as its scene starts, not at a frame's start as a player does: its replay
+        // must start the same way to fly the same jump.
         if (ReplayRecorder* recorder = ReplayRecorder::Instance.get())
-            recorder->runStarting(ReplayStart::Menu);
+            recorder->runStarting(PauseControl::startingAgain() ? ReplayStart::Restart : ReplayStart::Menu);
     }
     Sounds::PlayClick();
     UserData* profile = UserData::Instance.get();

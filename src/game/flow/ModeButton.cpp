@@ -1,6 +1,6 @@
 #include "game/flow/ModeButton.hpp"
 
-#include "game/run/ScoreManager.hpp"
+#include "game/flow/RunStart.hpp"
 #include "ui/ButtonPress.hpp"
 #include "ui/DisableDeselectUI.hpp"
 #include "ui/Sounds.hpp"
@@ -9,8 +9,8 @@ namespace game {
 
 void ModeButton::chooseMode(int mode) {
     Sounds::PlayClick();
-    ScoreManager::restart();
-    ScoreManager::multi = mode;
+    // Also forgets whose powerups the last run held, so a restart of this mode gives none back.
+    selectMode(mode);
     hideParent(*this);
     if (engine::GameObject* screen = shop.get()) screen->setActive(true);
     DisableDeselectUI::selectAndRemember(nextDefaultButton.get());
