@@ -115,7 +115,7 @@ TEST_F(PromoPanelTest, PseudoIdsOpenTheirSocialPages) {
         SCOPED_TRACE(c.bundleId);
         relaunch();
         links.opened.clear();
-        prefs.deleteKey(c.bundleId);
+        prefs.deleteKey(game::CrossPromo::shownKey(c.bundleId));
         launch(c.bundleId);
         run(0.6f);
         button(scenes::kPromoOpenButton).press();
@@ -132,7 +132,7 @@ TEST_F(PromoPanelTest, HostileIdsNeverReachAnOpener) {
         relaunch();
         analytics.events.clear();
         links.asked.clear();
-        prefs.deleteKey(id);
+        prefs.deleteKey(game::CrossPromo::shownKey(id));
         feed = feedOf(R"({"bundleId":")" + std::string(id) + R"(","interval":"1","image":")" +
                       server.url("/banner.png") + R"("})");
         engine->registerScene(1, [this](engine::Engine& e) {
@@ -174,7 +174,7 @@ TEST_F(PromoPanelTest, ClosingFadesTheBannerOfTheLayoutOnShow) {
     for (bool landscape : {false, true}) {
         SCOPED_TRACE(landscape);
         relaunch();
-        prefs.deleteKey("com.example.first");
+        prefs.deleteKey(game::CrossPromo::shownKey("com.example.first"));
         launch("com.example.first", landscape);
         run(0.6f);
         engine::RawImage* shown =
