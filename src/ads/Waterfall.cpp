@@ -7,6 +7,7 @@
 #include "platform/GameServices.hpp"
 #include "platform/Prefs.hpp"
 #include "platform/Services.hpp"
+#include "profile/SaturatingAdd.hpp"
 #include "profile/UserData.hpp"
 
 namespace game {
@@ -70,7 +71,7 @@ void Waterfall::showRewarded() {
 
 void Waterfall::updateReward() {
     if (UserData::Instance) {
-        UserData::Instance->cash += reward;
+        addSaturated(UserData::Instance->cash, reward);
         UserData::Instance->Save();
     }
     if (!shopSetup) shopSetup = findShop(engine());

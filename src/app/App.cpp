@@ -7,6 +7,7 @@
 #include "app/PendingScreenshot.hpp"
 #include "app/ReplayRun.hpp"
 #include "balance/BalanceCommand.hpp"
+#include "balance/ChildProcess.hpp"
 #include "driver/Script.hpp"
 #include "engine/audio/Mixer.hpp"
 #include "engine/core/Engine.hpp"
@@ -16,6 +17,7 @@
 #include "scenes/menu/GameServicesScreen.hpp"
 #include "scenes/sandbox/Sandbox.hpp"
 #include "services/ServicesReport.hpp"
+#include "ui/Settings.hpp"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -26,6 +28,7 @@
 #include <iostream>
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace app {
@@ -60,13 +63,22 @@ int runSandbox(const Options& opt) {
     return shot.exitCode(engine);
 }
 
-/// "WxH" with both sides from 16 to 8192 pixels.
+/// Plain decimal digits that fit a T, every character used: no sign, no spaces, no hex.
+template <typename T> bool decimal(std::string_view text, T& value) {
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return !text.empty() && text[0] != '-' && error == std::errc() && stop == end;
+}
+
+/// "WxH" with both sides from 16 pixels to the largest window the settings keep.
 bool parseSize(const std::string& text, int& w, int& h) {
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
     int cw = 0, ch = 0;
-    char x = 0, extra = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &cw, &x, &ch, &extra) != 3 || (x != 'x' && x != 'X'))
-        return false;
-    if (cw < 16 || ch < 16 || cw > 8192 || ch > 8192) return false;
+    const std::string_view all(text);
+    if (!decimal(all.substr(0, x), cw) || !decimal(all.substr(x + 1), ch)) return false;
+    constexpr int kMax = game::Settings::kMaxWindowSide;
+    if (cw < 16 || ch < 16 || cw > kMax || ch > kMax) return false;
     w = cw;
     h = ch;
     return true;
@@ -79,9 +91,7 @@ template <typename T> CLI::Validator wholeNumber(T least = 0) {
     return CLI::Validator(
         [least](std::string& text) {
             T value{};
-            const char* end = text.data() + text.size();
-            const auto [stop, error] = std::from_chars(text.data(), end, value);
-            if (text.empty() || text[0] == '-' || error != std::errc() || stop != end || value < least)
+            if (!decimal(std::string_view(text), value) || value < least)
                 return "expected a whole number from " + std::to_string(least) + " to " +
                        std::to_string(std::numeric_limits<T>::max()) + ", not \"" + text + "\"";
             text = std::to_string(value);
@@ -91,9 +101,11 @@ template <typename T> CLI::Validator wholeNumber(T least = 0) {
 }
 
 std::string gameSeconds(const std::string& text) {
-    char* end = nullptr;
-    const float seconds = std::strtof(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !std::isfinite(seconds) || seconds < 0.0f)
+    // Decimal only: strtof would also take hex, leading spaces and a plus sign.
+    float seconds = 0.0f;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, seconds, std::chars_format::general);
+    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(seconds) || seconds < 0.0f)
         return "expected seconds of game time, 0 or more, not \"" + text + "\"";
     return {};
 }
@@ -133,6 +145,8 @@ std::string notEmpty(const std::string& text) {
 } // namespace
 
 int run(int argc, char** argv) {
+    // A balancing report's child ends with the report, even one that was killed outright.
+    balance::ChildProcess::followParent();
     Options opt;
     CLI::App cli{"Rampflight: fly an animal as far as it will go."};
     cli.footer("Exit codes: 0 done, 1 a failure at run time, 2 a bad command line or script, 3 a script that "
@@ -179,6 +193,7 @@ int run(int argc, char** argv) {
         ->check(notEmpty);
     cli.add_option("--hero", opt.hero,
                    "Hero to fly: 0 giraffe, 1 rhino, 2 pug, 3 croco (default: the profile's)")
+        ->transform(wholeNumber<int>())
         ->check(CLI::Range(0, 3));
     std::optional<std::string> powerups;
     cli.add_option("--powerups", powerups, powerupsHelp());
@@ -196,7 +211,8 @@ int run(int argc, char** argv) {
         cli.add_option("--balance", balanceJumps,
                        "Write the balancing report: this many bot jumps per hero, without and with every "
                        "powerup, and a fresh profile's first 50 runs, in parallel child processes")
-            ->transform(wholeNumber<long>(1));
+            ->transform(wholeNumber<long>(1))
+            ->check(CLI::Range(1L, balance::BalanceCommand::kMostJumpsPerHero));
     std::string balanceOut = "balance";
     cli.add_option("--out", balanceOut, "Folder of the balancing report (default: balance)")
         ->check(notEmpty)

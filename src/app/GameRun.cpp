@@ -53,13 +53,9 @@ engine::DisplayOptions windowOptions(const Options& opt) {
 }
 
 /// Keeps fullscreen (F11 switches it too) and the size of a window that was not fullscreen.
-void rememberWindow(const engine::Display& display) {
+void rememberWindow(const engine::Display& display, const Options& opt) {
     game::Settings settings = game::Settings::current();
-    settings.fullscreen = display.fullscreen();
-    if (!settings.fullscreen) {
-        settings.windowWidth = display.width();
-        settings.windowHeight = display.height();
-    }
+    settings.keepWindow(display.fullscreen(), display.width(), display.height(), opt.sizeGiven);
     settings.save();
 }
 
@@ -89,7 +85,7 @@ int runGame(const Options& opt) {
         return playSession(headless, nullptr);
     }
     const int status = playSession(opt, display.get());
-    rememberWindow(*display);
+    rememberWindow(*display, opt);
     return status;
 }
 

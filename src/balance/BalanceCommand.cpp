@@ -8,6 +8,8 @@
 #include "balance/ProgressLine.hpp"
 #include "balance/ReportCharts.hpp"
 #include "balance/ReportWriter.hpp"
+#include "balance/ScratchFolder.hpp"
+#include "balance/StopOnSignal.hpp"
 #include "game/tables/HeroTraits.hpp"
 
 #include <atomic>
@@ -21,27 +23,6 @@
 namespace balance {
 
 namespace {
-
-/// A private folder under the system's temporary folder for the children's data folders, removed at the end.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "rampflight-balance-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a temporary folder in " + pattern);
-        path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 void writeFile(const std::filesystem::path& file, const std::string& text) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -85,6 +66,8 @@ int BalanceCommand::run(long perHero, const std::filesystem::path& out) {
     }
     try {
         ScratchFolder scratch;
+        // Before any worker thread starts, so that a signal reaches only this.
+        const StopOnSignal stop(scratch.path());
         BalanceResults results;
         results.perHero = perHero;
         results.sets = {{"none", "no powerups", {}, {}},

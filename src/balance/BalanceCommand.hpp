@@ -12,8 +12,12 @@ class BalanceCommand {
 public:
     /// Runs through menus from a fresh profile.
     static constexpr int kFreshProfileRuns = 50;
+    /// The most jumps per hero a report takes: every jump is a task and a line held in memory until the
+    /// end, and this many already keeps the machine busy for weeks.
+    static constexpr long kMostJumpsPerHero = 100000;
 
     /// The exit status: 0 done, 1 when a child failed or a file could not be written (said on stderr).
+    /// `perHero` is from 1 to `kMostJumpsPerHero`.
     static int run(long perHero, const std::filesystem::path& out);
 };
 

@@ -2,11 +2,16 @@
 
 #include <array>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <poll.h>
+#include <set>
 #include <spawn.h>
 #include <stdexcept>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,6 +73,31 @@ void drain(Pipe& out, Pipe& err, ChildOutcome& outcome) {
     }
 }
 
+/// Names the report's process to its children.
+constexpr const char* kParentEnv = "RAMPFLIGHT_BALANCE_PARENT";
+
+/// The children running now, so that a stopped report can end them; once stopped, none start.
+struct Children {
+    std::mutex lock;
+    std::set<pid_t> running;
+    bool stopped = false;
+};
+
+Children& children() {
+    static Children all;
+    return all;
+}
+
+/// This process's environment with the report's process id in it, for a child.
+std::vector<std::string> childEnvironment() {
+    std::vector<std::string> env;
+    const std::string prefix = std::string(kParentEnv) + "=";
+    for (char** e = environ; *e; ++e)
+        if (!std::string_view(*e).starts_with(prefix)) env.emplace_back(*e);
+    env.push_back(prefix + std::to_string(::getpid()));
+    return env;
+}
+
 /// The last line a child wrote.
 std::string lastLine(std::string text) {
     while (!text.empty() && text.back() == '\n') text.pop_back();
@@ -108,8 +138,20 @@ ChildOutcome ChildProcess::run(const std::vector<std::string>& args) {
     // dup2 clears close-on-exec on the copy, so the child keeps exactly these two.
     posix_spawn_file_actions_adddup2(&actions, out.write, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, err.write, STDERR_FILENO);
+    std::vector<std::string> env = childEnvironment();
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
     pid_t pid = -1;
-    const int spawned = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    int spawned = ECANCELED;
+    {
+        // Spawned and noted in one step, so that a stop either finds the child or keeps it from starting.
+        const std::scoped_lock hold(children().lock);
+        if (!children().stopped) {
+            spawned = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+            if (spawned == 0) children().running.insert(pid);
+        }
+    }
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         outcome.err = "cannot start " + program + ": " + std::strerror(spawned);
@@ -122,8 +164,33 @@ ChildOutcome ChildProcess::run(const std::vector<std::string>& args) {
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
+    {
+        const std::scoped_lock hold(children().lock);
+        children().running.erase(pid);
+    }
     outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return outcome;
+}
+
+void ChildProcess::stopAll() {
+    const std::scoped_lock hold(children().lock);
+    children().stopped = true;
+    // Not yet waited for, so each id is still that child's.
+    for (const pid_t pid : children().running) ::kill(pid, SIGKILL);
+    // Until each is gone, without reaping it from under its worker: then none writes another byte.
+    for (const pid_t pid : children().running) {
+        siginfo_t info{};
+        while (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+        }
+    }
+}
+
+void ChildProcess::followParent() {
+    const char* parent = std::getenv(kParentEnv);
+    if (!parent) return;
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // The report may have ended before the line above: then this child was handed to another parent.
+    if (std::to_string(::getppid()) != parent) std::_Exit(1);
 }
 
 } // namespace balance

@@ -25,6 +25,14 @@ public:
     static std::string outputOf(const std::vector<std::string>& args, const std::string& what);
     /// The program's own executable.
     static std::string selfPath();
+
+    /// Kills every child running now, waits until they are gone, and starts no more: for a report that is
+    /// being stopped.
+    static void stopAll();
+    /// In a child: has the kernel kill this process as soon as the report that started it ends, however it
+    /// ends (even by SIGKILL). Ends the process at once when that report is already gone. Does nothing in a
+    /// process that no report started.
+    static void followParent();
 };
 
 } // namespace balance

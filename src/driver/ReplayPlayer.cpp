@@ -25,6 +25,13 @@ void quiet(engine::Engine& engine) {
     if (auto* pause = engine.findObjectOfType<game::PauseControl>(true)) pause->setEnabled(false);
 }
 
+/// A restart's scene presses the buttons itself in its first frame, from the pause control's start, so that
+/// runs once before the replay quiets it.
+void startAgainAsRecorded(engine::Engine& engine) {
+    engine.input().setUiStep({});
+    game::PauseControl::restartMode = 0;
+}
+
 } // namespace
 
 void ReplayInput::poll(engine::InputState& next) {
@@ -52,9 +59,10 @@ void ReplayInput::poll(engine::InputState& next) {
 
 ReplayResult playReplay(engine::Engine& engine, const game::Replay& replay, const ReplayPlan& plan) {
     const bool menu = replay.start == game::ReplayStart::Menu;
+    const bool restart = replay.start == game::ReplayStart::Restart;
     scenes::LaunchOptions launch;
-    launch.directStart = !menu;
-    if (!menu) {
+    launch.directStart = !menu && !restart;
+    if (launch.directStart) {
         launch.hero = replay.hero;
         launch.powerups = replay.powerups;
     }
@@ -65,7 +73,11 @@ ReplayResult playReplay(engine::Engine& engine, const game::Replay& replay, cons
 
     replay.scene.restore(engine);
     engine.loadSceneNow(scenes::kGameScene);
-    quiet(engine);
+    if (restart) {
+        startAgainAsRecorded(engine);
+    } else {
+        quiet(engine);
+    }
     if (menu) {
         for (int i = 0; i < kMenuFrames; ++i) engine.frame(engine::Time::kFixedDeltaTime);
         // The recorded play button's press, where the user interface would have taken it.
@@ -89,6 +101,11 @@ ReplayResult playReplay(engine::Engine& engine, const game::Replay& replay, cons
             if (plan.pace) plan.pace(run.input.dt);
             engine.frame(run.input.dt);
             ++played;
+            if (restart && played == 1) {
+                // Left set if the scene had no pause control to take it.
+                game::PauseControl::restartMode = -1;
+                quiet(engine);
+            }
             if (std::optional<game::JumpSummary> s = watch.afterFrame(engine)) {
                 result.summary = *s;
                 result.ended = played == total;

@@ -289,12 +289,20 @@ void StorageDesktop::pruneAside(const std::string& path) {
 }
 
 void StorageDesktop::sweepTemporaries() {
+    // The game's files live in the data folder and the folders right in it (the replays).
+    std::vector<fs::path> folders{dataPath()};
     std::error_code ec;
     for (const fs::directory_entry& entry : fs::directory_iterator(dataPath(), ec)) {
         std::error_code kind;
-        if (entry.is_regular_file(kind) && !entry.is_symlink(kind) &&
-            isTemporaryName(entry.path().filename().string()))
-            fs::remove(entry.path(), kind);
+        if (entry.is_directory(kind) && !entry.is_symlink(kind)) folders.push_back(entry.path());
+    }
+    for (const fs::path& folder : folders) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+            std::error_code kind;
+            if (entry.is_regular_file(kind) && !entry.is_symlink(kind) &&
+                isTemporaryName(entry.path().filename().string()))
+                fs::remove(entry.path(), kind);
+        }
     }
 }
 

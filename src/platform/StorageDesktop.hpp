@@ -46,7 +46,8 @@ public:
     /// Whether a write or a move aside has failed since this was made: data the game meant to keep is lost.
     bool writesFailed() const { return writesFailed_; }
 
-    /// Removes the temporary files that interrupted writes left in the data folder ("<name>.tmp-XXXXXX").
+    /// Removes the temporary files that interrupted writes left in the data folder and the folders right in
+    /// it, such as the replays ("<name>.tmp-XXXXXX"); links are not followed.
     /// Only for the process that holds the folder's lock: another one's temporary file may be in use.
     void sweepTemporaries();
 

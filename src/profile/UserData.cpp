@@ -1,5 +1,6 @@
 #include "profile/UserData.hpp"
 
+#include "game/tables/HeroTraits.hpp"
 #include "game/tables/PowerupLevels.hpp"
 #include "platform/Services.hpp"
 #include "platform/Storage.hpp"
@@ -142,6 +143,9 @@ void UserData::mendLoaded() {
     for (float UserData::*record : kMeasureRecords)
         if (!std::isfinite(this->*record) || this->*record < 0.0f) this->*record = 0.0f;
     for (int slot = 0; slot < kPowerupCount; ++slot) setBought(slot, clampPowerupLevel(slot, bought(slot)));
+    // Every screen and spawner picks one of the four heroes by this; another value leaves the camera and
+    // spawners with no hero to follow, so it reads as the giraffe everyone owns.
+    if (chero < 0 || chero >= kHeroCount) chero = 0;
 }
 
 GameData UserData::toGameData() const {

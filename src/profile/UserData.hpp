@@ -78,8 +78,8 @@ public:
 
     /// Replaces the fields with the save file's record, if one can be read; else changes nothing. Values that
     /// no run writes are mended on the way in, so that play can go on: a record that is not a number,
-    /// infinite or negative reads as 0 (nothing could ever beat it), and a powerup count as the nearest level
-    /// the run acts on.
+    /// infinite or negative reads as 0 (nothing could ever beat it), a powerup count as the nearest level
+    /// the run acts on, and a selected hero outside 0 to 3 as the giraffe.
     void Load();
     /// Why the last `Load` read nothing from a file that is there; empty when it read one or found none.
     const std::string& loadFailure() const { return loadFailure_; }

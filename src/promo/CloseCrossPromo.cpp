@@ -16,8 +16,9 @@ void CloseCrossPromo::close() {
     engine::GameObject* panel = promo ? promo->crossPromo.get() : nullptr;
     if (panel) setButtonsInteractable(*panel, false);
     FonasFade::fadeout = true;
+    // The banner on show: the other layout's lies hidden under an inactive root.
     if (panel)
-        if (auto* fade = panel->getComponentInChildren<ImageFadeOut>(true)) fade->setEnabled(true);
+        if (auto* fade = panel->getComponentInChildren<ImageFadeOut>()) fade->setEnabled(true);
     if (engine::GameObject* bot = promo ? promo->promoBot.get() : nullptr)
         if (auto* animator = bot->getComponentInChildren<engine::Animator>(true))
             animator->setTrigger("flyout");

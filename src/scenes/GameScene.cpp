@@ -159,6 +159,7 @@ void buildGameScene(engine::Engine& e, const LaunchOptions& launch) {
         stage.rigs[kind] = hero.rig;
         stage.bodies[kind] = hero.body;
         heroes[static_cast<std::size_t>(kind)] = hero.main;
+        buildTrail(world, *hero.main);
         hero.rig->setActive(false);
     }
     stage.scoreManager = buildScoreManager(world, hud, heroes);

@@ -1,6 +1,7 @@
 #include "shop/ShopSetup.hpp"
 
 #include "ads/AdsInit.hpp"
+#include "ads/Waterfall.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
@@ -59,7 +60,8 @@ void ShopSetup::updateShop() {
     updatePowerups();
     const UserData* profile = UserData::Instance.get();
     setText(bank, std::to_string(profile ? profile->cash : 0));
-    if (AdsInit::rewardLoaded) setSprite(adsBtn, ad);
+    // An ad-free player gets no video, so no offer of one.
+    if (AdsInit::rewardLoaded && !Waterfall::adFree()) setSprite(adsBtn, ad);
 }
 
 void ShopSetup::updateAnimals() {

@@ -61,7 +61,8 @@ public:
     int currentAnimal = 0;
     int currentPowerup = 0;
 
-    /// Redraws both carousels and the balance; shows the free-coins offer while a video is loaded.
+    /// Redraws both carousels and the balance; shows the free-coins offer while a video is loaded, unless
+    /// the player is ad-free.
     void updateShop();
     void updateAnimals();
     void updatePowerups();

@@ -58,6 +58,13 @@ void Settings::save() const {
     save(platform::services().prefs);
 }
 
+void Settings::keepWindow(bool wasFullscreen, int width, int height, bool oneOffSize) {
+    fullscreen = wasFullscreen;
+    if (fullscreen || oneOffSize) return;
+    windowWidth = width;
+    windowHeight = height;
+}
+
 void Settings::applyVolumes() const {
     engine::Mixer& mixer = engine::Mixer::active();
     mixer.setBusVolume(engine::Bus::Effects, gain(sfxVolume));

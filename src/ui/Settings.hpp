@@ -15,7 +15,8 @@ struct Settings {
     static constexpr int kDefaultMusicVolume = 70;
     static constexpr int kMinWindowWidth = 320;
     static constexpr int kMinWindowHeight = 240;
-    static constexpr int kMaxWindowSide = 16384;
+    /// Also the largest `--size`: a larger surface costs gigabytes.
+    static constexpr int kMaxWindowSide = 8192;
 
     static constexpr char kSfxVolumeKey[] = "settings.sfxVolume";
     static constexpr char kMusicVolumeKey[] = "settings.musicVolume";
@@ -41,6 +42,10 @@ struct Settings {
     void save(platform::Prefs* prefs) const;
     /// Saves into the process's preferences store.
     void save() const;
+
+    /// What is kept of the window the game closes: whether it was fullscreen, and the size of a window that
+    /// was not, unless that size was asked for this launch only (`--size`).
+    void keepWindow(bool wasFullscreen, int width, int height, bool oneOffSize);
 
     /// Sets the mixer's sound-effects and music volumes.
     void applyVolumes() const;

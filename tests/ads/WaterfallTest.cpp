@@ -2,6 +2,7 @@
 #include "ads/ShopDisplay.hpp"
 #include "profile/UserData.hpp"
 
+#include <climits>
 #include <string>
 
 namespace {
@@ -101,6 +102,15 @@ TEST_F(WaterfallTest, AClosedVideoAsksForTheNextThenPaysFiftySavesOnceAndRedraws
     EXPECT_EQ(storage.writes, writes + 1) << "one save";
     EXPECT_EQ(shop->redraws, std::vector<int>{1}) << "redrawn once, after the next video was asked for";
     EXPECT_EQ(network.calls, (std::vector<std::string>{"requestRewardedVideo " + AdsInit::rewardUnitId}));
+}
+
+TEST_F(WaterfallTest, TheRewardStopsAtTheLargestBalance) {
+    reachGame();
+    for (const int before : {INT_MAX - 10, INT_MAX}) {
+        game::UserData::Instance->cash = before;
+        raise([](AdListener& l) { l.onRewardedVideoClosed(""); });
+        EXPECT_EQ(game::UserData::Instance->cash, INT_MAX) << before;
+    }
 }
 
 TEST_F(WaterfallTest, TheShopIsFoundAgainAfterTheSceneReloads) {

@@ -97,6 +97,26 @@ TEST(ReplayCommandPause, AJumpPausedFor600FramesReplaysToItsLine) {
     EXPECT_EQ(replay.out, line + "\n");
 }
 
+TEST(ReplayCommandRestart, AJumpRestartedFromThePausePanelReplaysToItsLineAsTheLastAndTheBest) {
+    testsupport::TempFolder dir;
+    const fs::path data = dir.path() / "data";
+    const fs::path script = dir.path() / "restart.txt";
+    std::ofstream(script)
+        << "wait Single\ntap Single\nwait Play\ntap Play\nwait ChallengePanel\nbot on\n"
+           "sleep 7\nkey p\ntap Restart\nwait ChallengePanel\nsleep 1\nwait EndWindow 120\n";
+    const testsupport::Outcome flown = rampflight("--headless --frames 30000 --seed 3 --script '" +
+                                                  script.string() + "'" + dataDirArg(data));
+    ASSERT_EQ(flown.exitCode, 0) << flown.err;
+    const std::vector<std::string> jumps = lines(flown.out);
+    ASSERT_EQ(jumps.size(), 1u) << "only the restarted jump ended: " << flown.out;
+    for (const char* kept : {"last-000001.rfr", "best-giraffe.rfr"}) {
+        const testsupport::Outcome replay =
+            rampflight("--headless --replay '" + (data / "replays" / kept).string() + "'");
+        EXPECT_EQ(replay.exitCode, 0) << kept << ": " << replay.err;
+        EXPECT_EQ(replay.out, jumps[0] + "\n") << kept;
+    }
+}
+
 TEST(ReplayCommandRefuses, DamagedMissingAndSpecialFilesWithOneLineAndCodeTwo) {
     testsupport::TempFolder dir;
     const fs::path data = dir.path() / "data";

@@ -97,6 +97,9 @@ TEST(BalanceCommand, BadValuesAreRefusedBeforeAnythingIsWritten) {
         {"--balance -2" + out, "--balance"},
         {"--balance 2.5" + out, "--balance"},
         {"--balance many" + out, "--balance"},
+        // More jumps than a report can hold: these once wrapped round to none, or to more than memory.
+        {"--balance 4611686018427387904" + out, "--balance"},
+        {"--balance 9223372036854775807" + out, "--balance"},
         {"--balance" + out, "--balance"},
         {"--balance 2 --out ''", "--out"},
         {"--out '" + dir.path().string() + "/report'", "--out"},

@@ -210,7 +210,7 @@ TEST(StorageDesktop, ALinkInAFilesPlaceIsNeitherReplacedNorWrittenThrough) {
 
 TEST(StorageDesktop, SweepTakesOnlyTemporariesOfInterruptedWrites) {
     testsupport::TempFolder dir;
-    StorageDesktop storage(dir.path());
+    StorageDesktop storage(dir.path() / "data");
     const fs::path base = storage.dataPath();
     struct Case {
         const char* name;
@@ -226,10 +226,20 @@ TEST(StorageDesktop, SweepTakesOnlyTemporariesOfInterruptedWrites) {
         {".tmp-Ab12Cd", false},
         {"notes.txt", false},
     };
-    for (const Case& c : files) std::ofstream(base / c.name) << "x";
+    // The same in a folder of the game's own (the replays), but not through a link to somewhere else.
+    const fs::path elsewhere = dir.path() / "elsewhere";
+    fs::create_directory(elsewhere);
+    fs::create_directory(base / "replays");
+    fs::create_directory_symlink(elsewhere, base / "linked");
+    for (const fs::path& folder : {fs::path(base), base / "replays", elsewhere})
+        for (const Case& c : files) std::ofstream(folder / c.name) << "x";
     fs::create_directory(base / "folder.tmp-Ab12Cd");
     storage.sweepTemporaries();
-    for (const Case& c : files) EXPECT_EQ(fs::exists(base / c.name), !c.swept) << c.name;
+    for (const Case& c : files) {
+        EXPECT_EQ(fs::exists(base / c.name), !c.swept) << c.name;
+        EXPECT_EQ(fs::exists(base / "replays" / c.name), !c.swept) << "replays/" << c.name;
+        EXPECT_TRUE(fs::exists(elsewhere / c.name)) << "behind a link: " << c.name;
+    }
     EXPECT_TRUE(fs::exists(base / "folder.tmp-Ab12Cd")) << "only files are ours";
 }
 

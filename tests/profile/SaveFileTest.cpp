@@ -315,7 +315,7 @@ TEST_F(SaveFileTest, OtherLibraryNamesAndPrimitiveKindsThatFitLoad) {
     Stream s = validStream();
     s.library =
         "SomeOtherLibrary, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null" + std::string(100, 'x');
-    s.members[0] = {"iohewfb", 0, 2, le(200, 1)};          // Byte
+    s.members[1] = {s.members[1].name, 0, 2, le(200, 1)};  // Byte
     s.members[13] = {"mxznbvc", 0, 1, le(1, 1)};           // Boolean
     s.members[15] = {"poipwiw", 0, 10, le(0xFD, 1)};       // SByte -3
     s.members[17] = {"oheoihw", 0, 9, le(123456789, 8)};   // Int64
@@ -330,7 +330,7 @@ TEST_F(SaveFileTest, OtherLibraryNamesAndPrimitiveKindsThatFitLoad) {
     storage.files = {{kPath, bytes}};
     UserData p;
     p.Load();
-    EXPECT_EQ(p.chero, 200);
+    EXPECT_EQ(p.ch1, 200);
     EXPECT_EQ(p.mute, 1);
     EXPECT_EQ(p.tfflips, -3);
     EXPECT_EQ(p.sumd, 123456789);
@@ -340,7 +340,7 @@ TEST_F(SaveFileTest, OtherLibraryNamesAndPrimitiveKindsThatFitLoad) {
     EXPECT_EQ(p.hero2, 42);
     EXPECT_EQ(p.ralt, 0.5f);
     EXPECT_EQ(p.rair, 9.0f);
-    EXPECT_EQ(p.ch1, 8) << "members stored as Int32 load as before";
+    EXPECT_EQ(p.ch2, -1) << "members stored as Int32 load as before";
 }
 
 TEST(NrbfReader, ReadsTheLengthOfEveryPrimitiveKind) {

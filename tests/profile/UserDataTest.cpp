@@ -182,6 +182,10 @@ TEST_F(UserDataTest, LoadMendsValuesThatNoRunWrites) {
         {"rhits", &UserData::rhits, kMin, 0},
         {"cash is no record", &UserData::cash, -40, -40},
         {"hero0 as stored", &UserData::hero0, 0, 0},
+        {"chero", &UserData::chero, 4, 0},
+        {"chero", &UserData::chero, -1, 0},
+        {"chero", &UserData::chero, kMax, 0},
+        {"chero", &UserData::chero, 3, 3},
     };
     const float inf = std::numeric_limits<float>::infinity();
     const MendCase<float> floats[] = {

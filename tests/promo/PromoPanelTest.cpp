@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RawImage.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "promo/PromoFixture.hpp"
 #include "promo/promoP_appear.hpp"
@@ -114,7 +115,7 @@ TEST_F(PromoPanelTest, PseudoIdsOpenTheirSocialPages) {
         SCOPED_TRACE(c.bundleId);
         relaunch();
         links.opened.clear();
-        prefs.deleteKey(c.bundleId);
+        prefs.deleteKey(game::CrossPromo::shownKey(c.bundleId));
         launch(c.bundleId);
         run(0.6f);
         button(scenes::kPromoOpenButton).press();
@@ -131,7 +132,7 @@ TEST_F(PromoPanelTest, HostileIdsNeverReachAnOpener) {
         relaunch();
         analytics.events.clear();
         links.asked.clear();
-        prefs.deleteKey(id);
+        prefs.deleteKey(game::CrossPromo::shownKey(id));
         feed = feedOf(R"({"bundleId":")" + std::string(id) + R"(","interval":"1","image":")" +
                       server.url("/banner.png") + R"("})");
         engine->registerScene(1, [this](engine::Engine& e) {
@@ -167,6 +168,27 @@ TEST_F(PromoPanelTest, ClosingFadesEverythingAndFliesTheCharacterAway) {
     run(0.5f);
     EXPECT_FALSE(built.panel->activeSelf());
     EXPECT_TRUE(links.opened.empty());
+}
+
+TEST_F(PromoPanelTest, ClosingFadesTheBannerOfTheLayoutOnShow) {
+    for (bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape);
+        relaunch();
+        prefs.deleteKey(game::CrossPromo::shownKey("com.example.first"));
+        launch("com.example.first", landscape);
+        run(0.6f);
+        engine::RawImage* shown =
+            landscape ? CrossPromo::Instance->imgLandscape.get() : CrossPromo::Instance->img.get();
+        engine::RawImage* hidden =
+            landscape ? CrossPromo::Instance->img.get() : CrossPromo::Instance->imgLandscape.get();
+        ASSERT_TRUE(shown && hidden);
+        const float before = shown->color().a;
+        button(scenes::kPromoCloseButton).press();
+        run(0.1f);
+        EXPECT_TRUE(shown->gameObject().getComponent<game::ImageFadeOut>()->enabled());
+        EXPECT_FALSE(hidden->gameObject().getComponent<game::ImageFadeOut>()->enabled());
+        EXPECT_LT(shown->color().a, before) << "the banner on show fades";
+    }
 }
 
 TEST_F(PromoPanelTest, ALaterBuildRemovesItselfAndThePanelSurvivesReloads) {

@@ -20,10 +20,12 @@
 #include "scenes/GameScene.hpp"
 #include "services/AnalyticsLogs.hpp"
 #include "services/GameServiceIds.hpp"
+#include "support/DirectJump.hpp"
 #include "support/ScopedServices.hpp"
 #include "ui/CloudsOffsetChange.hpp"
 #include "ui/FonasFollow.hpp"
 #include "ui/OffsetChange.hpp"
+#include "ui/ScaleX.hpp"
 #include "ui/VerticalParallax.hpp"
 #include "ui/fireAnimation.hpp"
 #include "ui/scaleFire.hpp"
@@ -33,6 +35,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -215,6 +218,31 @@ TEST_F(GameSceneWiring, EveryBodyPartCollectsAndTheFlameStepsThroughItsSheet) {
         ASSERT_NE(look->material, nullptr);
         EXPECT_EQ(look->material->textureScale, (engine::Vec2{1.0f, 0.25f}))
             << "one of four frames at a time";
+    }
+}
+
+TEST_F(GameSceneWiring, EachHeroHasATrailThatStretchesToItOnlyAsItFlies) {
+    build({true, 2, {}});
+    std::vector<game::ScaleX*> trails;
+    for (game::ScaleX* t : stage->gameObject().getComponentsInChildren<game::ScaleX>(true))
+        trails.push_back(t);
+    ASSERT_EQ(trails.size(), static_cast<std::size_t>(game::kHeroCount));
+    // The pug flies: far along, its trail reaches it; the others' heroes stand still, their trails unseen.
+    testsupport::setHeroDown(*stage, 2, 80.0f);
+    engine.frame(driver::kHeadlessFrameTime);
+    for (int kind = 0; kind < game::kHeroCount; ++kind) {
+        game::ScaleX* trail = nullptr;
+        for (game::ScaleX* t : trails)
+            if (t->giraffe.get() == &stage->rigs[kind]->child(0)) trail = t;
+        ASSERT_NE(trail, nullptr) << "no trail for hero " << kind;
+        const float heroX = stage->rigs[kind]->child(0).transform().position().x;
+        const float reach = trail->transform().localScale().x;
+        if (kind == 2) {
+            EXPECT_FLOAT_EQ(reach, heroX + 7.0f);
+        } else {
+            EXPECT_EQ(reach, 0.0f) << kind;
+        }
+        EXPECT_NE(trail->getComponent<engine::SpriteRenderer>(), nullptr);
     }
 }
 

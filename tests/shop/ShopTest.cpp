@@ -1,5 +1,6 @@
 // The shop on the hero selection screen of the real game scene: what each carousel draws, what a press buys
 // or refuses, and what the profile and the save file hold afterwards.
+#include "ads/AdsInit.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/ui/Button.hpp"
@@ -8,6 +9,9 @@
 #include "engine/ui/Text.hpp"
 #include "game/run/CameraFollow.hpp"
 #include "game/tables/ShopPrices.hpp"
+#include "platform/Prefs.hpp"
+#include "platform/Services.hpp"
+#include "platform/StorageFake.hpp"
 #include "profile/SaveFile.hpp"
 #include "shop/ShopSetup.hpp"
 #include "support/GameMenu.hpp"
@@ -207,10 +211,17 @@ TEST_F(Shop, PowerupsAreBoughtOneAtATimeUpToTheirLimit) {
 }
 
 TEST_F(Shop, LimitsAreTheLevelsARunActsOn) {
+    // With coins to spare, pressing buy again and again stops at the highest level the run knows.
+    openShop(1000000);
+    EXPECT_EQ(shop().limits, game::kPowerupMaxLevel);
     for (int slot = 0; slot < game::kPowerupCount; ++slot) {
         const auto i = static_cast<std::size_t>(slot);
-        EXPECT_EQ(game::kPowerupLimits[i], game::kPowerupMaxLevel[i]) << slot;
         EXPECT_GT(game::kPowerupCosts[i], 0) << slot;
+        profile().setBought(slot, 0);
+        shop().currentPowerup = slot;
+        shop().updateShop();
+        for (int press = 0; press < 5; ++press) object("BuyAsset")->getComponent<engine::Button>()->press();
+        EXPECT_EQ(profile().bought(slot), game::kPowerupMaxLevel[i]) << slot;
     }
 }
 
@@ -291,6 +302,38 @@ TEST_F(Shop, TheFreeCoinsButtonStaysOffUntilTheShopOpensAgain) {
     picture.sprite = shop().ad;
     button.press();
     EXPECT_TRUE(button.interactable) << "ads are off for this player: the offer does nothing";
+}
+
+TEST_F(Shop, AnAdFreePlayerIsNotOfferedFreeCoins) {
+    // Either marker switches the video off, so a loaded video is no offer.
+    enum class Marker { None, Profile, Preferences };
+    struct Case {
+        Marker marker;
+        const char* face;
+    };
+    const Case cases[] = {
+        {Marker::None, "bar_coins_freecoins"},
+        {Marker::Profile, "bar_coins_noad"},
+        {Marker::Preferences, "bar_coins_noad"},
+    };
+    platform::StorageFake prefsStorage;
+    prefsStorage.writeFile(prefsStorage.dataPath() + "/" + platform::Prefs::kFileName, R"({"ads": 1})");
+    platform::Prefs adFreePrefs(prefsStorage);
+    platform::Prefs* const before = platform::services().prefs; // the fixture puts the services back
+    // A video is loaded for this test only, however it ends.
+    struct Loaded {
+        Loaded() { game::AdsInit::rewardLoaded = true; }
+        ~Loaded() { game::AdsInit::rewardLoaded = false; }
+    } loaded;
+    for (const Case& c : cases) {
+        openShop(10);
+        profile().ads = c.marker == Marker::Profile ? 1 : 0;
+        platform::services().prefs = c.marker == Marker::Preferences ? &adFreePrefs : before;
+        engine::GameObject& screen = *object("HeroSelect");
+        screen.setActive(false);
+        screen.setActive(true);
+        EXPECT_EQ(face("FreeCoins"), c.face) << static_cast<int>(c.marker);
+    }
 }
 
 TEST_F(Shop, TwoPlayerModesKeepThePowerupsOutOfReach) {

@@ -38,6 +38,10 @@ TEST(SettingsStore, EachDamagedEntryFallsBackToItsDefaultAndTheRestStillCount) {
         {R"({"settings.sfxVolume": 100, "settings.musicVolume": 55, "settings.fullscreen": [0],
              "settings.windowWidth": 320, "settings.windowHeight": 240, "settings.ghost": -1})",
          Settings{100, 55, false, 320, 240}},
+        {R"({"settings.windowWidth": 8192, "settings.windowHeight": 8192})",
+         Settings{100, 70, false, 8192, 8192}},
+        {R"({"settings.windowWidth": 16384, "settings.windowHeight": 900})", Settings{}},
+        {R"({"settings.windowWidth": 1600, "settings.windowHeight": 8193})", Settings{}},
         {R"({"settings.ghost": false})", Settings{}},
         {R"({"settings.ghost": 1})", Settings{}},
     };
@@ -54,6 +58,28 @@ TEST(SettingsStore, EachDamagedEntryFallsBackToItsDefaultAndTheRestStillCount) {
         EXPECT_EQ(s.ghost, c.expected.ghost) << c.json;
     }
     EXPECT_EQ(Settings::load(nullptr).musicVolume, Settings::kDefaultMusicVolume);
+}
+
+TEST(SettingsStore, AClosedWindowKeepsItsSizeUnlessFullscreenOrSizedForOneLaunch) {
+    struct Case {
+        const char* what;
+        bool fullscreen;
+        bool oneOffSize;
+        Settings expected; // from a store that remembered 1600x900 in a window
+    };
+    const Case cases[] = {
+        {"a window", false, false, Settings{100, 70, false, 800, 600}},
+        {"fullscreen", true, false, Settings{100, 70, true, 1600, 900}},
+        {"--size", false, true, Settings{100, 70, false, 1600, 900}},
+        {"--size, then fullscreen", true, true, Settings{100, 70, true, 1600, 900}},
+    };
+    for (const Case& c : cases) {
+        Settings s{100, 70, false, 1600, 900};
+        s.keepWindow(c.fullscreen, 800, 600, c.oneOffSize);
+        EXPECT_EQ(s.fullscreen, c.expected.fullscreen) << c.what;
+        EXPECT_EQ(s.windowWidth, c.expected.windowWidth) << c.what;
+        EXPECT_EQ(s.windowHeight, c.expected.windowHeight) << c.what;
+    }
 }
 
 /// The game's menu with a preferences store of its own beside the profile's storage.

@@ -1,6 +1,7 @@
 #include "game/flow/Go.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "game/flow/PauseControl.hpp"
 #include "game/flow/RunStage.hpp"
 #include "game/flow/RunStart.hpp"
 #include "game/run/ScoreManager.hpp"
@@ -13,7 +14,9 @@ namespace game {
 
 void Go::go() {
     const int mode = ScoreManager::multi;
-    recordRunStart(mode, ReplayStart::Menu);
+    // A restart presses Play as its scene starts, not at a frame's start as a player does: its replay must
+    // start the same way to fly the same jump.
+    recordRunStart(mode, PauseControl::startingAgain() ? ReplayStart::Restart : ReplayStart::Menu);
     Sounds::PlayClick();
     closeOwnScreen(*this);
     RunStage* stage = scene ? scene->getComponent<RunStage>() : nullptr;

@@ -1,7 +1,7 @@
 #include "game/flow/ModeButton.hpp"
 
 #include "engine/ui/ScreenStack.hpp"
-#include "game/run/ScoreManager.hpp"
+#include "game/flow/RunStart.hpp"
 #include "ui/ButtonPress.hpp"
 #include "ui/DisableDeselectUI.hpp"
 #include "ui/Sounds.hpp"
@@ -10,8 +10,8 @@ namespace game {
 
 void ModeButton::chooseMode(int mode) {
     Sounds::PlayClick();
-    ScoreManager::restart();
-    ScoreManager::multi = mode;
+    // Also forgets whose powerups the last run held, so a restart of this mode gives none back.
+    selectMode(mode);
     closeOwnScreen(*this);
     if (engine::GameObject* screen = shop.get()) engine::ScreenStack::of(engine()).switchTo(*screen);
     DisableDeselectUI::selectAndRemember(nextDefaultButton.get());

@@ -13,9 +13,9 @@ public:
     engine::Ref<engine::GameObject> nextDefaultButton;
 
 protected:
-    /// Click, a fresh run record set to `mode` (0 single player, 1 trial, 2 marathon), the button's panel
-    /// closed, `shop` opened and `nextDefaultButton` selected and remembered. The powerup copies of the last
-    /// single-player run stay in the record.
+    /// Click, `selectMode(mode)` (0 single player, 1 trial, 2 marathon), the button's panel closed, `shop`
+    /// opened and `nextDefaultButton` selected and remembered. The powerup copies of the last single-player
+    /// run stay in the record, but are no longer the profile's to give back.
     void chooseMode(int mode);
 };
 

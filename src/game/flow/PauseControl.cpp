@@ -40,8 +40,10 @@ void PauseControl::startAgain(int mode) {
     // A direct start has no menu: its reload alone starts the jump again.
     constexpr std::array<const char*, 3> kModeButtons{names::kSingle, names::kTrial, names::kMarathon};
     if (mode >= static_cast<int>(kModeButtons.size())) return;
+    startingAgain_ = true;
     pressShown(engine(), kModeButtons[static_cast<std::size_t>(mode)]);
     pressShown(engine(), names::kPlay);
+    startingAgain_ = false;
 }
 
 bool PauseControl::paused() const {

@@ -43,6 +43,8 @@ public:
     /// The mode (`ScoreManager::multi`) that the next scene starts again at once, or -1: set by `restart`,
     /// taken by the next scene's `PauseControl` when it starts.
     inline static int restartMode = -1;
+    /// Whether the buttons being pressed now are a restart's, not a player's.
+    static bool startingAgain() { return startingAgain_; }
 
 protected:
     void awake() override;
@@ -61,6 +63,7 @@ private:
     /// Held when the pause began and not let go since: given back to gameplay on resuming, so a thrust
     /// held through the pause goes on as it would have.
     engine::InputState carried_;
+    inline static bool startingAgain_ = false;
     bool holding_ = false;
 };
 

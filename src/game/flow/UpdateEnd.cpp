@@ -45,8 +45,7 @@ void UpdateEnd::showResults() {
     setText(altitude, hundredths(SM::altitude, "m"));
     setText(distance, std::to_string(SM::distance) + "m");
     setText(coins, std::to_string(SM::coins));
-    const UserData* profile = UserData::Instance.get();
-    if (record) record->setActive(profile && SM::distance > 0 && SM::distance >= profile->rlongest);
+    if (record) record->setActive(SM::newBest);
 }
 
 void UpdateEnd::evaluate() {

@@ -39,7 +39,8 @@ public:
     engine::Sprite completed;
     engine::Sprite notc;
     engine::Ref<challenges> ch;
-    /// Shown when the jump is the profile's longest (a new best or equal to it); optional.
+    /// Shown when the jump flew further than the profile's longest before it (not when it only equals it);
+    /// optional.
     engine::Ref<engine::GameObject> record;
 
     /// Kind 3's title in this window.

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/run/ScoreManager.hpp"
 #include "game/tables/ChallengeTables.hpp"
+#include "profile/SaturatingAdd.hpp"
 #include "profile/UserData.hpp"
 
 #include <algorithm>
@@ -159,7 +160,7 @@ void challenges::complete(UserData& profile, int slot, engine::Random& random, i
     if (!isKind(kind)) return;
     const int current = levelOf(profile, kind);
     const std::vector<int>& paid = rewards(kind);
-    profile.cash += paid.at(current);
+    addSaturated(profile.cash, paid.at(current));
     *level(profile, kind) = std::min(current + 1, static_cast<int>(paid.size()) - 1);
     // The slot still holds the completed kind while drawing, so the new one differs from all three.
     int next = random.range(0, kinds);

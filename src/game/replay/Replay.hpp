@@ -49,8 +49,9 @@ struct ClockMoment {
     void restore(engine::Engine& engine) const;
 };
 
-/// How the recorded jump began: straight from the scene's build, or from the play button in the menus.
-enum class ReplayStart : std::uint8_t { Direct = 0, Menu = 1 };
+/// How the recorded jump began: straight from the scene's build, from the play button in the menus, or from
+/// the pause panel's Restart, whose rebuilt scene presses the mode and play buttons itself as it starts.
+enum class ReplayStart : std::uint8_t { Direct = 0, Menu = 1, Restart = 2 };
 
 /// Everything that decides a single-player jump, from its start to the frame it ended.
 struct Replay {
@@ -60,7 +61,7 @@ struct Replay {
     Powerups powerups{};
     ReplayStart start = ReplayStart::Direct;
     ClockMoment scene; ///< as the scene began to build
-    ClockMoment run;   ///< as the play button started the jump (menu start only)
+    ClockMoment run;   ///< as the play button started the jump (menu start only; a restart reaches it)
     /// The save file as the jump began: every value the flight reads.
     std::string profile;
     std::vector<FrameRun> frames;

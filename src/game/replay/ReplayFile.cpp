@@ -5,6 +5,7 @@
 #include "platform/JsonReader.hpp"
 #include "platform/Quoted.hpp"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -23,6 +24,8 @@ constexpr std::uint32_t kMaxProfile = 16u << 10;
 constexpr std::uint32_t kMaxPoses = 100000;
 // Ten hours of frames: more than any jump lasts.
 constexpr long kMaxFrames = 10L * 3600 * 240;
+/// The header's names of the starts, in the order of `ReplayStart`.
+constexpr std::array<std::string_view, 3> kStartNames = {"direct", "menu", "restart"};
 
 enum Flag : std::uint8_t {
     kPaused = 1,
@@ -172,7 +175,7 @@ std::string ReplayFile::encode(const Replay& r) {
     header["seed"] = r.seed;
     header["hero"] = r.hero;
     header["powerups"] = r.powerups;
-    header["start"] = r.start == ReplayStart::Menu ? "menu" : "direct";
+    header["start"] = kStartNames[static_cast<std::size_t>(r.start)];
     header["scene"] = moment(r.scene);
     header["run"] = moment(r.run);
     header["distance"] = r.ghost.distance;
@@ -231,8 +234,9 @@ Replay ReplayFile::decode(std::string_view bytes) {
         r.hero = wholeNumber<int>(h.at("hero"));
         r.powerups = wholeNumbers<int, kPowerupCount>(h.at("powerups"));
         const std::string start = h.at("start").get<std::string>();
-        if (start != "menu" && start != "direct") throw ReplayError("the replay is damaged (no such start)");
-        r.start = start == "menu" ? ReplayStart::Menu : ReplayStart::Direct;
+        const auto named = std::ranges::find(kStartNames, start);
+        if (named == kStartNames.end()) throw ReplayError("the replay is damaged (no such start)");
+        r.start = static_cast<ReplayStart>(named - kStartNames.begin());
         r.scene = momentOf(h.at("scene"));
         r.run = momentOf(h.at("run"));
         r.ghost.distance = wholeNumber<int>(h.at("distance"));

@@ -6,7 +6,10 @@
 #include "platform/Storage.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <limits>
+#include <string_view>
 
 namespace game {
 
@@ -15,18 +18,27 @@ namespace {
 constexpr std::string_view kLastPrefix = "last-";
 constexpr std::string_view kSuffix = ".rfr";
 
-/// The number of a "last-NNNNNN.rfr" name, or -1 for any other name.
+/// The number of a "last-NNNNNN.rfr" name (any count of digits whose number fits a long), or -1 for any
+/// other name.
 long lastNumber(const std::string& name) {
     if (name.size() <= kLastPrefix.size() + kSuffix.size() || !name.starts_with(kLastPrefix) ||
         !name.ends_with(kSuffix))
         return -1;
-    const std::string digits =
-        name.substr(kLastPrefix.size(), name.size() - kLastPrefix.size() - kSuffix.size());
-    if (digits.size() > 9 ||
-        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    const std::string_view digits =
+        std::string_view(name).substr(kLastPrefix.size(), name.size() - kLastPrefix.size() - kSuffix.size());
+    long n = -1;
+    const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    if (digits.front() < '0' || digits.front() > '9' || error != std::errc() ||
+        stop != digits.data() + digits.size())
         return -1;
-    return std::stol(digits);
+    return n;
 }
+
+/// A kept jump: its number, and its name as it is on disk (the number may have more digits or zeros).
+struct LastJump {
+    long number;
+    std::string name;
+};
 
 } // namespace
 
@@ -40,21 +52,23 @@ std::string ReplayShelf::bestPath(int hero) {
 
 std::string ReplayShelf::keep(const Replay& replay) {
     const std::string bytes = ReplayFile::encode(replay);
-    std::vector<long> numbers;
+    std::vector<LastJump> kept;
     for (const std::string& name : storage_.listFiles(folder()))
-        if (const long n = lastNumber(name); n >= 0) numbers.push_back(n);
-    std::ranges::sort(numbers);
-    const long next = numbers.empty() ? 1 : numbers.back() + 1;
-    char name[32];
-    std::snprintf(name, sizeof name, "/last-%06ld.rfr", next);
+        if (const long n = lastNumber(name); n >= 0) kept.push_back({n, name});
+    std::ranges::sort(kept, {}, &LastJump::number);
+    // No number follows the largest: such a name is none the shelf wrote, so it is set aside, not counted.
+    while (!kept.empty() && kept.back().number == std::numeric_limits<long>::max()) {
+        storage_.moveAside(folder() + "/" + kept.back().name);
+        kept.pop_back();
+    }
+    char name[40];
+    std::snprintf(name, sizeof name, "/last-%06ld.rfr", kept.empty() ? 1 : kept.back().number + 1);
     const std::string newest = folder() + name;
     storage_.writeFile(newest, bytes);
     // The oldest go once the newest is safely written.
     const std::size_t keptBefore = kKeptLast - 1;
-    for (std::size_t i = 0; i + keptBefore < numbers.size(); ++i) {
-        std::snprintf(name, sizeof name, "/last-%06ld.rfr", numbers[i]);
-        storage_.removeFile(folder() + name);
-    }
+    for (std::size_t i = 0; i + keptBefore < kept.size(); ++i)
+        storage_.removeFile(folder() + "/" + kept[i].name);
 
     const std::string bestFile = bestPath(replay.hero);
     if (storage_.exists(bestFile)) {
@@ -62,6 +76,9 @@ std::string ReplayShelf::keep(const Replay& replay) {
         try {
             old = ReplayFile::decode(storage_.readFile(bestFile));
         } catch (const ReplayError&) {
+            storage_.moveAside(bestFile);
+        } catch (const platform::StorageError&) {
+            // Not a file that can be read (a folder, a FIFO): kept aside like a damaged one.
             storage_.moveAside(bestFile);
         }
         if (old && old->ghost.distance >= replay.ghost.distance) return newest;

@@ -2,13 +2,12 @@
 
 #include "game/run/ScoreManager.hpp"
 #include "game/tables/AchievementThresholds.hpp"
+#include "profile/SaturatingAdd.hpp"
 #include "profile/UserData.hpp"
 #include "services/AnalyticsLogs.hpp"
 #include "services/GameServiceIds.hpp"
 
 #include <algorithm>
-#include <climits>
-#include <cstdint>
 
 namespace game {
 
@@ -49,12 +48,6 @@ bool reached(const AchievementThreshold& a) {
     return a.below ? value < a.threshold : value >= a.threshold;
 }
 
-// Lifetime totals stop at the largest int rather than wrapping round to negative.
-void addTo(int& total, int amount) {
-    const std::int64_t sum = static_cast<std::int64_t>(total) + amount;
-    total = static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX));
-}
-
 void fileTwoPlayerJump() {
     int* const jumps[] = {&SM::jump11, &SM::jump21, &SM::jump12, &SM::jump22, &SM::jump13, &SM::jump23};
     const int turn = SM::multiTurns;
@@ -78,13 +71,14 @@ void addToProfile() {
     UserData* profile = UserData::Instance.get();
     if (!profile) return;
     UserData& p = *profile;
-    addTo(p.sumd, SM::distance);
-    addTo(p.thits, SM::hits);
-    addTo(p.trims, SM::rims);
-    addTo(p.tcoins, SM::coins);
-    addTo(p.cash, SM::coins);
-    addTo(p.tfflips, SM::frontflips);
-    addTo(p.tbflips, SM::backflips);
+    SM::newBest = SM::distance > p.rlongest;
+    addSaturated(p.sumd, SM::distance);
+    addSaturated(p.thits, SM::hits);
+    addSaturated(p.trims, SM::rims);
+    addSaturated(p.tcoins, SM::coins);
+    addSaturated(p.cash, SM::coins);
+    addSaturated(p.tfflips, SM::frontflips);
+    addSaturated(p.tbflips, SM::backflips);
     p.rlongest = std::max(p.rlongest, SM::distance);
     p.rcoins = std::max(p.rcoins, SM::coins);
     p.rfront = std::max(p.rfront, SM::frontflips);

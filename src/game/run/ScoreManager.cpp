@@ -23,6 +23,7 @@ void ScoreManager::restart() {
     win1 = 0;
     win2 = 0;
     multiTurns = 1;
+    newBest = false;
     distance = 0;
     coins = 0;
     frontflips = 0;

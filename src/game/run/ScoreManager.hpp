@@ -68,6 +68,10 @@ public:
     /// Two-player turn 1..6: odd turns are player 1, even turns player 2.
     inline static int multiTurns = 1;
 
+    /// Whether the last single-player jump's bookkeeping found it longer than the profile's longest before
+    /// it; the end window reads it, as by then the record already holds this jump.
+    inline static bool newBest = false;
+
     /// Heights and air times as records and readouts keep them: two decimals, cut rather than rounded, in
     /// single precision.
     static float hundredthsDown(float value);

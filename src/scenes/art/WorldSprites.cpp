@@ -159,6 +159,15 @@ Sprite ghostSign(int metres) {
     });
 }
 
+Sprite trailBand() {
+    return SpriteCanvas::cached("world.trail", [] {
+        SpriteCanvas c({0.0f, -0.14f}, {1.0f, 0.14f}, kPpu);
+        c.rect({0.5f, 0.0f}, {1.0f, 0.28f}, 0.0f, Color::rgb(255, 236, 190, 90));
+        c.rect({0.5f, 0.0f}, {1.0f, 0.08f}, 0.0f, Color::rgb(255, 244, 214, 190));
+        return c.sprite("world.trail");
+    });
+}
+
 Sprite startPost() {
     return SpriteCanvas::cached("world.start", [] {
         SpriteCanvas c({-0.9f, 0.0f}, {0.9f, 4.2f}, kPpu);

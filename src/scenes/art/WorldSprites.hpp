@@ -26,6 +26,8 @@ engine::Sprite distanceSign(int metres);
 engine::Sprite ghostSign(int metres);
 /// The chequered start post at the start line, pivot at its foot.
 engine::Sprite startPost();
+/// A band one unit long from the object's position to the right, for stretching along x.
+engine::Sprite trailBand();
 /// One plank of the ramp's track (1 x 0.6, pivot at the top centre: the riding surface).
 engine::Sprite rampPlank();
 /// A ramp support post (0.3 x 1, pivot at the top centre).

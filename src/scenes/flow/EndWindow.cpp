@@ -1,15 +1,19 @@
 #include "scenes/flow/EndWindow.hpp"
 
+#include "engine/anim/Animator.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/UiKit.hpp"
 #include "game/ObjectNames.hpp"
 #include "game/flow/UpdateEnd.hpp"
 #include "scenes/art/Palette.hpp"
+#include "scenes/audio/SoundBank.hpp"
 #include "scenes/flow/ChallengeCards.hpp"
 #include "scenes/flow/FlowArt.hpp"
 #include "scenes/flow/TapHint.hpp"
 #include "scenes/menu/MenuArt.hpp"
+#include "ui/animationSpeed.hpp"
 #include "ui/blinktapText.hpp"
 
 namespace scenes {
@@ -34,6 +38,20 @@ engine::Text& readout(engine::GameObject& row, const char* caption, int column) 
     return value;
 }
 
+/// The record pops in with a chime at the top of its swell, each time it is shown; `animationSpeed` plays the
+/// pop at its own pace and rings the chime.
+void addRecordPop(engine::GameObject& best) {
+    constexpr float kSwell = 0.4f; // in the animation's own time
+    auto& pop = best.addComponent<engine::Animator>();
+    pop.addState("pop")
+        .scale({0.3f, 0.3f}, {1.25f, 1.25f}, 0.0f, kSwell, engine::Ease::OutBack)
+        .scale({1.25f, 1.25f}, {1.0f, 1.0f}, kSwell, 0.2f, engine::Ease::OutQuad);
+    best.addComponent<engine::AudioSource>().clip =
+        SoundBank::get().slots[static_cast<std::size_t>(game::slotIndex(game::SoundSlot::Rim))];
+    auto& pace = best.addComponent<game::animationSpeed>();
+    pop.addEvent("pop", kSwell, pace, &game::animationSpeed::PlaySound);
+}
+
 } // namespace
 
 EndWindow buildEndWindow(engine::GameObject& parent) {
@@ -48,6 +66,7 @@ EndWindow buildEndWindow(engine::GameObject& parent) {
     engine::GameObject& best = ui::node(top, "best", {1.0f, 0.5f}, {-40.0f, -10.0f}, {260.0f, 60.0f});
     ui::label(best, "NEW BEST!", 40).setColor(palette::kEnergyFull);
     best.addComponent<game::blinktapText>();
+    addRecordPop(best);
     best.setActive(false);
     end.record = best;
 

@@ -6,6 +6,7 @@
 #include "scenes/art/ArtLayers.hpp"
 #include "scenes/art/WorldSprites.hpp"
 #include "scenes/world/WorldLayout.hpp"
+#include "ui/ScaleX.hpp"
 
 #include <cmath>
 #include <iterator>
@@ -79,6 +80,18 @@ engine::GameObject& buildLaunchSite(engine::GameObject& parent) {
     artPiece(parent, "startLine", {kStartLineX, kGroundY - 0.1f}, 0.0f, {1.0f, 1.0f}, art::startPost(),
              layers::kMarkers);
     return ramp;
+}
+
+engine::GameObject& buildTrail(engine::GameObject& parent, engine::GameObject& hero) {
+    // ScaleX makes it reach from here to the hero: its scale is the hero's x plus this far.
+    constexpr float kTrailStartX = -7.0f;
+    // Deep enough in the dirt that no wave of the ground lifts it into view above the turf; over the dirt
+    // and under the hills.
+    constexpr float kTrailDepth = 1.6f;
+    engine::GameObject& trail = artPiece(parent, "trail", {kTrailStartX, kGroundY - kTrailDepth}, 0.0f,
+                                         {0.0f, 1.0f}, art::trailBand(), layers::kGroundGrass);
+    trail.addComponent<game::ScaleX>().giraffe = hero;
+    return trail;
 }
 
 } // namespace scenes

@@ -5,6 +5,7 @@
 #include "game/flow/setupChallenge.hpp"
 #include "game/tables/ChallengeTables.hpp"
 
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -177,6 +178,15 @@ TEST_F(ChallengesTest, CompletingPaysRaisesTheLevelDrawsAFreeKindAndSaves) {
     EXPECT_EQ(profile().ch2, 1);
     EXPECT_EQ(profile().ch3, 2);
     EXPECT_EQ(profile().unlocked1, 0);
+}
+
+TEST_F(ChallengesTest, ARewardStopsAtTheLargestBalance) {
+    for (const int before : {INT_MAX - 10, INT_MAX}) {
+        profile().cash = before;
+        profile().ch1 = 0;
+        ch().complete(profile(), 1, scene.engine.random());
+        EXPECT_EQ(profile().cash, INT_MAX) << before;
+    }
 }
 
 TEST_F(ChallengesTest, TheLastLevelStaysAndPaysItsRewardAgain) {

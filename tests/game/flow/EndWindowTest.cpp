@@ -1,6 +1,7 @@
 #include "engine/ui/Image.hpp"
 #include "game/flow/ChallengeScene.hpp"
 #include "game/flow/UpdateEnd.hpp"
+#include "game/run/EndOfJump.hpp"
 #include "game/tables/ChallengeTables.hpp"
 
 #include <cmath>
@@ -86,19 +87,21 @@ TEST_F(EndWindowTest, ShowsTheEightReadouts) {
     EXPECT_EQ(window->altitude->text(), "12m");
 }
 
-TEST_F(EndWindowTest, ALongestJumpIsMarkedAsTheBest) {
+TEST_F(EndWindowTest, OnlyAJumpLongerThanTheBestIsMarkedAsANewBest) {
     struct Case {
         int distance;
-        int record;
+        int bestBefore;
         bool marked;
     };
-    const Case cases[] = {{300, 300, true}, {299, 300, false}, {0, 0, false}, {-20, -20, false}};
+    const Case cases[] = {
+        {301, 300, true}, {300, 300, false}, {299, 300, false}, {1, 0, true}, {0, 0, false}};
     for (const Case& c : cases) {
         window->gameObject().setActive(false);
         SM::distance = c.distance;
-        scene.profile().rlongest = c.record;
+        scene.profile().rlongest = c.bestBefore;
+        game::EndOfJump::run(); // the bookkeeping raises the record before the window opens
         open();
-        EXPECT_EQ(window->record->activeSelf(), c.marked) << c.distance << " against " << c.record;
+        EXPECT_EQ(window->record->activeSelf(), c.marked) << c.distance << " against " << c.bestBefore;
     }
 }
 

@@ -105,6 +105,14 @@ struct PauseMenu : GameMenu {
         open();
         play();
     }
+    /// From the menu into a single-player jump, with these powerups bought first.
+    void playOwning(const game::Powerups& bought) {
+        open();
+        for (int slot = 0; slot < game::kPowerupCount; ++slot)
+            profile().setBought(slot, bought[static_cast<std::size_t>(slot)]);
+        profile().Save();
+        play();
+    }
     /// The same from the open menu.
     void play() {
         click("Single");
@@ -171,11 +179,7 @@ game::Powerups inProfile() {
 TEST_F(PauseMenu, RestartGivesTheNewGameTheSamePowerupsAndTheyAreUsedUpOnce) {
     const game::Powerups bought{1, 2, 0, 1, 2, 1};
     const game::Powerups none{};
-    open();
-    for (int slot = 0; slot < game::kPowerupCount; ++slot)
-        profile().setBought(slot, bought[static_cast<std::size_t>(slot)]);
-    profile().Save();
-    play();
+    playOwning(bought);
     ASSERT_EQ(inRun(), bought);
     ASSERT_EQ(inProfile(), none) << "the start used them up";
     const auto savedBought = [this] {
@@ -209,6 +213,29 @@ TEST_F(PauseMenu, RestartGivesTheNewGameTheSamePowerupsAndTheyAreUsedUpOnce) {
     frames(10);
     EXPECT_EQ(inProfile(), none);
     EXPECT_EQ(savedBought(), none);
+}
+
+TEST_F(PauseMenu, RestartOfATwoPlayerGameAfterASingleRunGivesNoPowerupsBack) {
+    const game::Powerups none{};
+    playOwning({1, 0, 2, 0, 1, 0});
+    ASSERT_EQ(inProfile(), none) << "the single run used them up";
+    key(engine::Key::P);
+    click("Menu");
+    frames(2);
+    ASSERT_TRUE(shown("Menu"));
+    click("Trial");
+    click("Play");
+    frames(2);
+    key(engine::Key::P);
+    ASSERT_TRUE(shown(game::names::kPausePanel));
+    click("Restart");
+    frames(2);
+    EXPECT_EQ(game::ScoreManager::multi, 1) << "the trial starts again";
+    EXPECT_EQ(inProfile(), none) << "the trial never held the profile's powerups";
+    std::string error;
+    const auto data = game::SaveFile::decode(storage.files.at("/data/ZOPH.dat"), error);
+    ASSERT_TRUE(data) << error;
+    EXPECT_EQ(data.value().*game::GameData::members()[testsupport::profileFieldIndex("bought0")].asInt, 0);
 }
 
 TEST_F(PauseMenu, RestartOfADirectStartKeepsGivenPowerupsOutOfTheProfile) {

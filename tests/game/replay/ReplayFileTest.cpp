@@ -69,6 +69,13 @@ TEST(ReplayFile, GivesBackExactlyWhatWasWritten) {
     EXPECT_EQ(back.ghost.samples[1].angle, 720.5f);
     EXPECT_EQ(back.ghost.distance, 321);
     EXPECT_EQ(back.summary, r.summary);
+
+    for (const game::ReplayStart start :
+         {game::ReplayStart::Direct, game::ReplayStart::Menu, game::ReplayStart::Restart}) {
+        Replay started = r;
+        started.start = start;
+        EXPECT_EQ(ReplayFile::decode(ReplayFile::encode(started)).start, start) << static_cast<int>(start);
+    }
 }
 
 struct Damage {

@@ -1,10 +1,15 @@
 #include "game/replay/ReplayShelf.hpp"
 
 #include "game/replay/ReplayFile.hpp"
+#include "platform/StorageDesktop.hpp"
 #include "platform/StorageFake.hpp"
+#include "support/TempFolder.hpp"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -37,6 +42,60 @@ TEST(ReplayShelf, KeepsTheLastTenAndDropsTheOldest) {
     storage.files["/data/replays/last-notes.txt"] = "mine";
     EXPECT_EQ(shelf.keep(jump(0, 1)), "/data/replays/last-000014.rfr");
     EXPECT_TRUE(storage.exists("/data/replays/last-notes.txt"));
+}
+
+TEST(ReplayShelf, NumberingGoesOnPastAnyWidthAndANameWithNoNextIsSetAside) {
+    struct Case {
+        std::vector<std::string> there;
+        std::vector<std::string> newest; // after one keep, then another
+        bool setAside;
+    };
+    const Case cases[] = {
+        {{"last-999999999.rfr"}, {"last-1000000000.rfr", "last-1000000001.rfr"}, false},
+        {{"last-000041.rfr", "last-42.rfr"}, {"last-000043.rfr", "last-000044.rfr"}, false},
+        {{"last-9223372036854775807.rfr"}, {"last-000001.rfr", "last-000002.rfr"}, true},
+        {{"last-000007.rfr", "last-99999999999999999999.rfr"}, {"last-000008.rfr", "last-000009.rfr"}, false},
+    };
+    for (const Case& c : cases) {
+        platform::StorageFake storage;
+        game::ReplayShelf shelf(storage);
+        for (const std::string& name : c.there) storage.files["/data/replays/" + name] = "kept";
+        for (const std::string& newest : c.newest)
+            EXPECT_EQ(shelf.keep(jump(0, 1)), "/data/replays/" + newest) << c.there.back();
+        EXPECT_EQ(storage.asideCount, c.setAside ? 1 : 0) << c.there.back();
+        for (const std::string& name : c.there)
+            EXPECT_EQ(storage.exists("/data/replays/" + name), !c.setAside) << name;
+    }
+    // Names of any width drop out oldest first.
+    platform::StorageFake storage;
+    game::ReplayShelf shelf(storage);
+    storage.files["/data/replays/last-5.rfr"] = "kept";
+    for (int i = 0; i < game::ReplayShelf::kKeptLast; ++i) shelf.keep(jump(0, 1));
+    EXPECT_FALSE(storage.exists("/data/replays/last-5.rfr"));
+    EXPECT_TRUE(storage.exists("/data/replays/last-000006.rfr"));
+}
+
+TEST(ReplayShelf, AFolderOrFifoAtTheBestIsSetAsideAndTheBestKept) {
+    for (const bool fifo : {false, true}) {
+        testsupport::TempFolder dir;
+        std::ostringstream notices;
+        platform::StorageDesktop storage(dir.path(), notices);
+        game::ReplayShelf shelf(storage);
+        std::filesystem::create_directories(shelf.folder());
+        const std::string best = shelf.bestPath(2);
+        if (fifo) {
+            ASSERT_EQ(::mkfifo(best.c_str(), 0600), 0);
+        } else {
+            std::filesystem::create_directories(best + "/inside");
+        }
+        shelf.keep(jump(2, 70));
+        ASSERT_TRUE(shelf.best(2)) << fifo;
+        EXPECT_EQ(shelf.best(2)->ghost.distance, 70);
+        int aside = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(shelf.folder()))
+            if (entry.path().filename().string().starts_with("best-pug.rfr.bad-")) ++aside;
+        EXPECT_EQ(aside, 1) << (fifo ? "the FIFO" : "the folder") << " is kept aside: " << notices.str();
+    }
 }
 
 TEST(ReplayShelf, EachHeroKeepsItsFurthestJump) {

@@ -51,6 +51,7 @@ TEST(ScoreManagerRecord, RestartClearsTheRunAndFillsTheTablesButKeepsModeAndPowe
     ScoreManager::longestair = 3.5f;
     ScoreManager::altitude = 40.0f;
     ScoreManager::currentAltitude = 12.0f;
+    ScoreManager::newBest = true;
 
     ScoreManager::restart();
 
@@ -63,6 +64,7 @@ TEST(ScoreManagerRecord, RestartClearsTheRunAndFillsTheTablesButKeepsModeAndPowe
     EXPECT_EQ(ScoreManager::longestair, 0.0f);
     EXPECT_EQ(ScoreManager::altitude, 0.0f);
     EXPECT_EQ(ScoreManager::currentAltitude, 0.0f);
+    EXPECT_FALSE(ScoreManager::newBest);
     EXPECT_FLOAT_EQ(ScoreManager::pipiras0, 1.0f);
     EXPECT_FLOAT_EQ(ScoreManager::pipiras1, 1.2f);
     EXPECT_FLOAT_EQ(ScoreManager::pipiras2, 1.3f);

@@ -1,9 +1,12 @@
+#include "engine/anim/Animator.hpp"
+#include "engine/audio/Mixer.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/flow/ChallengeScene.hpp"
 #include "game/flow/PlaySingle.hpp"
 #include "game/flow/UpdateEnd.hpp"
 #include "game/flow/setupChallenge.hpp"
+#include "game/run/EndOfJump.hpp"
 #include "game/run/counter.hpp"
 #include "game/tables/ChallengeTables.hpp"
 #include "game/twoplayer/PlayMulti.hpp"
@@ -13,6 +16,7 @@
 #include "scenes/flow/EndWindow.hpp"
 #include "scenes/twoplayer/MatchResult.hpp"
 #include "scenes/twoplayer/TurnPanel.hpp"
+#include "ui/animationSpeed.hpp"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +71,8 @@ TEST_F(FlowWindowsTest, TheEndWindowHasEveryReadoutAndASlotStatusPerCard) {
     EXPECT_FALSE(w.completed == w.notc);
 
     SM::distance = t::kJumpX[0];
-    scene.profile().rlongest = SM::distance;
+    scene.profile().rlongest = SM::distance - 1;
+    game::EndOfJump::run(); // a new best, as the bookkeeping finds before the window opens
     end.root->setActive(true);
     EXPECT_EQ(w.distance->text(), std::to_string(t::kJumpX[0]) + "m");
     EXPECT_TRUE(w.ticks[0]->activeInHierarchy());
@@ -75,6 +80,18 @@ TEST_F(FlowWindowsTest, TheEndWindowHasEveryReadoutAndASlotStatusPerCard) {
     EXPECT_FALSE(w.ticks[1]->activeInHierarchy());
     EXPECT_EQ(w.icons[1]->sprite, w.notc);
     EXPECT_TRUE(w.record->activeInHierarchy());
+
+    // The record pops in at its own pace and rings once at the top of its swell.
+    auto* pop = w.record->getComponent<engine::Animator>();
+    ASSERT_NE(pop, nullptr);
+    ASSERT_NE(w.record->getComponent<game::animationSpeed>(), nullptr);
+    const auto mixer = engine::Mixer::createNull();
+    scene.engine.frame(0.02f);
+    EXPECT_EQ(pop->speed, 2.0f);
+    EXPECT_EQ(mixer->activeVoices(), 0) << "not before the top of the swell";
+    for (int i = 0; i < 15; ++i) scene.engine.frame(0.02f);
+    EXPECT_EQ(mixer->activeVoices(), 1) << "one chime";
+    EXPECT_FLOAT_EQ(w.record->transform().localScale().x, 1.0f) << "settled at its size";
 }
 
 TEST_F(FlowWindowsTest, TheTurnPanelsBackgroundIsThePictureTheTextsSwitch) {
