@@ -16,6 +16,7 @@
 #include "scenes/GameScene.hpp"
 #include "scenes/heroes/HeroRig.hpp"
 #include "scenes/world/WorldLayout.hpp"
+#include "support/DirectJump.hpp"
 #include "ui/Sounds.hpp"
 
 #include <gtest/gtest.h>
@@ -273,14 +274,23 @@ TEST_F(GameScene, TheBackWallAndTheGroundAreWhereTheHeroLooksForThem) {
     EXPECT_LT(wall->transform().position().x, stage->hero()->position().x);
     engine::GameObject* ground = engine.find("ground");
     ASSERT_NE(ground, nullptr);
+    auto count = [&](int& chains, int& hills) {
+        chains = 0;
+        hills = 0;
+        for (engine::GameObject* chunk : ground->children()) {
+            EXPECT_EQ(chunk->name(), "ground");
+            if (chunk->getComponent<engine::EdgeCollider2D>()) ++chains;
+            for (engine::GameObject* c : chunk->children()) hills += c->name() == "hill";
+        }
+    };
     int chains = 0;
     int hills = 0;
-    for (engine::GameObject* chunk : ground->children()) {
-        EXPECT_EQ(chunk->name(), "ground");
-        if (chunk->getComponent<engine::EdgeCollider2D>()) ++chains;
-        for (engine::GameObject* c : chunk->children()) hills += c->name() == "hill";
-    }
+    count(chains, hills);
     EXPECT_GE(chains, 2);
+    // The first hill stands past the landing zone: the ground streams it in as the hero comes.
+    testsupport::setHeroDown(*stage, 1, scenes::layout::kGround.firstHillX);
+    engine.frame(driver::kHeadlessFrameTime);
+    count(chains, hills);
     EXPECT_GE(hills, 1);
 }
 

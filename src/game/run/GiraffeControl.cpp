@@ -5,6 +5,7 @@
 #include "engine/core/Input.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Collider2D.hpp"
+#include "engine/physics/HingeJoint2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/ui/Image.hpp"
@@ -107,6 +108,18 @@ template <class F> void GiraffeControl::forEachPart(F&& f) {
 
 void GiraffeControl::unfreezeParts() {
     forEachPart([](engine::Rigidbody2D& rb) { rb.setFreezeRotation(false); });
+}
+
+engine::Vec2 GiraffeControl::rigCentre() {
+    float mass = body->mass();
+    engine::Vec2 moment = body->worldCenter() * mass;
+    // Only the parts hinged on the rig move with it.
+    forEachPart([&](engine::Rigidbody2D& rb) {
+        if (!rb.getComponent<engine::HingeJoint2D>()) return;
+        mass += rb.mass();
+        moment += rb.worldCenter() * rb.mass();
+    });
+    return mass > 0.0f ? moment * (1.0f / mass) : body->worldCenter();
 }
 
 void GiraffeControl::setPartsGravity(float scale) {
@@ -249,13 +262,23 @@ void GiraffeControl::fixedUpdate() {
 
     if (const float* m = byLevel(ScoreManager::bought4, ScoreManager::pipiras0, ScoreManager::pipiras1,
                                  ScoreManager::pipiras2))
-        body->addForce(right * (forceSpeed * *m));
+        thrust(right * (forceSpeed * *m));
 
     setPartsGravity(0.0f);
 
     if (const float* cost = byLevel(ScoreManager::bought1, ScoreManager::sumustinis0,
                                     ScoreManager::sumustinis1, ScoreManager::sumustinis2))
         bar->setValue(bar->value() - *cost);
+}
+
+void GiraffeControl::thrust(engine::Vec2 force) {
+    body->addForce(force);
+    // The thrust acts on the line through the whole rig's centre of mass, wherever the loose parts swing, so
+    // a held press pushes the hero along its nose without turning it (but for the small lift below).
+    const engine::Vec2 right = transform().right();
+    const engine::Vec2 up{-right.y, right.x};
+    const engine::Vec2 arm = rigCentre() - up * thrustBelowCentre - body->worldCenter();
+    body->addAngularImpulse((arm.x * force.y - arm.y * force.x) * engine::Time::fixedDeltaTime());
 }
 
 void GiraffeControl::lateUpdate() {

@@ -32,6 +32,8 @@ public:
     float meterUnit = 0.1f;
     float torqueImpulse = 20.0f;
     int meterEnable = 1;
+    /// How far below the rig's centre of mass, across the nose, the thrust acts.
+    float thrustBelowCentre = 0.0f;
     /// A jump from the ground is armed.
     bool firstTime = false;
     /// A boost acted within the last 0.2 s; hit sounds stay quiet meanwhile.
@@ -77,6 +79,9 @@ private:
     friend struct GiraffeControlProbe;
 
     void countFlips();
+    /// Centre of mass of the main body and the loose parts together, in world space.
+    engine::Vec2 rigCentre();
+    void thrust(engine::Vec2 force);
     void endJump();
     float countdownTime() const;
     float energy() const;
