@@ -87,16 +87,15 @@ TEST(JumpSummaryLine, IsOneJsonObjectWithItsKeysInOrder) {
     EXPECT_EQ(j["end"], "rest");
 }
 
-TEST(HeadlessJump, WithoutAPlayerTheJumpWaitsAndRunsOutOfFrames) {
+TEST(HeadlessJump, WithoutAPlayerTheRampLaunchesAndTheJumpEndsByItself) {
     engine::Engine engine(5);
     JumpPlan plan;
     plan.autoplay = false;
-    plan.maxFrames = 900;
+    plan.maxFrames = 60 * 60;
     game::JumpSummary s = driver::playJump(engine, plan);
-    EXPECT_EQ(s.end, "frame-limit");
-    EXPECT_EQ(s.frames, 900);
-    // The ramp still launched the hero on its own.
-    EXPECT_GT(s.distance, 0);
+    EXPECT_EQ(s.end, "rest") << "the hero lying still with a full bar ended the jump";
+    EXPECT_LT(s.frames, plan.maxFrames);
+    EXPECT_GT(s.distance, 0) << "the ramp launched the hero on its own";
 }
 
 TEST(PlayedJump, AnyKeyAfterTheEndStartsTheNextJump) {

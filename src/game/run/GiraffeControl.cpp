@@ -34,6 +34,8 @@ constexpr float kAltitudeOffset = 5.5f;
 constexpr float kStartLineX = 10.5f;
 constexpr float kBoostQuietTime = 0.2f;
 constexpr float kBackWallPush = 200.0f;
+/// Slower than this, the hero lies still.
+constexpr float kStillSpeed = 0.2f;
 
 void show(const engine::Ref<engine::GameObject>& object, bool on) {
     if (object) object->setActive(on);
@@ -191,9 +193,26 @@ void GiraffeControl::update() {
     }
 
     const float speed = body ? body->speed() : 0.0f;
-    show(holder, speed < 0.2f && energy() > 0.0f && energy() < 10.0f && released());
+    show(holder, speed < kStillSpeed && energy() > 0.0f && energy() < 10.0f && released());
 
-    if (body && speed < 0.05f && !body->isKinematic() && energy() <= 0.0f) endJump();
+    if (body && speed < 0.05f && !body->isKinematic() && energy() <= 0.0f) {
+        endJump();
+        return;
+    }
+    if (restedTooLong(speed, dt)) endJump();
+}
+
+bool GiraffeControl::restedTooLong(float speed, float dt) {
+    // A hero at rest with energy left would wait for ever, and so would the other player of a match.
+    const bool waiting = body && !body->isKinematic() && !onRamp() && countdownTime() <= 0.0f &&
+                         speed < kStillSpeed && energy() > 0.0f && !pressing();
+    resting = waiting ? resting + dt : 0.0f;
+    show(restCountdown, waiting);
+    if (waiting && restCountdownText) {
+        const int left = std::max(1, static_cast<int>(std::ceil(restEnd - resting)));
+        restCountdownText->setText("JUMP ENDS IN " + std::to_string(left));
+    }
+    return waiting && resting >= restEnd;
 }
 
 void GiraffeControl::countFlips() {
@@ -303,6 +322,8 @@ void GiraffeControl::endJump() {
     if (engine::GameObject* cam = engine().findWithTag(tags::kMainCamera)) {
         if (auto* follow = cam->getComponent<CameraFollow>()) follow->setEnabled(false);
     }
+    resting = 0.0f;
+    show(restCountdown, false);
     setEnabled(false);
     EndOfJump::run();
     hitNull = false;

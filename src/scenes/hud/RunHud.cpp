@@ -140,6 +140,12 @@ void buildStatus(engine::GameObject& hud, RunHud& out) {
     holder.setActive(false);
     out.holder = holder;
 
+    // Above the hero: a hero lying still with energy left ends its jump by itself after a few seconds.
+    engine::GameObject& rest = hintPanel(hud, "restEnd", {0.5f, 0.62f}, {460.0f, 64.0f});
+    out.restCountdownText = hudLabel(ui::fill(rest, "text", 6.0f), "", 32);
+    rest.setActive(false);
+    out.restCountdown = rest;
+
     engine::GameObject& prompt = hintPanel(hud, "flyPrompt", {0.5f, 0.2f}, {560.0f, 84.0f});
     engine::GameObject& keys = ui::fill(prompt, "text", 8.0f);
     hudLabel(keys, "HOLD TO FLY", 44);
