@@ -11,7 +11,7 @@ namespace balance {
 class BalanceCommand {
 public:
     /// Runs through menus from a fresh profile.
-    static constexpr int kFreshProfileRuns = 50;
+    static constexpr int kFreshProfileRuns = 100;
 
     /// The exit status: 0 done, 1 when a child failed or a file could not be written (said on stderr).
     static int run(long perHero, const std::filesystem::path& out);
