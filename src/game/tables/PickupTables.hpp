@@ -43,10 +43,10 @@ struct CoinColumns {
 };
 constexpr CoinColumns kCoinColumns{};
 
-/// One slot every `nextX`, filled by the chance. Boosts: 60 percent of the slots every 15 units at 28 up,
-/// across every climb and the low line a free hero flies when it levels itself. Rims: 45 percent of the
-/// slots every 70 units at 18 up (their opening reaches 4 above and below), low enough for that line too and
-/// across both flanks of the croco's arcs; each refills energy, so any denser and a low, hopping line with
+/// One slot every `nextX`, filled by the chance. Boosts: 60 percent of the slots every 15 units at 38 up,
+/// across every climb (lower down, their kick spun a low-flying hero into the ground). Rims: 45 percent of
+/// the slots every 70 units at 18 up (their opening reaches 4 above and below), on the low line a free hero
+/// flies when it levels itself and across both flanks of the croco's arcs; each refills energy, so any denser and a low, hopping line with
 /// the rim powerups never comes down (the croco's bot jumps with every powerup ran into the ten-minute
 /// limit).
 struct Slots {
@@ -55,7 +55,7 @@ struct Slots {
     float nextX;
     float atsiradimoTikimybe;
 };
-constexpr Slots kBoostSlots{40.0f, 28.0f, 15.0f, 60.0f};
+constexpr Slots kBoostSlots{40.0f, 38.0f, 15.0f, 60.0f};
 constexpr Slots kRingSlots{60.0f, 18.0f, 70.0f, 45.0f};
 
 // Coins.
