@@ -10,8 +10,8 @@
 #include "game/run/ScoreManager.hpp"
 #include "game/run/counter.hpp"
 #include "game/tables/HeroTraits.hpp"
-#include "support/DirectJump.hpp"
 #include "support/GameMenu.hpp"
+#include "support/StandingHero.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -19,27 +19,19 @@
 
 namespace {
 
-class RestEnd : public testing::TestWithParam<int> {
+class RestEnd : public testsupport::StandingHero {
 protected:
     void SetUp() override {
-        stage = testsupport::startDirectJump(engine, GetParam(), input);
-        ASSERT_NE(stage, nullptr);
-        stage->scoreManager->setActive(false); // no pickups or rims to touch
-        while (!(stage->controller()->enabled() && stage->countdown->timer <= 0.0f) &&
-               engine.timeState().time < 10.0f)
-            frame();
-        ASSERT_LT(engine.timeState().time, 10.0f);
-        testsupport::setHeroDown(*stage, GetParam(), 25.0f);
-        stage->bar->setValue(60.0f);
+        StandingHero::SetUp();
+        if (!HasFatalFailure()) stage->bar->setValue(60.0f);
     }
-    void frame() { engine.frame(driver::kHeadlessFrameTime); }
     /// Frames until the jump is over or `seconds` of game time passed; the countdown texts shown meanwhile,
     /// each once.
     std::vector<std::string> runFor(double seconds) {
         std::vector<std::string> shown;
         const double until = engine.timeState().time + seconds;
         while (!stage->jumpOver() && engine.timeState().time < until) {
-            frame();
+            frames(1);
             const engine::GameObject* panel = stage->controller()->restCountdown.get();
             const engine::Text* text = stage->controller()->restCountdownText.get();
             if (panel && text && panel->activeInHierarchy() &&
@@ -48,10 +40,6 @@ protected:
         }
         return shown;
     }
-
-    engine::Engine engine{4};
-    engine::ScriptedInput* input = nullptr;
-    game::RunStage* stage = nullptr;
 };
 
 TEST_P(RestEnd, AHeroLyingStillWithEnergyEndsItsJumpWithinTenSeconds) {
@@ -71,7 +59,7 @@ TEST_P(RestEnd, APressBeforeTheEndStartsTheWaitAgain) {
     ASSERT_FALSE(stage->jumpOver());
     ASSERT_GT(stage->controller()->restingFor(), 2.0f);
     input->state().key(engine::Key::Space) = true;
-    for (int i = 0; i < 10; ++i) frame();
+    frames(10);
     input->state().key(engine::Key::Space) = false;
     EXPECT_FLOAT_EQ(stage->controller()->restingFor(), 0.0f);
     EXPECT_FALSE(stage->controller()->restCountdown->activeSelf()) << "no countdown while the hero moves";
