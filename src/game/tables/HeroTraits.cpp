@@ -54,7 +54,7 @@ template <std::size_t N> constexpr PartTraits polygon(PartTraits p, const Vec2 (
 // a held press nose up into a loop; one below it let the hero fly on its back.
 
 // Giraffe, the free hero: tall, with the neck and head high in front, a heavy tail to balance them and light
-// legs. Its legs are kept short and its coat not too grippy: on longer legs, or dragging on the ground, a
+// legs. Its legs are kept short and its coat slippery: on longer legs, or dragging on the ground, a
 // hero nosed into the ground with the press held got stuck standing on its head and legs, its body too high
 // for its contact trigger to feel the ground.
 constexpr Color kGiraffeCoat = Color::rgb(242, 183, 64);
@@ -91,8 +91,9 @@ constexpr PartTraits kRhinoParts[] = {
         kRhinoHorn, -20.0f),
 };
 
-// Pug: small and light; a big round head and tiny legs. Quick to speed up, bouncy and rolling on its round
-// body: it flies high and flips most. Its head sits high and its tail weighs as much, which makes its keel.
+// Pug: small and light; a big round head and tiny legs. Quick to speed up and bouncy: it flies highest. Its head
+// sits high and its tail weighs as much, which makes its keel. Its coat is slippery: on a grippy one its round
+// body rolled along the ground and left it spinning.
 constexpr Color kPugFawn = Color::rgb(222, 184, 140);
 constexpr Color kPugMask = Color::rgb(60, 46, 42);
 constexpr PartTraits kPugParts[] = {
@@ -137,7 +138,7 @@ const HeroTraits kHeroes[kHeroCount] = {
      .partLinearDamping = 0.25f,
      .partAngularDamping = 1.2f,
      .tailDrag = 0.25f,
-     .friction = 0.6f,
+     .friction = 0.3f,
      .restitution = 0.2f,
      .thrustLift = 0.01f,
      .firePoint = {-1.05f, 0.0f},
@@ -162,7 +163,7 @@ const HeroTraits kHeroes[kHeroCount] = {
      .partLinearDamping = 0.4f,
      .partAngularDamping = 2.53f,
      .tailDrag = 0.4f,
-     .friction = 0.8f,
+     .friction = 0.15f,
      .restitution = 0.25f,
      .triggerMargin = 0.06f,
      .firePoint = {-0.7f, 0.0f},
