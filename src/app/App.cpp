@@ -210,7 +210,7 @@ int run(int argc, char** argv) {
     CLI::Option* balance =
         cli.add_option("--balance", balanceJumps,
                        "Write the balancing report: this many bot jumps per hero, without and with every "
-                       "powerup, and a fresh profile's first 50 runs, in parallel child processes")
+                       "powerup, and a fresh profile's first 100 runs, in parallel child processes")
             ->transform(wholeNumber<long>(1))
             ->check(CLI::Range(1L, balance::BalanceCommand::kMostJumpsPerHero));
     std::string balanceOut = "balance";

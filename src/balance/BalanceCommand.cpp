@@ -48,6 +48,7 @@ std::string freshProfileLines(const std::vector<ProfileRun>& runs) {
         j["met"] = r.met;
         j["metSoFar"] = r.metSoFar;
         j["cash"] = r.cash;
+        j["slotAge"] = r.slotAge;
         j["jump"] = nlohmann::ordered_json::parse(r.jump.toJson());
         text += j.dump() + '\n';
     }

@@ -11,7 +11,7 @@ namespace balance {
 class BalanceCommand {
 public:
     /// Runs through menus from a fresh profile.
-    static constexpr int kFreshProfileRuns = 50;
+    static constexpr int kFreshProfileRuns = 100;
     /// The most jumps per hero a report takes: every jump is a task and a line held in memory until the
     /// end, and this many already keeps the machine busy for weeks.
     static constexpr long kMostJumpsPerHero = 100000;

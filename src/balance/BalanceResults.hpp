@@ -3,6 +3,7 @@
 #include "game/run/JumpSummary.hpp"
 #include "game/tables/PowerupLevels.hpp"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct ProfileRun {
     int met = 0;      ///< challenges met in this run, 0 to 3
     int metSoFar = 0; ///< met in this and every earlier run
     int cash = 0;     ///< coin balance after the run
+    /// Runs since each challenge slot last got a new challenge, after this run: 0 for a slot met in it.
+    std::array<int, 3> slotAge{};
 };
 
 struct BalanceResults {

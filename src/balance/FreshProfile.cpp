@@ -3,6 +3,7 @@
 #include "balance/ChildProcess.hpp"
 #include "balance/JumpLine.hpp"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -18,13 +19,18 @@ nlohmann::json profileJson(const std::string& text) {
 
 } // namespace
 
-int FreshProfile::challengesMet(const std::string& before, const std::string& after) {
+std::array<bool, 3> FreshProfile::slotsMet(const std::string& before, const std::string& after) {
     const nlohmann::json a = profileJson(before);
     const nlohmann::json b = profileJson(after);
-    int met = 0;
-    for (const char* slot : {"ch1", "ch2", "ch3"})
-        if (a.at(slot) != b.at(slot)) ++met;
+    std::array<bool, 3> met{};
+    const char* slots[] = {"ch1", "ch2", "ch3"};
+    for (std::size_t i = 0; i < met.size(); ++i) met[i] = a.at(slots[i]) != b.at(slots[i]);
     return met;
+}
+
+int FreshProfile::challengesMet(const std::string& before, const std::string& after) {
+    const std::array<bool, 3> met = slotsMet(before, after);
+    return static_cast<int>(std::count(met.begin(), met.end(), true));
 }
 
 int FreshProfile::cash(const std::string& profile) {
@@ -52,7 +58,10 @@ std::vector<ProfileRun> FreshProfile::play(int runs, const std::filesystem::path
         ProfileRun r;
         r.run = k;
         r.jump = *jump;
-        r.met = challengesMet(profile, after);
+        const std::array<bool, 3> slots = slotsMet(profile, after);
+        r.met = static_cast<int>(std::count(slots.begin(), slots.end(), true));
+        for (std::size_t i = 0; i < slots.size(); ++i)
+            r.slotAge[i] = slots[i] ? 0 : (out.empty() ? 0 : out.back().slotAge[i]) + 1;
         r.metSoFar = (out.empty() ? 0 : out.back().metSoFar) + r.met;
         r.cash = cash(after);
         out.push_back(r);

@@ -2,6 +2,7 @@
 
 #include "balance/BalanceResults.hpp"
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -21,6 +22,8 @@ public:
     /// How many challenges a run met, from the profile's JSON before and after it: a met challenge's slot
     /// gets a kind unlike all three, so each slot whose kind changed was met.
     static int challengesMet(const std::string& before, const std::string& after);
+    /// Which of the three slots were met, from the profile's JSON before and after a run.
+    static std::array<bool, 3> slotsMet(const std::string& before, const std::string& after);
     /// The coin balance in a profile's JSON.
     static int cash(const std::string& profile);
 };

@@ -113,6 +113,30 @@ void challengesChart(const std::vector<ProfileRun>& runs, const std::filesystem:
     save(chart, file);
 }
 
+void slotsChart(const std::vector<ProfileRun>& runs, const std::filesystem::path& file) {
+    constexpr int kHeight = 720;
+    constexpr int kSlots = 3;
+    ChartPainter chart(kWidth, kHeight);
+    figureTitle(chart, "Runs since each challenge slot last changed, over a fresh profile's first " +
+                           std::to_string(runs.size()) + " runs");
+    const auto lastRun = static_cast<double>(std::max<std::size_t>(1, runs.size()));
+    int oldest = 10;
+    for (const ProfileRun& r : runs)
+        for (int age : r.slotAge) oldest = std::max(oldest, age);
+    const float panelH = (kHeight - kFigureTitleRoom) / kSlots;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        std::vector<Bar> ages;
+        for (const ProfileRun& r : runs)
+            ages.push_back({r.run - 0.35, r.run + 0.35, static_cast<double>(r.slotAge[slot])});
+        const Plot plot = chart.axes({0.0f, kFigureTitleRoom + panelH * slot, kWidth, panelH},
+                                     "Slot " + std::to_string(slot + 1), {"run", 0.0, lastRun, true},
+                                     {"runs unchanged", 0.0, static_cast<double>(oldest), true});
+        chart.mark(plot, 10.0, false, "10 runs", kMarkInk);
+        chart.bars(plot, ages, kLineInk);
+    }
+    save(chart, file);
+}
+
 void cashChart(const std::vector<ProfileRun>& runs, const std::filesystem::path& file) {
     constexpr int kHeight = 480;
     ChartPainter chart(kWidth, kHeight);
@@ -144,6 +168,7 @@ std::string ReportCharts::distanceFile(const JumpSet& set) {
 void ReportCharts::paint(const BalanceResults& results, const std::filesystem::path& folder) {
     for (const JumpSet& set : results.sets) distanceChart(set, results.perHero, folder / distanceFile(set));
     challengesChart(results.freshProfile, folder / kChallengesFile);
+    slotsChart(results.freshProfile, folder / kSlotsFile);
     cashChart(results.freshProfile, folder / kCashFile);
 }
 

@@ -57,6 +57,24 @@ std::string firstRunWith(const std::vector<ProfileRun>& runs, int cash) {
                             : "after run " + std::to_string(it->run);
 }
 
+/// The most runs in a row that met no challenge at all.
+int longestDry(const std::vector<ProfileRun>& runs) {
+    int longest = 0;
+    int dry = 0;
+    for (const ProfileRun& r : runs) {
+        dry = r.met == 0 ? dry + 1 : 0;
+        longest = std::max(longest, dry);
+    }
+    return longest;
+}
+
+int oldestSlot(const std::vector<ProfileRun>& runs) {
+    int oldest = 0;
+    for (const ProfileRun& r : runs)
+        for (int age : r.slotAge) oldest = std::max(oldest, age);
+    return oldest;
+}
+
 void freshProfile(std::ostringstream& md, const std::vector<ProfileRun>& runs) {
     if (runs.empty()) return;
     const int fullSet = fullPowerupSetPrice();
@@ -72,19 +90,26 @@ void freshProfile(std::ostringstream& md, const std::vector<ProfileRun>& runs) {
           "challenge.\n\n"
        << "- Challenges met: " << last.metSoFar << " in " << runs.size() << " runs ("
        << ChartPainter::number(static_cast<double>(last.metSoFar) / static_cast<double>(runs.size()))
-       << " a run).\n"
+       << " a run); "
+       << std::count_if(runs.begin(), runs.end(), [](const ProfileRun& r) { return r.met > 0; })
+       << " runs met at least one.\n"
+       << "- Most runs in a row without a challenge met: " << longestDry(runs) << ".\n"
+       << "- Most runs a slot kept the same challenge: " << oldestSlot(runs) << ".\n"
        << "- Coin balance after the last run: " << last.cash << ".\n"
        << "- A balance of " << fullSet
        << " (every powerup at its highest level for one run): " << firstRunWith(runs, fullSet) << ".\n"
        << "- A balance of " << game::kAnimalPrice
        << " (the next animal): " << firstRunWith(runs, game::kAnimalPrice) << ".\n\n"
        << "![Challenges met](" << ReportCharts::kChallengesFile << ")\n\n"
+       << "![Runs since each slot changed](" << ReportCharts::kSlotsFile << ")\n\n"
        << "![Coin balance](" << ReportCharts::kCashFile << ")\n\n"
-       << "| run | distance | coins | challenges met | met so far | coin balance |\n"
-       << "|---:|---:|---:|---:|---:|---:|\n";
+       << "| run | distance | coins | challenges met | met so far | runs unchanged (slots 1, 2, 3) | coin "
+          "balance |\n"
+       << "|---:|---:|---:|---:|---:|---:|---:|\n";
     for (const ProfileRun& r : runs)
         md << "| " << r.run << " | " << r.jump.distance << " | " << r.jump.coins << " | " << r.met << " | "
-           << r.metSoFar << " | " << r.cash << " |\n";
+           << r.metSoFar << " | " << r.slotAge[0] << ", " << r.slotAge[1] << ", " << r.slotAge[2] << " | "
+           << r.cash << " |\n";
     md << '\n';
 }
 

@@ -47,11 +47,12 @@ public:
     /// The policy, one call per frame: whether to hold the press.
     bool wantsPress(const PilotView& view);
 
-    /// Nose above the horizon by at least this much (sine of the angle) counts as pointing up.
-    static constexpr float kNoseUp = 0.05f;
+    /// Nose no lower than this below the horizon (sine of the angle) is worth thrusting: the rigs level
+    /// themselves when let go, and thrust lifts the nose from there.
+    static constexpr float kNoseUp = -0.25f;
     /// Nose steeper than this (sine of the angle): thrust would only climb, so the bot lets the hero arc
     /// over.
-    static constexpr float kNoseSteep = 0.6f;
+    static constexpr float kNoseSteep = 0.8f;
     /// Closer to the surface than this, the hero is taken to be on the ground.
     static constexpr float kGroundClearance = 0.6f;
     /// Slower than this anywhere, the hero is stuck and tries a jump.

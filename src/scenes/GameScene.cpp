@@ -64,6 +64,8 @@ void wireController(game::GiraffeControl& control, const RunHud& hud) {
     control.status = hud.status;
     control.counterTimer = hud.countdown;
     control.holder = hud.holder;
+    control.restCountdown = hud.restCountdown;
+    control.restCountdownText = hud.restCountdownText;
     control.btn_fire = hud.btnFire;
     control.releaseGiraffe = layout::kReleaseX;
 }

@@ -1,10 +1,13 @@
 // `rampflight --balance` end to end on the real executable: the files it writes and the flags it refuses.
+#include "balance/BalanceCommand.hpp"
+
 #include "balance/JumpLine.hpp"
 #include "support/Executable.hpp"
 #include "support/TempFolder.hpp"
 
 #include <SDL_image.h>
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -34,7 +37,8 @@ TEST(BalanceCommand, TwoJumpsPerHeroWriteTheReportChartsAndEveryLine) {
                                                              RAMPFLIGHT_BINARY + " --balance 2 --out tmp");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(run.out.empty()) << run.out;
-    EXPECT_NE(run.err.find("balance: 66/66 jumps"), std::string::npos) << run.err;
+    const std::string all = std::to_string(2 * 4 * 2 + balance::BalanceCommand::kFreshProfileRuns);
+    EXPECT_NE(run.err.find("balance: " + all + "/" + all + " jumps"), std::string::npos) << run.err;
     const std::filesystem::path out = dir.path() / "tmp";
 
     const std::string report = text(out / "report.md");
@@ -77,12 +81,22 @@ TEST(BalanceCommand, TwoJumpsPerHeroWriteTheReportChartsAndEveryLine) {
     EXPECT_NE(line.find(" | " + std::to_string(hi) + " |"), std::string::npos) << line;
 
     const std::vector<std::string> fresh = lines(out / "fresh-profile.jsonl");
-    ASSERT_EQ(fresh.size(), 50u);
+    ASSERT_EQ(fresh.size(), static_cast<std::size_t>(balance::BalanceCommand::kFreshProfileRuns));
     int metSoFar = 0;
+    std::array<int, 3> ages{};
     for (const std::string& line : fresh) {
         const nlohmann::json j = nlohmann::json::parse(line);
         metSoFar += j.at("met").get<int>();
         EXPECT_EQ(j.at("metSoFar").get<int>(), metSoFar) << line;
+        // A slot met in the run starts again from 0, any other one is a run older.
+        const auto now = j.at("slotAge").get<std::array<int, 3>>();
+        int changed = 0;
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            EXPECT_TRUE(now[i] == 0 || now[i] == ages[i] + 1) << line;
+            changed += now[i] == 0;
+        }
+        EXPECT_EQ(changed, j.at("met").get<int>()) << line;
+        ages = now;
         EXPECT_GE(j.at("cash").get<int>(), j.at("jump").at("coins").get<int>())
             << "nothing is bought: " << line;
     }

@@ -103,13 +103,16 @@ TEST(ReportWriter, FreshProfileRunsShowTheirRunningTotals) {
         r.met = met[k];
         r.metSoFar = (k ? results.freshProfile.back().metSoFar : 0) + met[k];
         r.cash = cash[k];
+        r.slotAge = k == 1 ? std::array<int, 3>{1, 1, 1} : std::array<int, 3>{0, 2, 0};
         results.freshProfile.push_back(r);
     }
     const std::string md = balance::ReportWriter::markdown(results);
-    EXPECT_NE(md.find("| 3 | 400 | 20 | 2 | 5 | 3010 |"), std::string::npos) << md;
+    EXPECT_NE(md.find("| 3 | 400 | 20 | 2 | 5 | 0, 2, 0 | 3010 |"), std::string::npos) << md;
     EXPECT_NE(md.find("Challenges met: 5 in 3 runs"), std::string::npos) << md;
+    EXPECT_NE(md.find("Most runs in a row without a challenge met: 1."), std::string::npos) << md;
+    EXPECT_NE(md.find("Most runs a slot kept the same challenge: 2."), std::string::npos) << md;
     EXPECT_NE(md.find("(the next animal): after run 3."), std::string::npos) << md;
-    for (const char* chart : {"(challenges.png)", "(cash.png)", "(fresh-profile.jsonl)"})
+    for (const char* chart : {"(challenges.png)", "(slots.png)", "(cash.png)", "(fresh-profile.jsonl)"})
         EXPECT_NE(md.find(chart), std::string::npos) << chart;
 }
 

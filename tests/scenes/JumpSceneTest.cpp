@@ -16,6 +16,7 @@
 #include "scenes/GameScene.hpp"
 #include "scenes/heroes/HeroRig.hpp"
 #include "scenes/world/WorldLayout.hpp"
+#include "support/DirectJump.hpp"
 #include "ui/Sounds.hpp"
 
 #include <gtest/gtest.h>
@@ -86,16 +87,15 @@ TEST(JumpSummaryLine, IsOneJsonObjectWithItsKeysInOrder) {
     EXPECT_EQ(j["end"], "rest");
 }
 
-TEST(HeadlessJump, WithoutAPlayerTheJumpWaitsAndRunsOutOfFrames) {
+TEST(HeadlessJump, WithoutAPlayerTheRampLaunchesAndTheJumpEndsByItself) {
     engine::Engine engine(5);
     JumpPlan plan;
     plan.autoplay = false;
-    plan.maxFrames = 900;
+    plan.maxFrames = 60 * 60;
     game::JumpSummary s = driver::playJump(engine, plan);
-    EXPECT_EQ(s.end, "frame-limit");
-    EXPECT_EQ(s.frames, 900);
-    // The ramp still launched the hero on its own.
-    EXPECT_GT(s.distance, 0);
+    EXPECT_EQ(s.end, "rest") << "the hero lying still with a full bar ended the jump";
+    EXPECT_LT(s.frames, plan.maxFrames);
+    EXPECT_GT(s.distance, 0) << "the ramp launched the hero on its own";
 }
 
 TEST(PlayedJump, AnyKeyAfterTheEndStartsTheNextJump) {
@@ -273,14 +273,23 @@ TEST_F(GameScene, TheBackWallAndTheGroundAreWhereTheHeroLooksForThem) {
     EXPECT_LT(wall->transform().position().x, stage->hero()->position().x);
     engine::GameObject* ground = engine.find("ground");
     ASSERT_NE(ground, nullptr);
+    auto count = [&](int& chains, int& hills) {
+        chains = 0;
+        hills = 0;
+        for (engine::GameObject* chunk : ground->children()) {
+            EXPECT_EQ(chunk->name(), "ground");
+            if (chunk->getComponent<engine::EdgeCollider2D>()) ++chains;
+            for (engine::GameObject* c : chunk->children()) hills += c->name() == "hill";
+        }
+    };
     int chains = 0;
     int hills = 0;
-    for (engine::GameObject* chunk : ground->children()) {
-        EXPECT_EQ(chunk->name(), "ground");
-        if (chunk->getComponent<engine::EdgeCollider2D>()) ++chains;
-        for (engine::GameObject* c : chunk->children()) hills += c->name() == "hill";
-    }
+    count(chains, hills);
     EXPECT_GE(chains, 2);
+    // The first hill stands past the landing zone: the ground streams it in as the hero comes.
+    testsupport::setHeroDown(*stage, 1, scenes::layout::kGround.firstHillX);
+    engine.frame(driver::kHeadlessFrameTime);
+    count(chains, hills);
     EXPECT_GE(hills, 1);
 }
 

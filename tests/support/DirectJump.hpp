@@ -5,6 +5,8 @@
 #include "engine/core/Input.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "game/flow/RunStage.hpp"
+#include "game/run/GiraffeControl.hpp"
+#include "game/run/counter.hpp"
 #include "game/tables/HeroTraits.hpp"
 #include "scenes/GameScene.hpp"
 #include "scenes/world/WorldLayout.hpp"
@@ -29,6 +31,15 @@ inline game::RunStage* startGameScene(engine::Engine& engine, const scenes::Laun
 /// stage.
 inline game::RunStage* startDirectJump(engine::Engine& engine, int hero, engine::ScriptedInput*& keys) {
     return startGameScene(engine, {true, hero, {}}, keys);
+}
+
+/// Runs frames until the countdown has woken the hero and let input through (10 s of game time at most);
+/// false when it never did.
+inline bool runPastCountdown(engine::Engine& engine, game::RunStage& stage) {
+    while (!(stage.controller()->enabled() && stage.countdown->timer <= 0.0f) &&
+           engine.timeState().time < 10.0f)
+        engine.frame(driver::kHeadlessFrameTime);
+    return engine.timeState().time < 10.0f;
 }
 
 /// Moves the whole rig of `hero`, upright and still, so that its feet hang just above the flat ground at x.

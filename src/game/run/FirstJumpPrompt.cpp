@@ -20,7 +20,7 @@ void FirstJumpPrompt::update() {
     const bool pressing = running && GiraffeControl::pressing();
     if (pressing) pressedOnce_ = true;
     const bool resting = hero && hero->speed() < kStillSpeed && stage->bar->value() >= 100.0f;
-    const bool show = running && !pressing && !control->onRamp() && (!pressedOnce_ || resting);
+    const bool show = running && !pressing && (!pressedOnce_ || resting);
     if (prompt->activeSelf() != show) prompt->setActive(show);
 }
 

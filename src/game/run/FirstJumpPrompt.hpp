@@ -6,10 +6,11 @@ namespace game {
 
 class RunStage;
 
-/// Tells a new player what to do: shows `prompt` ("HOLD TO FLY") from the hero's release until the player
-/// first presses, and again whenever the hero lies still with a full bar and nobody presses. It sits on an
-/// object that stays active through the run and reads the jump from the run's stage. The rest hint for a
-/// nearly empty bar is the controller's own `holder`; this is a separate panel.
+/// Tells a new player what to do: shows `prompt` ("HOLD TO FLY", and that thrust follows the nose) from the
+/// end of the countdown, on the ramp already, until the player first presses, and again whenever the hero
+/// lies still with a full bar and nobody presses. It sits on an object that stays active through the run and
+/// reads the jump from the run's stage. The rest hint for a nearly empty bar is the controller's own
+/// `holder`; this is a separate panel.
 class FirstJumpPrompt : public engine::Component {
 public:
     engine::Ref<engine::GameObject> prompt;

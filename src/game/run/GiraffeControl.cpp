@@ -5,6 +5,7 @@
 #include "engine/core/Input.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Collider2D.hpp"
+#include "engine/physics/HingeJoint2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/ui/Image.hpp"
@@ -33,6 +34,8 @@ constexpr float kAltitudeOffset = 5.5f;
 constexpr float kStartLineX = 10.5f;
 constexpr float kBoostQuietTime = 0.2f;
 constexpr float kBackWallPush = 200.0f;
+/// Slower than this, the hero lies still.
+constexpr float kStillSpeed = 0.2f;
 
 void show(const engine::Ref<engine::GameObject>& object, bool on) {
     if (object) object->setActive(on);
@@ -109,6 +112,18 @@ void GiraffeControl::unfreezeParts() {
     forEachPart([](engine::Rigidbody2D& rb) { rb.setFreezeRotation(false); });
 }
 
+engine::Vec2 GiraffeControl::rigCentre() {
+    float mass = body->mass();
+    engine::Vec2 moment = body->worldCenter() * mass;
+    // Only the parts hinged on the rig move with it.
+    forEachPart([&](engine::Rigidbody2D& rb) {
+        if (!rb.getComponent<engine::HingeJoint2D>()) return;
+        mass += rb.mass();
+        moment += rb.worldCenter() * rb.mass();
+    });
+    return mass > 0.0f ? moment * (1.0f / mass) : body->worldCenter();
+}
+
 void GiraffeControl::setPartsGravity(float scale) {
     forEachPart([scale](engine::Rigidbody2D& rb) { rb.setGravityScale(scale); });
 }
@@ -178,9 +193,26 @@ void GiraffeControl::update() {
     }
 
     const float speed = body ? body->speed() : 0.0f;
-    show(holder, speed < 0.2f && energy() > 0.0f && energy() < 10.0f && released());
+    show(holder, speed < kStillSpeed && energy() > 0.0f && energy() < 10.0f && released());
 
-    if (body && speed < 0.05f && !body->isKinematic() && energy() <= 0.0f) endJump();
+    if (body && speed < 0.05f && !body->isKinematic() && energy() <= 0.0f) {
+        endJump();
+        return;
+    }
+    if (restedTooLong(speed, dt)) endJump();
+}
+
+bool GiraffeControl::restedTooLong(float speed, float dt) {
+    // A hero at rest with energy left would wait for ever, and so would the other player of a match.
+    const bool waiting = body && !body->isKinematic() && !onRamp() && countdownTime() <= 0.0f &&
+                         speed < kStillSpeed && energy() > 0.0f && !pressing();
+    resting = waiting ? resting + dt : 0.0f;
+    show(restCountdown, waiting);
+    if (waiting && restCountdownText) {
+        const int left = std::max(1, static_cast<int>(std::ceil(restEnd - resting)));
+        restCountdownText->setText("JUMP ENDS IN " + std::to_string(left));
+    }
+    return waiting && resting >= restEnd;
 }
 
 void GiraffeControl::countFlips() {
@@ -249,13 +281,23 @@ void GiraffeControl::fixedUpdate() {
 
     if (const float* m = byLevel(ScoreManager::bought4, ScoreManager::pipiras0, ScoreManager::pipiras1,
                                  ScoreManager::pipiras2))
-        body->addForce(right * (forceSpeed * *m));
+        thrust(right * (forceSpeed * *m));
 
     setPartsGravity(0.0f);
 
     if (const float* cost = byLevel(ScoreManager::bought1, ScoreManager::sumustinis0,
                                     ScoreManager::sumustinis1, ScoreManager::sumustinis2))
         bar->setValue(bar->value() - *cost);
+}
+
+void GiraffeControl::thrust(engine::Vec2 force) {
+    body->addForce(force);
+    // The thrust acts on the line through the whole rig's centre of mass, wherever the loose parts swing, so
+    // a held press pushes the hero along its nose without turning it (but for the small lift below).
+    const engine::Vec2 right = transform().right();
+    const engine::Vec2 up{-right.y, right.x};
+    const engine::Vec2 arm = rigCentre() - up * thrustBelowCentre - body->worldCenter();
+    body->addAngularImpulse((arm.x * force.y - arm.y * force.x) * engine::Time::fixedDeltaTime());
 }
 
 void GiraffeControl::lateUpdate() {
@@ -280,6 +322,8 @@ void GiraffeControl::endJump() {
     if (engine::GameObject* cam = engine().findWithTag(tags::kMainCamera)) {
         if (auto* follow = cam->getComponent<CameraFollow>()) follow->setEnabled(false);
     }
+    resting = 0.0f;
+    show(restCountdown, false);
     setEnabled(false);
     EndOfJump::run();
     hitNull = false;

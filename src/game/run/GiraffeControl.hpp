@@ -32,6 +32,10 @@ public:
     float meterUnit = 0.1f;
     float torqueImpulse = 20.0f;
     int meterEnable = 1;
+    /// How far below the rig's centre of mass, across the nose, the thrust acts.
+    float thrustBelowCentre = 0.0f;
+    /// Seconds a hero lying still with energy left waits for a press before its jump ends anyway.
+    float restEnd = 4.0f;
     /// A jump from the ground is armed.
     bool firstTime = false;
     /// A boost acted within the last 0.2 s; hit sounds stay quiet meanwhile.
@@ -50,6 +54,10 @@ public:
     engine::Ref<engine::GameObject> holder;
     /// Thrust indicator.
     engine::Ref<engine::GameObject> btn_fire;
+    /// Shown while a hero lying still with energy left waits for a press; its text counts down the seconds
+    /// until the jump ends.
+    engine::Ref<engine::GameObject> restCountdown;
+    engine::Ref<engine::Text> restCountdownText;
 
     /// The player is holding a press: mouse button, space, or a finger on a touch device.
     static bool pressing();
@@ -59,6 +67,9 @@ public:
 
     /// The ramp phase lasts while the rotation of the group's child 1 is frozen.
     bool onRamp() const;
+
+    /// Seconds the hero has lain still with energy left and no press (0 while it moves or is pressed).
+    float restingFor() const { return resting; }
 
     /// After the first metre: landing, the coin magnet, coins, the back wall's push, boosts and rim entries.
     void onTriggerEnter2D(engine::Collider2D& other) override;
@@ -77,6 +88,12 @@ private:
     friend struct GiraffeControlProbe;
 
     void countFlips();
+    /// Counts the time the hero lies still with energy left and nobody presses, shows the countdown, and
+    /// tells when the jump should end for it.
+    bool restedTooLong(float speed, float dt);
+    /// Centre of mass of the main body and the loose parts together, in world space.
+    engine::Vec2 rigCentre();
+    void thrust(engine::Vec2 force);
     void endJump();
     float countdownTime() const;
     float energy() const;
@@ -115,6 +132,7 @@ private:
     engine::Ref<engine::GameObject> sounds;
     float tempRampSpeed = 0.0f;
     float boostTimer = 0.0f;
+    float resting = 0.0f;
     engine::Ref<engine::GameObject> fire;
     engine::Ref<engine::GameObject> smoke;
     engine::Ref<engine::GameObject> arrows;

@@ -7,49 +7,45 @@ namespace game::challengetables {
 // Targets and coin rewards of the nine challenge kinds, level by level: entry n is level n. Each kind's
 // target and reward lists have the same length, so every level has both.
 //
-// Pacing. A fresh profile holds jump, coins and boosts. Their first targets (100 m, 10 coins, 2 boosts) sit
-// well inside an ordinary first jump (about 240 m, 10 to 40 coins, a few boosts), so a new player - and the
-// bot - is paid within the first runs and sees a challenge move up a level. The first levels of the other
-// kinds are just as easy, so each new kind drawn is met soon after.
+// Pacing. A new player - and the bot, whose fresh-profile runs in the balancing report measure it - meets a
+// challenge in nearly every run, no slot stays stuck for long, and the first animal (3,000 coins) comes after
+// about twenty runs. So every level's target sits inside an ordinary jump of the free hero (the bot's
+// giraffe: about 85 m, 33 coins, two boosts, a rim, a couple of flips), the first level in nine jumps of ten
+// and the last still in about four of five: the levels climb a little, never out of reach, so that even a run
+// of short jumps meets something. Boosts, rims and flips stay at one (a second flip at the last levels),
+// since even one is not in every jump. The last level repeats for ever, paying its reward each time.
 //
-// The next levels climb in small steps (about a quarter to a half more each), so a steady player meets one
-// every few runs and the coins stay a steady extra beside what the runs collect. Past the middle the steps
-// widen: the last levels (2 km, 200 coins, 25 rims, 2.5 km high, 10 flips, 90 s in the air) are out of reach
-// of a plain jump and ask for a well-flown run with the stronger-thrust, energy and rim powerups. The last
-// level repeats for ever, paying its reward each time.
-//
-// Rewards grow with the targets, so a hard challenge pays clearly more than an easy one; an early one adds
-// about as much as a jump's own coins.
+// Rewards grow with the level, from about a jump's own coins to twice that, so a met challenge is always
+// worth having and the coin balance climbs about twice as fast as from the runs alone.
 
-inline constexpr std::array<int, 12> kJumpX{100, 150, 200, 250, 300, 380, 460, 560, 700, 900, 1300, 2000};
-inline constexpr std::array<int, 12> kJumpCX{25, 35, 50, 60, 75, 90, 110, 130, 160, 200, 260, 350};
+inline constexpr std::array<int, 12> kJumpX{35, 38, 40, 42, 44, 45, 46, 47, 48, 49, 50, 50};
+inline constexpr std::array<int, 12> kJumpCX{35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90};
 
-inline constexpr std::array<int, 12> kCoinsX{10, 15, 20, 25, 30, 40, 50, 65, 80, 100, 140, 200};
-inline constexpr std::array<int, 12> kCoinsCX{20, 30, 40, 50, 60, 75, 90, 110, 140, 180, 240, 320};
+inline constexpr std::array<int, 12> kCoinsX{8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+inline constexpr std::array<int, 12> kCoinsCX{35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90};
 
-inline constexpr std::array<int, 12> kBoostsX{2, 3, 4, 5, 6, 7, 8, 10, 12, 14, 17, 20};
-inline constexpr std::array<int, 12> kBoostsCX{20, 30, 40, 50, 60, 75, 90, 110, 140, 180, 240, 320};
+inline constexpr std::array<int, 12> kBoostsX{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+inline constexpr std::array<int, 12> kBoostsCX{45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95, 100};
 
-inline constexpr std::array<int, 12> kRingsX{1, 2, 3, 4, 5, 6, 7, 9, 11, 14, 18, 25};
-inline constexpr std::array<int, 12> kRingsCX{20, 30, 40, 50, 60, 75, 90, 110, 140, 180, 240, 320};
+inline constexpr std::array<int, 12> kRingsX{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+inline constexpr std::array<int, 12> kRingsCX{45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95, 100};
 
-// Metres of height.
-inline constexpr std::array<int, 12> kAltitudeX{50, 100, 150, 200, 300, 400, 500, 650, 850, 1100, 1600, 2500};
-inline constexpr std::array<int, 12> kAltitudeCX{20, 30, 40, 50, 60, 75, 90, 110, 140, 180, 240, 320};
+// Height as the run record keeps it (a hero waiting on the deck reads about 19).
+inline constexpr std::array<int, 12> kAltitudeX{20, 20, 20, 21, 21, 21, 22, 22, 22, 23, 23, 23};
+inline constexpr std::array<int, 12> kAltitudeCX{35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90};
 
-// Flips come slowly: one more is a real step, so the lists are shorter and pay more per level.
-inline constexpr std::array<int, 10> kBackflipsX{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-inline constexpr std::array<int, 10> kBackflipsCX{25, 40, 60, 80, 100, 130, 160, 200, 250, 320};
+inline constexpr std::array<int, 10> kBackflipsX{1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+inline constexpr std::array<int, 10> kBackflipsCX{35, 40, 45, 55, 60, 65, 70, 80, 85, 90};
 
-inline constexpr std::array<int, 10> kFrontflipsX{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-inline constexpr std::array<int, 10> kFrontflipsCX{25, 40, 60, 80, 100, 130, 160, 200, 250, 320};
+inline constexpr std::array<int, 10> kFrontflipsX{1, 1, 1, 1, 1, 1, 1, 1, 2, 2};
+inline constexpr std::array<int, 10> kFrontflipsCX{35, 40, 45, 55, 60, 65, 70, 80, 85, 90};
 
 // Seconds in the air without touching the ground.
-inline constexpr std::array<int, 12> kAirX{5, 8, 10, 13, 16, 20, 25, 30, 40, 50, 65, 90};
-inline constexpr std::array<int, 12> kAirCX{20, 30, 40, 50, 60, 75, 90, 110, 140, 180, 240, 320};
+inline constexpr std::array<int, 12> kAirX{5, 5, 5, 5, 6, 6, 6, 6, 6, 6, 6, 6};
+inline constexpr std::array<int, 12> kAirCX{35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90};
 
 // Touching the ground is easy to do and pays least.
-inline constexpr std::array<int, 12> kHitsX{2, 3, 4, 5, 6, 7, 8, 10, 12, 14, 17, 20};
-inline constexpr std::array<int, 12> kHitsCX{15, 20, 30, 40, 50, 60, 70, 85, 100, 120, 150, 200};
+inline constexpr std::array<int, 12> kHitsX{8, 9, 10, 10, 11, 11, 12, 12, 12, 13, 13, 13};
+inline constexpr std::array<int, 12> kHitsCX{25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80};
 
 } // namespace game::challengetables

@@ -47,22 +47,28 @@ template <std::size_t N> constexpr PartTraits polygon(PartTraits p, const Vec2 (
     return p;
 }
 
-// Giraffe, the free hero: tall, with the neck and head high in front. Its body drags more than its parts and
-// its turns are damped hard, so a held press flies a steady, middling line. Its legs are kept short and its
-// coat not too grippy: on longer legs, or dragging on the ground, a hero nosed into the ground with the press
-// held got stuck standing on its head and legs, its body too high for its contact trigger to feel the ground.
+// How a rig keeps its nose forward. While the press is held the loose parts float and only the main body
+// weighs, so the parts' balance decides how the hero turns: their centre of mass sits straight above the main
+// body's centre (balanced fore and aft by the tail), and the hanging main body rights the hero like a keel,
+// back up and nose forward, whatever a bump or a press did to it. A centre of mass ahead of the body pitched
+// a held press nose up into a loop; one below it let the hero fly on its back.
+
+// Giraffe, the free hero: tall, with the neck and head high in front, a heavy tail to balance them and light
+// legs. Its legs are kept short and its coat slippery: on longer legs, or dragging on the ground, a
+// hero nosed into the ground with the press held got stuck standing on its head and legs, its body too high
+// for its contact trigger to feel the ground.
 constexpr Color kGiraffeCoat = Color::rgb(242, 183, 64);
 constexpr Color kGiraffeSpots = Color::rgb(150, 86, 38);
 constexpr PartTraits kGiraffeParts[] = {
-    box("neck", {0.86f, 1.02f}, {0.26f, 1.8f}, 1.0f, {0.62f, 0.22f}, -kLimit, kLimit, kGiraffeCoat,
+    box("neck", {0.86f, 1.02f}, {0.26f, 1.8f}, 2.5f, {0.62f, 0.22f}, -kLimit, kLimit, kGiraffeCoat,
         kGiraffeSpots, -18.0f),
-    box("head", {1.34f, 1.9f}, {0.66f, 0.32f}, 0.5f, {1.14f, 1.87f}, -kLimit, kLimit, kGiraffeCoat,
+    box("head", {1.34f, 1.9f}, {0.66f, 0.32f}, 1.0f, {1.14f, 1.87f}, -kLimit, kLimit, kGiraffeCoat,
         kGiraffeSpots, 0.0f, 1),
-    box("frontLeg", {0.52f, -0.71f}, {0.17f, 0.9f}, 1.34f, {0.52f, -0.26f}, -kLimit, kLimit, kGiraffeCoat,
+    box("frontLeg", {0.52f, -0.71f}, {0.17f, 0.9f}, 0.4f, {0.52f, -0.26f}, -kLimit, kLimit, kGiraffeCoat,
         kGiraffeSpots),
-    box("hindLeg", {-0.52f, -0.71f}, {0.17f, 0.9f}, 0.54f, {-0.52f, -0.26f}, -kLimit, kLimit, kGiraffeCoat,
+    box("hindLeg", {-0.52f, -0.71f}, {0.17f, 0.9f}, 0.4f, {-0.52f, -0.26f}, -kLimit, kLimit, kGiraffeCoat,
         kGiraffeSpots),
-    box("tail", {-0.98f, 0.04f}, {0.5f, 0.08f}, 0.14f, {-0.74f, 0.14f}, -kLimit, kLimit, kGiraffeCoat,
+    box("tail", {-0.98f, 0.04f}, {0.5f, 0.08f}, 3.56f, {-0.74f, 0.14f}, -kLimit, kLimit, kGiraffeCoat,
         kGiraffeSpots, 25.0f),
 };
 
@@ -85,18 +91,18 @@ constexpr PartTraits kRhinoParts[] = {
         kRhinoHorn, -20.0f),
 };
 
-// Pug: small and light; a big round head and tiny legs. Quick to speed up and bouncy. A weighty round tail on
-// the thrust line steers it, so a held press climbs instead of looping: the pug flies highest, stays up
-// longest and flips most.
+// Pug: small and light; a big round head and tiny legs. Quick to speed up and bouncy: it flies highest. Its head
+// sits high and its tail weighs as much, which makes its keel. Its coat is slippery: on a grippy one its round
+// body rolled along the ground and left it spinning.
 constexpr Color kPugFawn = Color::rgb(222, 184, 140);
 constexpr Color kPugMask = Color::rgb(60, 46, 42);
 constexpr PartTraits kPugParts[] = {
-    circle("head", {0.6f, 0.3f}, 0.78f, 1.5f, {0.38f, 0.18f}, -kLimit, kLimit, kPugFawn, kPugMask),
-    box("frontLeg", {0.26f, -0.5f}, {0.17f, 0.36f}, 1.13f, {0.26f, -0.3f}, -kLimit, kLimit, kPugFawn,
+    circle("head", {0.6f, 0.5f}, 0.78f, 3.0f, {0.38f, 0.25f}, -kLimit, kLimit, kPugFawn, kPugMask),
+    box("frontLeg", {0.26f, -0.5f}, {0.17f, 0.36f}, 0.15f, {0.26f, -0.3f}, -kLimit, kLimit, kPugFawn,
         kPugMask),
-    box("hindLeg", {-0.28f, -0.5f}, {0.17f, 0.36f}, 0.4f, {-0.28f, -0.3f}, -kLimit, kLimit, kPugFawn,
+    box("hindLeg", {-0.28f, -0.5f}, {0.17f, 0.36f}, 0.15f, {-0.28f, -0.3f}, -kLimit, kLimit, kPugFawn,
         kPugMask),
-    circle("tail", {-0.58f, 0.05f}, 0.22f, 0.5f, {-0.47f, 0.05f}, -kLimit, kLimit, kPugFawn, kPugMask),
+    circle("tail", {-0.58f, 0.15f}, 0.22f, 3.1f, {-0.47f, 0.12f}, -kLimit, kLimit, kPugFawn, kPugMask),
 };
 
 // Croco: long and flat; a long snout ahead and a two-piece tail behind. Light for its length and slippery, it
@@ -118,20 +124,23 @@ constexpr PartTraits kCrocoParts[] = {
         kCrocoBelly),
 };
 
-// How each hero handles. Low linear damping keeps speed; the tails steer (see `HeroTraits::tailDrag`); strong
-// angular damping keeps a held press from spinning a rig round. The bought heroes fly further than the
-// giraffe (docs/bot-jumps.md has the bot's figures).
+// How each hero handles. Linear damping sets each hero's top speed under thrust; the giraffe and the pug damp
+// every part alike, so drag turns them neither way and their keel alone points the nose (a draggy tail turned
+// them into whatever way they flew, backwards too, faster than the keel could right them). Angular damping is
+// kept moderate: more of it held a hero in a bad attitude long enough to crash. docs/bot-jumps.md has the
+// bot's figures.
 const HeroTraits kHeroes[kHeroCount] = {
     {.name = "giraffe",
-     .body = box("body", {}, {1.5f, 0.62f}, 14.0f, {}, 0, 0, kGiraffeCoat, kGiraffeSpots),
+     .body = box("body", {}, {1.5f, 0.62f}, 12.0f, {}, 0, 0, kGiraffeCoat, kGiraffeSpots),
      .parts = kGiraffeParts,
-     .linearDamping = 0.31f,
-     .angularDamping = 8.83f,
-     .partLinearDamping = 0.05f,
+     .linearDamping = 0.25f,
+     .angularDamping = 2.0f,
+     .partLinearDamping = 0.25f,
      .partAngularDamping = 1.2f,
-     .tailDrag = 11.08f,
-     .friction = 0.6f,
+     .tailDrag = 0.25f,
+     .friction = 0.3f,
      .restitution = 0.2f,
+     .thrustLift = 0.01f,
      .firePoint = {-1.05f, 0.0f},
      .arrowsPoint = {1.0f, -0.5f}},
     {.name = "rhino",
@@ -147,15 +156,15 @@ const HeroTraits kHeroes[kHeroCount] = {
      .firePoint = {-1.25f, 0.0f},
      .arrowsPoint = {1.9f, -0.55f}},
     {.name = "pug",
-     .body = circle("body", {}, 0.9f, 7.0f, {}, 0, 0, kPugFawn, kPugMask),
+     .body = circle("body", {}, 0.9f, 5.0f, {}, 0, 0, kPugFawn, kPugMask),
      .parts = kPugParts,
-     .linearDamping = 0.24f,
-     .angularDamping = 4.49f,
-     .partLinearDamping = 0.05f,
+     .linearDamping = 0.4f,
+     .angularDamping = 3.0f,
+     .partLinearDamping = 0.4f,
      .partAngularDamping = 2.53f,
-     .tailDrag = 3.34f,
-     .friction = 0.8f,
-     .restitution = 0.45f,
+     .tailDrag = 0.4f,
+     .friction = 0.15f,
+     .restitution = 0.25f,
      .triggerMargin = 0.06f,
      .firePoint = {-0.7f, 0.0f},
      .arrowsPoint = {1.15f, -0.3f}},

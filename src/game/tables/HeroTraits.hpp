@@ -43,11 +43,14 @@ struct HeroTraits {
     float angularDamping = 0.0f;
     float partLinearDamping = 0.0f;
     float partAngularDamping = 0.0f;
-    /// Linear damping of the tail pieces. The tail trails in the air like a fin: its drag turns the nose into
-    /// the flight path, so thrust pushes along the path instead of spinning the hero round.
+    /// Linear damping of the tail pieces. More drag than the rest of the rig makes the tail a fin that turns
+    /// the nose into the flight path; the same drag as the rest turns the hero neither way.
     float tailDrag = 0.0f;
     float friction = 0.5f;
     float restitution = 0.0f;
+    /// How far below the whole rig's centre of mass the thrust acts: a small steady nose-up turn while the
+    /// press is held, so a held press climbs instead of skimming the ground.
+    float thrustLift = 0.0f;
     /// How much larger than the solid body the main body's trigger is, on every side.
     float triggerMargin = 0.08f;
     /// Where the flame and smoke sit (behind the body) and where the direction arrows sit (ahead of the

@@ -43,11 +43,12 @@ struct CoinColumns {
 };
 constexpr CoinColumns kCoinColumns{};
 
-/// One slot every `nextX`, filled by the chance. Boosts: 60 percent of the slots every 15 units at 33 up,
-/// along the top of the croco's first arc and across every climb. Rims: 45 percent of the slots every 70
-/// units at 26 up (their opening reaches 4 above and below), across every climb and both flanks of the
-/// croco's arcs; each refills energy, so any denser and a low, hopping line with the rim powerups never comes
-/// down (the croco's bot jumps with every powerup ran into the ten-minute limit).
+/// One slot every `nextX`, filled by the chance. Boosts: 60 percent of the slots every 15 units at 38 up,
+/// across every climb (lower down, their kick spun a low-flying hero into the ground). Rims: 45 percent of
+/// the slots every 70 units at 18 up (their opening reaches 4 above and below), on the low line a free hero
+/// flies when it levels itself and across both flanks of the croco's arcs; each refills energy, so any denser and a low, hopping line with
+/// the rim powerups never comes down (the croco's bot jumps with every powerup ran into the ten-minute
+/// limit).
 struct Slots {
     float perspective;
     float startY;
@@ -55,7 +56,7 @@ struct Slots {
     float atsiradimoTikimybe;
 };
 constexpr Slots kBoostSlots{40.0f, 38.0f, 15.0f, 60.0f};
-constexpr Slots kRingSlots{60.0f, 31.0f, 70.0f, 45.0f};
+constexpr Slots kRingSlots{60.0f, 18.0f, 70.0f, 45.0f};
 
 // Coins.
 constexpr float kCoinRadius = 0.45f;

@@ -95,6 +95,8 @@ HeroRig buildHeroRig(engine::GameObject& parent, int kind) {
     auto& control = main.addComponent<game::GiraffeControl>();
     control.setEnabled(false);
     control.rampSpeed = layout::kRampPushPerKg * game::rigMass(h);
+    control.rampSpeedGreitejimoKoef = layout::kRampPushGrowth;
+    control.thrustBelowCentre = h.thrustLift;
     HeroRig built{&rig, &main, &mainBody, &control, {}};
     paintBody(main, h);
     buildThrustEffects(main, h);

@@ -140,10 +140,21 @@ void buildStatus(engine::GameObject& hud, RunHud& out) {
     holder.setActive(false);
     out.holder = holder;
 
-    engine::GameObject& prompt = hintPanel(hud, "flyPrompt", {0.5f, 0.2f}, {560.0f, 84.0f});
-    engine::GameObject& keys = ui::fill(prompt, "text", 8.0f);
+    // Above the hero: a hero lying still with energy left ends its jump by itself after a few seconds.
+    engine::GameObject& rest = hintPanel(hud, "restEnd", {0.5f, 0.62f}, {460.0f, 64.0f});
+    out.restCountdownText = hudLabel(ui::fill(rest, "text", 6.0f), "", 32);
+    rest.setActive(false);
+    out.restCountdown = rest;
+
+    // Shown from the ramp on: a new player learns before the first flight that thrust follows the nose (the
+    // chevrons ahead of it show where that is).
+    engine::GameObject& prompt = hintPanel(hud, "flyPrompt", {0.5f, 0.2f}, {640.0f, 124.0f});
+    engine::GameObject& hold = ui::node(prompt, "hold", kTop, {0.0f, -12.0f}, {620.0f, 60.0f});
+    engine::GameObject& keys = ui::fill(hold, "text");
     hudLabel(keys, "HOLD TO FLY", 44);
-    padHint(prompt, &keys, {"HOLD", PadButton::A, "TO FLY"}, 44, kHudStyle, false);
+    padHint(hold, &keys, {"HOLD", PadButton::A, "TO FLY"}, 44, kHudStyle, false);
+    hudLabel(ui::node(prompt, "nose", {0.5f, 0.0f}, {0.0f, 14.0f}, {620.0f, 40.0f}),
+             "YOU FLY WHERE THE NOSE POINTS", 28);
     prompt.setActive(false);
     hud.addComponent<game::FirstJumpPrompt>().prompt = prompt;
 }

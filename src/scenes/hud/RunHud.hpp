@@ -32,13 +32,15 @@ struct RunHud {
     engine::Ref<engine::GameObject> btnFire;
     engine::Ref<engine::GameObject> status;
     engine::Ref<engine::GameObject> holder;
+    engine::Ref<engine::GameObject> restCountdown;
+    engine::Ref<engine::Text> restCountdownText;
     engine::Ref<game::counter> countdown;
     /// Shown by the hero controller when the jump is over (the scene picks it).
     engine::Ref<engine::GameObject> endManager;
 };
 
-/// Builds the run's canvas under `parent`. The HUD root starts hidden; the status panel, the rest hint and
-/// the altitude meter start hidden; the countdown starts disabled.
+/// Builds the run's canvas under `parent`. The HUD root starts hidden; the status panel, the rest hint, the
+/// rest countdown and the altitude meter start hidden; the countdown starts disabled.
 RunHud buildRunHud(engine::GameObject& parent);
 
 /// The end panel of a jump started directly, hidden, on the HUD: it lists the results and a key or tap

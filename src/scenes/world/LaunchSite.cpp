@@ -62,9 +62,16 @@ void paintRamp(engine::GameObject& ramp) {
 engine::GameObject& buildLaunchSite(engine::GameObject& parent) {
     engine::Engine& e = parent.engine();
     engine::GameObject& ramp = e.createObject("ramp", &parent);
-    auto& chain = ramp.addComponent<engine::EdgeCollider2D>();
-    chain.points.assign(std::begin(kRampPoints), std::end(kRampPoints));
-    chain.friction = kRampFriction;
+    // The deck holds the waiting hero still; the boards from its edge down are slippery. The two chains meet
+    // as one, so nothing catches at the joint.
+    auto& deck = ramp.addComponent<engine::EdgeCollider2D>();
+    deck.points.assign(std::begin(kRampPoints), std::begin(kRampPoints) + kDeckPoints);
+    deck.after = kRampPoints[kDeckPoints];
+    deck.friction = kDeckFriction;
+    auto& boards = ramp.addComponent<engine::EdgeCollider2D>();
+    boards.points.assign(std::begin(kRampPoints) + kDeckPoints - 1, std::end(kRampPoints));
+    boards.before = kRampPoints[kDeckPoints - 2];
+    boards.friction = kRampFriction;
     paintRamp(ramp);
 
     engine::GameObject& wall = e.createObject("backWall", &parent);

@@ -3,6 +3,8 @@
 #include "engine/core/Math.hpp"
 #include "game/world/GroundLayout.hpp"
 
+#include <cstddef>
+
 namespace scenes::layout {
 
 // The world is laid out in the hero's own coordinates: every rig group sits at the origin, so the
@@ -35,10 +37,18 @@ constexpr engine::Vec2 kRampPoints[] = {
     {0.19f, 8.00f},    {1.15f, 7.67f},    {2.14f, 7.40f},    {3.13f, 7.20f},    {4.14f, 7.07f},
     {5.16f, 7.00f},    {6.18f, 7.01f},    {7.19f, 7.08f},    {8.20f, 7.23f},
 };
-/// The ramp push starts at this force per kilogram of the whole rig, so every hero leaves the deck as briskly
-/// (the push then grows every physics step).
-constexpr float kRampPushPerKg = 3.5f;
-constexpr float kRampFriction = 0.05f;
+/// The ramp push: this force per kilogram of the whole rig, so every hero leaves the deck as briskly, and
+/// held steady all the way down. A push that grows every step made the speed over the brow, and so the whole
+/// jump, hang on tiny differences in when the ride began or a press ended; a steady one keeps every hero on
+/// the boards to the lip.
+constexpr float kRampPushPerKg = 8.0f;
+constexpr float kRampPushGrowth = 1.0f;
+/// Frictionless boards: friction at the feet pitched a hero thrusting down the ramp onto its nose, and it
+/// left the lip pointing at the ground. The deck (the first `kDeckPoints` points) grips, so a waiting hero
+/// stays put however long the challenge panel stays open.
+constexpr float kRampFriction = 0.0f;
+constexpr float kDeckFriction = 0.6f;
+constexpr std::size_t kDeckPoints = 2;
 constexpr float kRampThickness = 0.6f;
 
 // The back wall left of the deck, tagged "backSiena": it stops a hero flying backwards and pushes it right.
@@ -47,7 +57,8 @@ constexpr float kWallWidth = 1.6f;
 constexpr float kWallHeight = 600.0f;
 
 // The endless ground: chunks built ahead of the hero and removed behind it, gentle long waves that fade in
-// after the landing zone, and hills (convex bumps, each with its own collider) past it. Hills steeper than
+// after the landing zone, and hills (convex bumps, each with its own collider) past it. The first hill stands
+// well past the landing zone, so a slow launch still has open ground to gather speed on. Hills steeper than
 // 0.75 at the foot throw the hero backwards.
 constexpr game::GroundLayout kGround{
     .groundY = kGroundY,
@@ -61,7 +72,7 @@ constexpr game::GroundLayout kGround{
     .waveStartX = 30.0f,
     .waveFadeLength = 120.0f,
     .waveAmplitude = 0.9f,
-    .firstHillX = 70.0f,
+    .firstHillX = 600.0f,
     .hillGapMin = 35.0f,
     .hillGapMax = 140.0f,
     .hillWidthMin = 18.0f,

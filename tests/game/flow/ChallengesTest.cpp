@@ -222,7 +222,8 @@ TEST_F(ChallengesTest, ADamagedLevelReadsAsTheNearestOne) {
     EXPECT_EQ(ch().description(profile(), 0),
               "JUMP AT LEAST " + std::to_string(game::challengetables::kJumpX.back()) + "m");
     profile().unlocked0 = -4;
-    EXPECT_EQ(ch().description(profile(), 0), "JUMP AT LEAST 100m");
+    EXPECT_EQ(ch().description(profile(), 0),
+              "JUMP AT LEAST " + std::to_string(game::challengetables::kJumpX.front()) + "m");
     const int before = profile().cash;
     ch().complete(profile(), 1, scene.engine.random());
     EXPECT_EQ(profile().cash - before, game::challengetables::kJumpCX[0]);
@@ -254,7 +255,9 @@ TEST_F(ChallengesTest, TheTablesClimbAndGiveEveryLevelATarget) {
         EXPECT_EQ(&rewards, &(scene.tables.get()->*kRewardLists[kind])) << kind;
         EXPECT_FALSE(rewards.empty()) << kind;
         EXPECT_GE(targets.size(), rewards.size()) << kind;
-        for (std::size_t i = 1; i < targets.size(); ++i) EXPECT_GT(targets[i], targets[i - 1]) << kind;
+        // A target never drops; some stay put for a few levels while the reward still grows.
+        for (std::size_t i = 1; i < targets.size(); ++i) EXPECT_GE(targets[i], targets[i - 1]) << kind;
+        EXPECT_GT(rewards.back(), rewards.front()) << kind;
         for (std::size_t i = 1; i < rewards.size(); ++i) EXPECT_GE(rewards[i], rewards[i - 1]) << kind;
     }
 }

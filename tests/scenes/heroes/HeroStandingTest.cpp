@@ -9,7 +9,7 @@
 #include "game/tables/HeroTraits.hpp"
 #include "scenes/GameScene.hpp"
 #include "scenes/world/WorldLayout.hpp"
-#include "support/DirectJump.hpp"
+#include "support/StandingHero.hpp"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -17,29 +17,7 @@
 
 namespace {
 
-
-/// Each hero, its countdown over, set down on its feet on the flat ground past the first metre.
-class HeroStanding : public testing::TestWithParam<int> {
-protected:
-    void SetUp() override {
-        stage = testsupport::startDirectJump(engine, GetParam(), input);
-        ASSERT_NE(stage, nullptr);
-        stage->scoreManager->setActive(false); // no pickups or rims to touch
-        while (!(stage->controller()->enabled() && stage->countdown->timer <= 0.0f) &&
-               engine.timeState().time < 10.0f)
-            frames(1);
-        ASSERT_LT(engine.timeState().time, 10.0f);
-        setDown(25.0f);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(driver::kHeadlessFrameTime);
-    }
-    void setDown(float x) { testsupport::setHeroDown(*stage, GetParam(), x); }
-
-    engine::Engine engine{4};
-    engine::ScriptedInput* input = nullptr;
-    game::RunStage* stage = nullptr;
-};
+class HeroStanding : public testsupport::StandingHero {};
 
 TEST_P(HeroStanding, LandsWithAHitAndAPressJumpsOffTheGround) {
     game::ScoreManager::hits = 0;

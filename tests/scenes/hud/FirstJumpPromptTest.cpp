@@ -1,5 +1,6 @@
-// The "HOLD TO FLY" prompt in the real game scene: it tells a new player to hold after the release, goes at
-// the first press, and comes back when the hero lies still with a full bar.
+// The "HOLD TO FLY" prompt in the real game scene: it tells a new player to hold from the end of the
+// countdown, on the ramp already, goes at the first press, and comes back when the hero lies still with a
+// full bar.
 #include "game/run/FirstJumpPrompt.hpp"
 
 #include "driver/JumpSession.hpp"
@@ -36,12 +37,19 @@ protected:
         for (int i = 0; i < n; ++i) engine.frame(driver::kHeadlessFrameTime);
     }
     void press(bool down) { input->state().key(engine::Key::Space) = down; }
-    /// Runs until the ramp lets the hero go, checking that the prompt stays away meanwhile.
+    /// Runs until the ramp lets the hero go, checking that the prompt waits for the countdown's end and then
+    /// shows on the ramp.
     void rideTheRamp() {
+        bool shownOnRamp = false;
         while (stage->controller()->onRamp() && engine.timeState().time < 15.0f) {
-            EXPECT_FALSE(prompt->activeSelf()) << "no prompt on the ramp, at " << engine.timeState().time;
+            const bool counting = !stage->controller()->enabled() || stage->countdown->timer > 0.0f;
+            if (counting) {
+                EXPECT_FALSE(prompt->activeSelf()) << "no prompt in the countdown";
+            }
+            shownOnRamp = shownOnRamp || prompt->activeSelf();
             frames(1);
         }
+        EXPECT_TRUE(shownOnRamp) << "the prompt shows on the ramp, before the first flight";
         ASSERT_LT(engine.timeState().time, 15.0f) << "the ramp released the hero";
         frames(1);
     }
@@ -59,7 +67,7 @@ protected:
     engine::GameObject* holder = nullptr;
 };
 
-TEST_F(FirstJumpPromptScene, ShowsFromTheReleaseUntilTheFirstPress) {
+TEST_F(FirstJumpPromptScene, ShowsFromTheRampUntilTheFirstPress) {
     rideTheRamp();
     EXPECT_TRUE(prompt->activeSelf()) << "released and never pressed";
     EXPECT_FALSE(holder->activeSelf()) << "the rest hint is another panel";

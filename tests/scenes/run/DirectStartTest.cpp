@@ -20,7 +20,7 @@
 namespace {
 
 /// Fixed steps from the hero's wake: the ramp ride, the release and the first of the flight over the bowl.
-constexpr std::size_t kSteps = 150;
+constexpr std::size_t kSteps = 200;
 
 /// The flown hero's main body before every fixed step once its controller runs, nobody pressing anything.
 class LaunchProbe : public engine::Component {
