@@ -83,6 +83,7 @@ TEST_F(IdlePlayer, ATrialMatchWithAPlayerWhoNeverPressesFinishes) {
     for (int turn = 1; turn <= 6; ++turn) {
         SCOPED_TRACE(turn);
         ASSERT_TRUE(runUntil([&] { return shown("TurnPanel"); }, 60 * 3));
+        awaitTopScreen(); // the turn panel is read first
         input->state().pointer = {640.0f, 600.0f};
         input->state().mouseHeld[0] = true; // the turn panel goes on the press
         frame();
