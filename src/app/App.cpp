@@ -200,6 +200,11 @@ int run(int argc, char** argv) {
     cli.add_option("--out", balanceOut, "Folder of the balancing report (default: balance)")
         ->check(notEmpty)
         ->needs(balance);
+    std::optional<unsigned> balanceJobs;
+    cli.add_option("--jobs", balanceJobs,
+                   "Child processes of the balancing report at once (default: the CPUs this process may use)")
+        ->transform(wholeNumber<unsigned>(1))
+        ->needs(balance);
     std::string size;
     cli.add_option("--size", size,
                    "Window or offscreen size, WxH (default: the last window's, else 1280x720)")
@@ -219,7 +224,7 @@ int run(int argc, char** argv) {
     if (opt.sizeGiven) parseSize(size, opt.width, opt.height);
     opt.mode = static_cast<int>(std::find(std::begin(kModes), std::end(kModes), mode) - std::begin(kModes));
     // The report's children have data folders of their own; this process plays nothing.
-    if (balanceJumps) return balance::BalanceCommand::run(*balanceJumps, balanceOut);
+    if (balanceJumps) return balance::BalanceCommand::run(*balanceJumps, balanceOut, balanceJobs.value_or(0));
     if (!script.empty()) {
         try {
             opt.script = driver::parseScriptFile(script);

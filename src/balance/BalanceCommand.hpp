@@ -6,15 +6,15 @@ namespace balance {
 
 /// `rampflight --balance N --out DIR`: the bot's jumps of every hero over seeds 1..N, with no powerups and
 /// with every powerup at its highest level, each in a child process of this executable with a fresh data
-/// folder, as many at once as the machine has hardware threads; beside them a fresh profile's first runs
-/// through the menus. Writes DIR/report.md, its charts, DIR/jumps.jsonl and DIR/fresh-profile.jsonl.
+/// folder, `jobs` at once (0: as many as the CPUs this process may use); beside them a fresh profile's first
+/// runs through the menus. Writes DIR/report.md, its charts, DIR/jumps.jsonl and DIR/fresh-profile.jsonl.
 class BalanceCommand {
 public:
     /// Runs through menus from a fresh profile.
     static constexpr int kFreshProfileRuns = 50;
 
     /// The exit status: 0 done, 1 when a child failed or a file could not be written (said on stderr).
-    static int run(long perHero, const std::filesystem::path& out);
+    static int run(long perHero, const std::filesystem::path& out, unsigned jobs = 0);
 };
 
 } // namespace balance
