@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fontconfig/fontconfig.h>
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace engine {
@@ -14,7 +15,7 @@ namespace {
 
 /// The open fonts; closed, and SDL_ttf shut down, when the process ends.
 struct FontCache {
-    std::map<std::pair<bool, int>, TTF_Font*> fonts;
+    std::map<std::tuple<bool, int, int>, TTF_Font*> fonts;
     ~FontCache() {
         for (auto& [key, font] : fonts) {
             if (font) TTF_CloseFont(font);
@@ -23,7 +24,7 @@ struct FontCache {
     }
 };
 
-std::map<std::pair<bool, int>, TTF_Font*>& openFonts() {
+std::map<std::tuple<bool, int, int>, TTF_Font*>& openFonts() {
     static FontCache cache;
     return cache.fonts;
 }
@@ -74,12 +75,14 @@ std::string Fonts::fontPath(bool bold) {
     return found.empty() ? std::string("/usr/share/fonts/truetype/dejavu") + file : found;
 }
 
-TTF_Font* Fonts::get(bool bold, int pixelSize) {
-    if (pixelSize < 1 || !ready()) return nullptr;
+TTF_Font* Fonts::get(bool bold, int pixelSize, int outline) {
+    if (pixelSize < 1 || outline < 0 || !ready()) return nullptr;
     auto& fonts = openFonts();
-    auto key = std::make_pair(bold, pixelSize);
+    auto key = std::make_tuple(bold, pixelSize, outline);
     if (auto it = fonts.find(key); it != fonts.end()) return it->second;
     TTF_Font* f = TTF_OpenFont(fontPath(bold).c_str(), pixelSize);
+    // Set once for good: changing a font's outline empties its glyph cache.
+    if (f && outline > 0) TTF_SetFontOutline(f, outline);
     if (!f) {
         static bool warned = false;
         if (!warned) std::fprintf(stderr, "rampflight: font missing, %s\n", TTF_GetError());
