@@ -11,6 +11,7 @@
 #include "engine/audio/Mixer.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/render/Display.hpp"
+#include "engine/render/SdlDisplay.hpp"
 #include "profile/ProfileJson.hpp"
 #include "promo/PromoFeedAddress.hpp"
 #include "scenes/menu/GameServicesScreen.hpp"
@@ -220,6 +221,7 @@ int run(int argc, char** argv) {
         std::fprintf(stderr, "rampflight: %s (see --help)\n", e.what());
         return kBadCommandLine;
     }
+    if (!opt.headless) engine::SdlDisplay::beforeThreads();
     opt.sizeGiven = !size.empty();
     if (opt.sizeGiven) parseSize(size, opt.width, opt.height);
     opt.mode = static_cast<int>(std::find(std::begin(kModes), std::end(kModes), mode) - std::begin(kModes));

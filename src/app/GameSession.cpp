@@ -16,6 +16,7 @@
 #include "engine/render/Texture.hpp"
 #include "game/replay/ReplayShelf.hpp"
 #include "scenes/GameScene.hpp"
+#include "scenes/art/ArtLayers.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -69,6 +70,7 @@ engine::DisplayOptions displayOptions(const Options& opt, engine::DisplayOptions
     d.kind = kind;
     d.width = opt.width;
     d.height = opt.height;
+    d.farOrder = scenes::layers::kClouds;
     return d;
 }
 
