@@ -1,9 +1,10 @@
 #include "balance/ChartPainter.hpp"
 
+#include "engine/render/ImageLibrary.hpp"
 #include "engine/ui/Fonts.hpp"
+#include "engine/ui/TtfLibrary.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <cmath>
@@ -74,7 +75,9 @@ float ChartPainter::text(const std::string& line, float x, float y, int size, en
                          TextAlign align, bool bold) {
     TTF_Font* font = line.empty() ? nullptr : engine::Fonts::get(bold, size);
     if (!font) return 0.0f;
-    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+    const engine::TtfLibrary* ttf = engine::TtfLibrary::get();
+    SDL_Surface* glyphs =
+        ttf ? ttf->renderBlended(font, line.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
     SDL_Surface* rgba = glyphs ? SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (glyphs) SDL_FreeSurface(glyphs);
     if (!rgba) return 0.0f;
@@ -185,8 +188,9 @@ bool ChartPainter::savePng(const std::string& path, std::string& error) const {
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), picture_->width(), picture_->height(), 32,
                                            picture_->width() * 4, SDL_PIXELFORMAT_RGBA32);
-    const bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) error = surface ? IMG_GetError() : SDL_GetError();
+    const engine::ImageLibrary* img = engine::ImageLibrary::get();
+    const bool ok = surface && img && img->savePng(surface, path.c_str()) == 0;
+    if (!ok) error = surface && !img ? "SDL2_image unavailable" : SDL_GetError();
     if (surface) SDL_FreeSurface(surface);
     return ok;
 }

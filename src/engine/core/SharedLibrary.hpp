@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 namespace engine {
@@ -21,6 +22,21 @@ public:
     template <class Fn> bool bind(Fn& fn, const char* name) {
         fn = reinterpret_cast<Fn>(symbol(name));
         return fn != nullptr;
+    }
+
+    /// A table of the library's functions (a `T` whose `bool bind(SharedLibrary&)` binds them all), loaded
+    /// the first time it is asked for and kept; null when the library or a function is missing, said once
+    /// on stderr as "rampflight: `without`, `soname` unavailable (why)". Safe from any thread.
+    template <class T> static const T* once(const char* soname, const char* without) {
+        static const T* table = [&]() -> const T* {
+            static SharedLibrary library(soname);
+            static T functions;
+            if (functions.bind(library)) return &functions;
+            std::fprintf(stderr, "rampflight: %s, %s unavailable (%s)\n", without, soname,
+                         library.error().c_str());
+            return nullptr;
+        }();
+        return table;
     }
 
 private:

@@ -1,11 +1,11 @@
 #include "engine/render/SdlDisplay.hpp"
 
 #include "engine/render/CanvasDrawer.hpp"
+#include "engine/render/ImageLibrary.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/render/SdlInput.hpp"
 #include "engine/render/WorldDrawer.hpp"
 
-#include <SDL_image.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -164,8 +164,11 @@ bool SdlDisplay::saveScreenshot(Engine& engine, const std::string& path) {
         std::fprintf(stderr, "rampflight: screenshot failed: %s\n", SDL_GetError());
         return false;
     }
-    bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!ok) std::fprintf(stderr, "rampflight: cannot write %s: %s\n", path.c_str(), IMG_GetError());
+    const ImageLibrary* img = ImageLibrary::get();
+    bool ok = img && img->savePng(shot, path.c_str()) == 0;
+    if (!ok)
+        std::fprintf(stderr, "rampflight: cannot write %s: %s\n", path.c_str(),
+                     img ? SDL_GetError() : "SDL2_image unavailable");
     SDL_FreeSurface(shot);
     return ok;
 }
