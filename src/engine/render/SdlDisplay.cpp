@@ -14,6 +14,11 @@ namespace engine {
 
 namespace {
 
+Uint32 rendererFlags(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 ? info.flags : 0;
+}
+
 /// True when the renderer fills pixels on the CPU: SDL's software renderer, or GL on Mesa's software
 /// rasterizers (llvmpipe, softpipe), as under a virtual X server or on a machine without a GPU driver.
 bool fillsOnCpu(SDL_Renderer* renderer) {
@@ -81,6 +86,14 @@ std::unique_ptr<SdlDisplay> SdlDisplay::openWindow(const DisplayOptions& options
         return nullptr;
     }
     d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // GL on a software rasterizer costs about twice the CPU of SDL's own software renderer drawing the same
+    // frame into the window's plain framebuffer: take that one, unless a renderer was asked for by name.
+    if (d->renderer_ && !SDL_getenv("SDL_RENDER_DRIVER") && fillsOnCpu(d->renderer_) &&
+        !(rendererFlags(d->renderer_) & SDL_RENDERER_SOFTWARE)) {
+        SDL_DestroyRenderer(d->renderer_);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!d->renderer_) d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
     if (d->renderer_ && options.farOrder && fillsOnCpu(d->renderer_))
         d->far_ = std::make_unique<FarLayers>(*options.farOrder);
