@@ -1,6 +1,7 @@
 /* Counts what the renderer is asked to draw: preloaded into a windowed run, it wraps SDL's copy and
    geometry calls and prints, at exit, the draw calls per presented frame and the pixels they cover (in
-   screens of the size given by CENSUS_SIZE, default 1280x720; the clear is not counted).
+   screens of the size given by CENSUS_SIZE, default 1280x720; the clear is not counted; what is drawn into
+   a smaller target counts its own pixels).
    Build: cc -shared -fPIC -O2 $(sdl2-config --cflags) scripts/draw-census.c -o census.so -ldl
    Use:   LD_PRELOAD=$PWD/census.so build/release/rampflight --run --autoplay --frames 300 */
 #define _GNU_SOURCE
@@ -38,6 +39,16 @@ static void count(float x, float y, float w, float h) {
     const double x1 = x + w > screenW ? screenW : x + w, y1 = y + h > screenH ? screenH : y + h;
     ++calls;
     if (x1 > x0 && y1 > y0) covered += (x1 - x0) * (y1 - y0);
+}
+
+/* The game ends with _exit once everything is saved, which runs no atexit handlers: report there too. */
+void _exit(int status) {
+    static void (*f)(int);
+    if (!f) f = (void (*)(int))real("_exit");
+    report();
+    frames = 0;
+    f(status);
+    __builtin_unreachable();
 }
 
 int SDL_RenderCopy(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect* s, const SDL_Rect* d) {
