@@ -34,6 +34,8 @@ TEST(CommandLine, EveryBadValueIsOneLineOnStderrAndExitCodeTwo) {
         {"--at 2s", "--at"},
         {"--screenshot ''", "--screenshot"},
         {"--hero 4", "--hero"},
+        {"--balance 1 --jobs 0", "--jobs"},
+        {"--jobs 2", "--jobs"},
         {"--size 3x3", "--size"},
         {"--gdpr maybe", "--gdpr"},
         {"--promo-feed ftp://127.0.0.1/feed.json", "--promo-feed"},
