@@ -1,9 +1,9 @@
 // A whole headless jump as the bot plays it: the game scene with every component, physics and the ground
 // streaming and the pickups, nothing drawn. The first benchmark reports simulated seconds per wall-clock
-// second and Box2D's share of the time; the second times stretches of frames early and late in a jump and in
-// the jumps the bot starts after it, to show a frame costs no more the further it flew or the longer it
-// played.
+// second and Box2D's share of the time; the second times stretches of frames early and late in one long
+// jump, to show a frame costs no more the further it flew.
 #include "driver/JumpSession.hpp"
+#include "driver/JumpWatch.hpp"
 #include "driver/PilotEyes.hpp"
 #include "engine/audio/Synth.hpp"
 #include "engine/core/Engine.hpp"
@@ -11,6 +11,7 @@
 #include "engine/render/Texture.hpp"
 #include "game/flow/RunStage.hpp"
 #include "game/run/ScoreManager.hpp"
+#include "game/tables/PowerupLevels.hpp"
 #include "scenes/GameScene.hpp"
 
 #include <benchmark/benchmark.h>
@@ -47,21 +48,37 @@ void BM_WholeBotJump(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeBotJump)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
-/// 300 frames of a jump starting at the given game second (the flight before it is not timed).
+/// 300 frames starting at the given game second of one long jump (the flight before it is not timed): the
+/// crocodile with every powerup at its highest level flies about 218 s with seed 12, so every stretch is in
+/// the same jump, early and late. A stretch the jump does not reach is an error, not a figure.
 void BM_FramesAtSecond(benchmark::State& state) {
     const float from = static_cast<float>(state.range(0));
     constexpr int kFrames = 300;
+    constexpr std::uint64_t kLongJumpSeed = 12;
+    constexpr int kLongJumpHero = 3;
     for (auto _ : state) {
         state.PauseTiming();
-        engine::Engine engine(7);
-        scenes::registerScenes(engine, {true, 0, {}});
+        engine::Engine engine(kLongJumpSeed);
+        scenes::registerScenes(engine, {true, kLongJumpHero, game::kPowerupMaxLevel});
         engine.input().setSource(driver::makeAutoPilot(engine));
         engine.loadSceneNow(scenes::kGameScene);
-        while (engine.timeState().time < from) engine.frame(driver::kHeadlessFrameTime);
+        driver::JumpWatch watch(kLongJumpSeed);
+        while (engine.timeState().time < from && watch.finished() == 0) {
+            engine.frame(driver::kHeadlessFrameTime);
+            watch.afterFrame(engine);
+        }
         state.ResumeTiming();
-        for (int i = 0; i < kFrames; ++i) engine.frame(driver::kHeadlessFrameTime);
+        // The watch is the headless loop's own, a few loads a frame.
+        for (int i = 0; i < kFrames; ++i) {
+            engine.frame(driver::kHeadlessFrameTime);
+            watch.afterFrame(engine);
+        }
         benchmark::DoNotOptimize(game::ScoreManager::distance);
         state.PauseTiming();
+        if (watch.finished() > 0) {
+            state.SkipWithError("the long jump ended before this stretch: pick a longer seed");
+            break;
+        }
         state.counters["metres"] = game::ScoreManager::distance;
         state.counters["objects"] = static_cast<double>(engine.objects().size());
         state.ResumeTiming();
@@ -71,10 +88,10 @@ void BM_FramesAtSecond(benchmark::State& state) {
 BENCHMARK(BM_FramesAtSecond)
     ->Arg(5)
     ->Arg(15)
-    ->Arg(25)
     ->Arg(30)
     ->Arg(60)
     ->Arg(120)
+    ->Arg(180)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -118,10 +118,12 @@ constexpr int kWindow = 150;
 }
 
 /// Times `kWindow` engine frames of one fresh world and `kWindow` bare Box2D steps (with the same push) of
-/// another; the reported time is the engine's, `engine_over_box2d` the ratio of the two sums.
+/// another, in turns first and second; the reported time is the engine's, `engine_over_box2d` the ratio of
+/// the two sums.
 void BM_EngineVsBox2DSameWorld(benchmark::State& state) {
     double engineSeconds = 0.0;
     double box2dSeconds = 0.0;
+    long round = 0;
     for (auto _ : state) {
         engine::Engine viaEngine;
         buildRigWorld(viaEngine);
@@ -131,14 +133,29 @@ void BM_EngineVsBox2DSameWorld(benchmark::State& state) {
         world.SetContactListener(nullptr);
         b2Body* torso = torsoOf(world);
 
-        const auto t0 = Clock::now();
-        engineWindow(viaEngine);
-        const auto t1 = Clock::now();
-        box2dWindow(world, *torso);
-        const auto t2 = Clock::now();
-        const double e = std::chrono::duration<double>(t1 - t0).count();
+        // Turns about which goes first, so a warm cache or a clock step favours neither.
+        const bool engineFirst = (round++ % 2) == 0;
+        const auto timeEngine = [&] {
+            const auto t0 = Clock::now();
+            engineWindow(viaEngine);
+            return std::chrono::duration<double>(Clock::now() - t0).count();
+        };
+        const auto timeBox2d = [&] {
+            const auto t0 = Clock::now();
+            box2dWindow(world, *torso);
+            return std::chrono::duration<double>(Clock::now() - t0).count();
+        };
+        double e = 0.0;
+        double b = 0.0;
+        if (engineFirst) {
+            e = timeEngine();
+            b = timeBox2d();
+        } else {
+            b = timeBox2d();
+            e = timeEngine();
+        }
         engineSeconds += e;
-        box2dSeconds += std::chrono::duration<double>(t2 - t1).count();
+        box2dSeconds += b;
         state.SetIterationTime(e);
         benchmark::DoNotOptimize(torso->GetPosition());
     }

@@ -1,10 +1,10 @@
 // Paints the desktop icon at the usual sizes with the game's own art, at build time:
 //   rampflight-icon OUTDIR NAME   writes OUTDIR/<N>x<N>/apps/NAME.png for each size.
+#include "engine/render/ImageLibrary.hpp"
 #include "engine/render/Texture.hpp"
 #include "scenes/art/AppIcon.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -19,7 +19,8 @@ bool savePng(const engine::Texture& icon, const std::filesystem::path& path) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, icon.width(), icon.height(), 32,
                                                               icon.width() * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return false;
-    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    const engine::ImageLibrary* img = engine::ImageLibrary::get();
+    const bool ok = img && img->savePng(surface, path.c_str()) == 0;
     SDL_FreeSurface(surface);
     return ok;
 }

@@ -12,6 +12,7 @@
 #include "engine/audio/Mixer.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/render/Display.hpp"
+#include "engine/render/SdlDisplay.hpp"
 #include "profile/ProfileJson.hpp"
 #include "promo/PromoFeedAddress.hpp"
 #include "scenes/menu/GameServicesScreen.hpp"
@@ -217,6 +218,11 @@ int run(int argc, char** argv) {
     cli.add_option("--out", balanceOut, "Folder of the balancing report (default: balance)")
         ->check(notEmpty)
         ->needs(balance);
+    std::optional<unsigned> balanceJobs;
+    cli.add_option("--jobs", balanceJobs,
+                   "Child processes of the balancing report at once (default: the CPUs this process may use)")
+        ->transform(wholeNumber<unsigned>(1))
+        ->needs(balance);
     std::string size;
     cli.add_option("--size", size,
                    "Window or offscreen size, WxH (default: the last window's, else 1280x720)")
@@ -232,11 +238,12 @@ int run(int argc, char** argv) {
         std::fprintf(stderr, "rampflight: %s (see --help)\n", e.what());
         return kBadCommandLine;
     }
+    if (!opt.headless) engine::SdlDisplay::beforeThreads();
     opt.sizeGiven = !size.empty();
     if (opt.sizeGiven) parseSize(size, opt.width, opt.height);
     opt.mode = static_cast<int>(std::find(std::begin(kModes), std::end(kModes), mode) - std::begin(kModes));
     // The report's children have data folders of their own; this process plays nothing.
-    if (balanceJumps) return balance::BalanceCommand::run(*balanceJumps, balanceOut);
+    if (balanceJumps) return balance::BalanceCommand::run(*balanceJumps, balanceOut, balanceJobs.value_or(0));
     if (!script.empty()) {
         try {
             opt.script = driver::parseScriptFile(script);

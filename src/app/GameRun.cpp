@@ -3,6 +3,7 @@
 #include "app/GameSession.hpp"
 #include "app/Options.hpp"
 #include "app/PendingScreenshot.hpp"
+#include "app/ProcessExit.hpp"
 #include "driver/JumpSession.hpp"
 #include "engine/audio/Mixer.hpp"
 #include "engine/core/Engine.hpp"
@@ -22,7 +23,8 @@ namespace {
 /// `--headless --run` without a script or `--jumps`: one jump from its countdown and its summary line.
 int headlessJump(const Options& opt) {
     auto mixer = engine::Mixer::createNull();
-    engine::Engine engine(opt.seed);
+    auto owned = std::make_unique<engine::Engine>(opt.seed);
+    engine::Engine& engine = *owned;
     PendingScreenshot shot(opt);
     // Only a screenshot needs pixels; otherwise nothing is drawn at all.
     std::unique_ptr<engine::Display> display = headlessDisplay(opt, shot.wanted());
@@ -37,7 +39,11 @@ int headlessJump(const Options& opt) {
     if (display) plan.stopAfter = [&](engine::Engine& e) { return shot.takeIfDue(e, *display); };
     game::JumpSummary summary = driver::playJump(engine, plan);
     std::cout << summary.toJson() << std::endl;
-    return shot.exitCode(engine);
+    const int status = shot.exitCode(engine);
+    ProcessExit::leave(std::move(display));
+    ProcessExit::leave(std::move(owned));
+    ProcessExit::leave(std::move(mixer));
+    return status;
 }
 
 /// The player's window as the settings left it: fullscreen, or the size it last had unless `--size` says.
@@ -86,6 +92,8 @@ int runGame(const Options& opt) {
     }
     const int status = playSession(opt, display.get());
     rememberWindow(*display, opt);
+    ProcessExit::leave(std::move(display));
+    ProcessExit::leave(std::move(mixer));
     return status;
 }
 

@@ -3,6 +3,7 @@
 #include "app/FrameLoop.hpp"
 #include "app/Options.hpp"
 #include "app/PendingScreenshot.hpp"
+#include "app/ProcessExit.hpp"
 #include "driver/JumpWatch.hpp"
 #include "driver/MatchWatch.hpp"
 #include "driver/MenuPilot.hpp"
@@ -16,6 +17,7 @@
 #include "engine/render/Texture.hpp"
 #include "game/replay/ReplayShelf.hpp"
 #include "scenes/GameScene.hpp"
+#include "scenes/art/ArtLayers.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -69,6 +71,7 @@ engine::DisplayOptions displayOptions(const Options& opt, engine::DisplayOptions
     d.kind = kind;
     d.width = opt.width;
     d.height = opt.height;
+    d.farOrder = scenes::layers::kClouds;
     return d;
 }
 
@@ -82,7 +85,17 @@ std::unique_ptr<engine::Display> headlessDisplay(const Options& opt, bool drawn)
 int playSession(const Options& opt, engine::Display* window) {
     // Made before the engine so that it outlives every audio source; the window's caller made its own.
     auto mixer = window ? nullptr : engine::Mixer::createNull();
-    engine::Engine engine(opt.seed);
+    auto owned = std::make_unique<engine::Engine>(opt.seed);
+    engine::Engine& engine = *owned;
+    // Whatever way the session ends, its engine (and what it holds) goes with the process.
+    struct Leave {
+        std::unique_ptr<engine::Engine>& engine;
+        std::unique_ptr<engine::Mixer>& mixer;
+        ~Leave() {
+            ProcessExit::leave(std::move(engine));
+            ProcessExit::leave(std::move(mixer));
+        }
+    } leave{owned, mixer};
     PendingScreenshot shot(opt);
     std::unique_ptr<engine::Display> offscreen;
     if (!window) offscreen = headlessDisplay(opt, shot.wanted() || scriptShoots(opt));

@@ -1,5 +1,6 @@
 #include "app/App.hpp"
+#include "app/ProcessExit.hpp"
 
 int main(int argc, char** argv) {
-    return app::run(argc, argv);
+    app::ProcessExit::now(app::run(argc, argv));
 }

@@ -10,6 +10,7 @@
 #include "balance/ReportWriter.hpp"
 #include "balance/ScratchFolder.hpp"
 #include "balance/StopOnSignal.hpp"
+#include "balance/UsableCpus.hpp"
 #include "game/tables/HeroTraits.hpp"
 
 #include <atomic>
@@ -18,7 +19,6 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
-#include <thread>
 
 namespace balance {
 
@@ -57,7 +57,7 @@ std::string freshProfileLines(const std::vector<ProfileRun>& runs) {
 
 } // namespace
 
-int BalanceCommand::run(long perHero, const std::filesystem::path& out) {
+int BalanceCommand::run(long perHero, const std::filesystem::path& out, unsigned jobs) {
     std::error_code error;
     std::filesystem::create_directories(out, error);
     if (error || !std::filesystem::is_directory(out)) {
@@ -105,7 +105,7 @@ int BalanceCommand::run(long perHero, const std::filesystem::path& out) {
             }
         }
         ProgressLine progress(static_cast<long>(perSet * results.sets.size()) + kFreshProfileRuns);
-        ParallelRunner(std::thread::hardware_concurrency()).runAll(tasks, [&] { progress.show(done); });
+        ParallelRunner(jobs > 0 ? jobs : usableCpus()).runAll(tasks, [&] { progress.show(done); });
         progress.finish(done);
 
         writeFile(out / "jumps.jsonl", jumpLines(results.sets, lines));

@@ -6,8 +6,8 @@ namespace balance {
 
 /// `rampflight --balance N --out DIR`: the bot's jumps of every hero over seeds 1..N, with no powerups and
 /// with every powerup at its highest level, each in a child process of this executable with a fresh data
-/// folder, as many at once as the machine has hardware threads; beside them a fresh profile's first runs
-/// through the menus. Writes DIR/report.md, its charts, DIR/jumps.jsonl and DIR/fresh-profile.jsonl.
+/// folder, `jobs` at once (0: as many as the CPUs this process may use); beside them a fresh profile's first
+/// runs through the menus. Writes DIR/report.md, its charts, DIR/jumps.jsonl and DIR/fresh-profile.jsonl.
 class BalanceCommand {
 public:
     /// Runs through menus from a fresh profile.
@@ -17,8 +17,8 @@ public:
     static constexpr long kMostJumpsPerHero = 100000;
 
     /// The exit status: 0 done, 1 when a child failed or a file could not be written (said on stderr).
-    /// `perHero` is from 1 to `kMostJumpsPerHero`.
-    static int run(long perHero, const std::filesystem::path& out);
+    /// `perHero` is from 1 to `kMostJumpsPerHero`; `jobs` children at once, 0 for one per CPU it may use.
+    static int run(long perHero, const std::filesystem::path& out, unsigned jobs = 0);
 };
 
 } // namespace balance

@@ -1,6 +1,8 @@
 #include "balance/ChartPainter.hpp"
 
+#include "engine/render/ImageLibrary.hpp"
 #include "engine/ui/Fonts.hpp"
+#include "engine/ui/TtfLibrary.hpp"
 #include "platform/Images.hpp"
 #include "platform/StorageDesktop.hpp"
 
@@ -77,7 +79,9 @@ float ChartPainter::text(const std::string& line, float x, float y, int size, en
                          TextAlign align, bool bold) {
     TTF_Font* font = line.empty() ? nullptr : engine::Fonts::get(bold, size);
     if (!font) return 0.0f;
-    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+    const engine::TtfLibrary* ttf = engine::TtfLibrary::get();
+    SDL_Surface* glyphs =
+        ttf ? ttf->renderBlended(font, line.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
     SDL_Surface* rgba = glyphs ? SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (glyphs) SDL_FreeSurface(glyphs);
     if (!rgba) return 0.0f;

@@ -1,9 +1,9 @@
 #include "platform/Images.hpp"
 
+#include "engine/render/ImageLibrary.hpp"
 #include "engine/render/Texture.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <cstring>
 
 namespace platform {
@@ -96,9 +96,11 @@ WebImage decodeImage(std::string_view bytes, int maxPixels) {
         return {"picture of " + std::to_string(size->width) + "x" + std::to_string(size->height) +
                     " pixels is over the cap of " + std::to_string(maxPixels),
                 nullptr};
+    const engine::ImageLibrary* img = engine::ImageLibrary::get();
+    if (!img) return {"pictures off: SDL2_image unavailable", nullptr};
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    if (!decoded) return {std::string("damaged picture: ") + IMG_GetError(), nullptr};
+    SDL_Surface* decoded = rw ? img->loadRw(rw, 1) : nullptr;
+    if (!decoded) return {std::string("damaged picture: ") + SDL_GetError(), nullptr};
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(decoded);
     if (!rgba) return {std::string("cannot convert picture: ") + SDL_GetError(), nullptr};
@@ -127,6 +129,12 @@ std::optional<std::string> encodePng(const engine::Texture& picture, std::string
         error = SDL_GetError();
         return std::nullopt;
     }
+    const engine::ImageLibrary* img = engine::ImageLibrary::get();
+    if (!img) {
+        SDL_FreeSurface(surface);
+        error = "pictures off: SDL2_image unavailable";
+        return std::nullopt;
+    }
     std::string png;
     SDL_RWops* rw = SDL_AllocRW();
     bool ok = rw != nullptr;
@@ -138,9 +146,9 @@ std::optional<std::string> encodePng(const engine::Texture& picture, std::string
         rw->read = [](SDL_RWops*, void*, std::size_t, std::size_t) -> std::size_t { return 0; };
         rw->write = appendTo;
         rw->close = closeRw;
-        ok = IMG_SavePNG_RW(surface, rw, 1) == 0;
+        ok = img->savePngRw(surface, rw, 1) == 0;
     }
-    if (!ok) error = rw ? IMG_GetError() : SDL_GetError();
+    if (!ok) error = SDL_GetError();
     SDL_FreeSurface(surface);
     return ok ? std::optional<std::string>(std::move(png)) : std::nullopt;
 }

@@ -1,12 +1,23 @@
 #include "platform/WebDesktop.hpp"
 
-#include "platform/Images.hpp"
+#include <cctype>
+#include <string_view>
 
-#include <curl/curl.h>
+#include "platform/Images.hpp"
 
 namespace platform {
 
 namespace {
+
+/// Whether `url` starts with the HTTPS scheme, in any case.
+bool startsHttps(const std::string& url) {
+    static constexpr std::string_view kScheme = "https://";
+    if (url.size() < kScheme.size()) return false;
+    for (std::size_t i = 0; i < kScheme.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(url[i])) != kScheme[i]) return false;
+    }
+    return true;
+}
 
 struct Transfer {
     std::string body;
@@ -35,8 +46,8 @@ int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 } // namespace
 
-WebDesktop::WebDesktop(WebLimits limits) : limits_(limits) {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
+WebDesktop::WebDesktop(WebLimits limits, std::string curlSoname)
+    : limits_(limits), curlSoname_(std::move(curlSoname)) {
     worker_ = std::thread([this] { work(); });
 }
 
@@ -47,7 +58,6 @@ WebDesktop::~WebDesktop() {
     }
     wake_.notify_all();
     worker_.join();
-    curl_global_cleanup();
 }
 
 void WebDesktop::getText(std::string_view url, TextDone done) {
@@ -101,39 +111,41 @@ void WebDesktop::work() {
 }
 
 WebText WebDesktop::fetch(const std::string& url, std::size_t cap) {
-    CURL* curl = curl_easy_init();
+    const CurlLibrary* lib = CurlLibrary::get(curlSoname_.c_str());
+    if (!lib) return {"downloads off: " + CurlLibrary::missing(curlSoname_.c_str()), {}};
+    CURL* curl = lib->easy_init();
     if (!curl) return {"cannot start a web request", {}};
     Transfer t;
     t.cap = cap;
     t.stopping = &stopping_;
     t.mutex = &mutex_;
     char message[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib->easy_setopt(curl, CURLOPT_URL, url.c_str());
+    lib->easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
+    lib->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     // A redirect never leaves HTTPS: plain HTTP is for addresses given that way (a local test server).
-    const bool secure = url.size() >= 8 && curl_strnequal(url.c_str(), "https://", 8);
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, limits_.maxRedirects);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, limits_.connectTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, limits_.totalTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L); // signals would reach the game thread
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(cap));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
-    const CURLcode code = curl_easy_perform(curl);
-    curl_easy_cleanup(curl);
+    const bool secure = startsHttps(url);
+    lib->easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+    lib->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    lib->easy_setopt(curl, CURLOPT_MAXREDIRS, limits_.maxRedirects);
+    lib->easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    lib->easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    lib->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, limits_.connectTimeoutMs);
+    lib->easy_setopt(curl, CURLOPT_TIMEOUT_MS, limits_.totalTimeoutMs);
+    lib->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L); // signals would reach the game thread
+    lib->easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    lib->easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(cap));
+    lib->easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
+    lib->easy_setopt(curl, CURLOPT_WRITEDATA, &t);
+    lib->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    lib->easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
+    lib->easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
+    const CURLcode code = lib->easy_perform(curl);
+    lib->easy_cleanup(curl);
     if (code == CURLE_OK) return {{}, std::move(t.body)};
     if (t.overCap || code == CURLE_FILESIZE_EXCEEDED)
         return {"response larger than " + std::to_string(cap) + " bytes", {}};
-    return {message[0] ? std::string(message) : std::string(curl_easy_strerror(code)), {}};
+    return {message[0] ? std::string(message) : std::string(lib->easy_strerror(code)), {}};
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/CurlLibrary.hpp"
 #include "platform/Web.hpp"
 
 #include <condition_variable>
@@ -14,10 +15,13 @@ namespace platform {
 /// the limits' time-outs, redirect count and size caps. Pictures are decoded on the worker as well. Requests
 /// run one after another; what finished waits for `pump` on the game thread.
 ///
+/// libcurl is loaded on the first request (`curlSoname` names it); without it every request fails with an
+/// error text saying downloads are off.
+///
 /// Destroying it stops the transfer in progress at once and drops what has not been delivered.
 class WebDesktop : public Web {
 public:
-    explicit WebDesktop(WebLimits limits = {});
+    explicit WebDesktop(WebLimits limits = {}, std::string curlSoname = CurlLibrary::kSoname);
     ~WebDesktop() override;
     WebDesktop(const WebDesktop&) = delete;
     WebDesktop& operator=(const WebDesktop&) = delete;
@@ -40,6 +44,7 @@ private:
     WebText fetch(const std::string& url, std::size_t cap);
 
     const WebLimits limits_;
+    const std::string curlSoname_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<Job> jobs_;

@@ -41,6 +41,8 @@ TEST(CommandLine, EveryBadValueIsOneLineOnStderrAndExitCodeTwo) {
         {"--hero 0x3", "--hero"},
         {"--hero ' 2'", "--hero"},
         {"--hero 2.0", "--hero"},
+        {"--balance 1 --jobs 0", "--jobs"},
+        {"--jobs 2", "--jobs"},
         {"--size 3x3", "--size"},
         {"--size 4294967312x100", "--size"},
         {"--size 8193x100", "--size"},

@@ -1,11 +1,14 @@
-// The runner behind the report's child processes: every task once, and a failure that stops the rest.
+// The runner behind the report's child processes: every task once, a failure that stops the rest, and how
+// many CPUs it may use.
 #include "balance/ParallelRunner.hpp"
 
 #include "balance/ProgressLine.hpp"
+#include "balance/UsableCpus.hpp"
 
 #include <atomic>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -57,6 +60,30 @@ TEST(ProgressLine, OffATerminalWholeLinesAndTheLastCountOnce) {
     for (int c; (c = std::fgetc(log)) != EOF;) text += static_cast<char>(c);
     std::fclose(log);
     EXPECT_EQ(text, "balance: 0/1650 jumps\nbalance: 1650/1650 jumps\n");
+}
+
+} // namespace
+
+namespace {
+
+/// Restores the calling thread's CPU mask when it goes.
+struct MaskGuard {
+    cpu_set_t saved;
+    MaskGuard() { sched_getaffinity(0, sizeof saved, &saved); }
+    ~MaskGuard() { sched_setaffinity(0, sizeof saved, &saved); }
+};
+
+TEST(UsableCpus, FollowsTheAffinityMaskNotTheMachine) {
+    MaskGuard guard;
+    const unsigned all = balance::usableCpus();
+    EXPECT_EQ(all, static_cast<unsigned>(CPU_COUNT(&guard.saved)));
+    int first = 0;
+    while (!CPU_ISSET(first, &guard.saved)) ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    EXPECT_EQ(balance::usableCpus(), 1u);
 }
 
 } // namespace

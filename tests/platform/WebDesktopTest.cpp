@@ -124,6 +124,22 @@ TEST_F(WebDesktopTest, PicturesArriveDecodedOrAsErrors) {
     }
 }
 
+TEST(WebDesktop, WithoutLibcurlEveryRequestSaysDownloadsAreOff) {
+    LocalServer server;
+    server.http.Get(
+        "/feed", [](const httplib::Request&, httplib::Response& res) { res.set_content("x", "text/plain"); });
+    platform::WebDesktop web({}, "librampflight-no-such-curl.so.0");
+    for (int i = 0; i < 2; ++i) {
+        const platform::WebText text = getText(web, server.url("/feed"));
+        EXPECT_NE(text.error.find("downloads off"), std::string::npos) << text.error;
+        EXPECT_NE(text.error.find("librampflight-no-such-curl.so.0"), std::string::npos) << text.error;
+        EXPECT_EQ(text.body, "");
+        const platform::WebImage img = getImage(web, server.url("/feed"));
+        EXPECT_NE(img.error.find("downloads off"), std::string::npos) << img.error;
+        EXPECT_FALSE(img.texture);
+    }
+}
+
 TEST(WebDesktop, StopsATransferInProgressWhenDestroyed) {
     LocalServer server;
     server.http.Get("/slow", [](const httplib::Request&, httplib::Response& res) {

@@ -63,6 +63,7 @@ void Component::runAwake() {
 void Component::runEnable() {
     if (live_) return;
     live_ = true;
+    engine().relistHooks(*this);
     if (!started_) engine().queueStart(*this);
     systemOn();
     onEnable();
@@ -71,6 +72,7 @@ void Component::runEnable() {
 void Component::runDisable() {
     if (!live_) return;
     live_ = false;
+    engine().hooksIdle_ = true;
     onDisable();
     systemOff();
 }

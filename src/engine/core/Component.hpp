@@ -147,6 +147,7 @@ private:
     GameObject* owner_ = nullptr;
     std::uint64_t serial_ = 0;      // registration order, which is the order hooks run in
     std::uint8_t skippedHooks_ = 0; // frame hooks this class does not override, learnt when first called
+    std::uint8_t hooksListed_ = 0;  // the engine's per-hook lists it is in (`FrameHook` bits)
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -82,6 +82,42 @@ void Engine::registerComponent(Component& c) {
     if (!(skipped & kFixedUpdateHook)) fixedUpdaters_.push_back(&c);
     if (!(skipped & kUpdateHook)) updaters_.push_back(&c);
     if (!(skipped & kLateUpdateHook)) lateUpdaters_.push_back(&c);
+    c.hooksListed_ = static_cast<std::uint8_t>(~skipped & (kFixedUpdateHook | kUpdateHook | kLateUpdateHook));
+    hooksIdle_ = true; // not alive until it is enabled on an active object
+}
+
+void Engine::relistHooks(Component& c) {
+    auto relist = [&](std::vector<Component*>& list, std::uint8_t bit) {
+        if ((c.skippedHooks_ & bit) || (c.hooksListed_ & bit)) return;
+        auto at =
+            std::upper_bound(list.begin(), list.end(), c.serial_,
+                             [](std::uint64_t serial, const Component* o) { return serial < o->serial_; });
+        list.insert(at, &c);
+        c.hooksListed_ |= bit;
+        if (pass_.list == &list) {
+            // Behind the walk's place it counts as passed, as it was while idle; ahead, the walk reaches it.
+            if (c.serial_ < pass_.cursor) ++pass_.next;
+            ++pass_.end;
+        }
+    };
+    relist(fixedUpdaters_, kFixedUpdateHook);
+    relist(updaters_, kUpdateHook);
+    relist(lateUpdaters_, kLateUpdateHook);
+}
+
+void Engine::dropIdleFromHooks() {
+    if (!hooksIdle_) return;
+    hooksIdle_ = false;
+    auto drop = [](std::vector<Component*>& list, std::uint8_t bit) {
+        std::erase_if(list, [bit](Component* c) {
+            if (c->live_ || !c->alive()) return false;
+            c->hooksListed_ &= static_cast<std::uint8_t>(~bit);
+            return true;
+        });
+    };
+    drop(fixedUpdaters_, kFixedUpdateHook);
+    drop(updaters_, kUpdateHook);
+    drop(lateUpdaters_, kLateUpdateHook);
 }
 
 void Engine::queueStart(Component& c) {
@@ -103,7 +139,11 @@ void Engine::dropSkippedHooks() {
     // By class: components registered before their class was learnt go too.
     for (Component* c : components_) c->skippedHooks_ |= skippedHooksOf(*c);
     auto drop = [](std::vector<Component*>& callers, std::uint8_t bit) {
-        std::erase_if(callers, [bit](const Component* c) { return (c->skippedHooks_ & bit) != 0; });
+        std::erase_if(callers, [bit](Component* c) {
+            if (!(c->skippedHooks_ & bit)) return false;
+            c->hooksListed_ &= static_cast<std::uint8_t>(~bit);
+            return true;
+        });
     };
     drop(fixedUpdaters_, kFixedUpdateHook);
     drop(updaters_, kUpdateHook);
@@ -265,11 +305,7 @@ void Engine::frame(float dt) {
     runStartedHook(updaters_, kUpdateHook, &Component::update);
     if (!paused_) resumeSequences();
     for (std::size_t i = 0; i < frameTasks_.size(); ++i) frameTasks_[i]();
-    const std::size_t n = lateUpdaters_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = lateUpdaters_[i];
-        if (runsThisFrame(*c) && c->started_ && !(c->skippedHooks_ & kLateUpdateHook)) c->lateUpdate();
-    }
+    runLateUpdates();
     if (renderer_) renderer_->render(*this);
     const bool gameFrame = !paused_;
     endOfFrame();
@@ -290,28 +326,40 @@ void Engine::runStartedHook(std::vector<Component*>& callers, std::uint8_t bit, 
     // callers and the unstarted are merged in registration order, so each component's `start` comes where
     // a walk over every component would have run it; one enabled behind the walk's place waits too.
     const std::uint64_t bound = nextComponentSerial_;
-    const std::size_t n = callers.size();
-    std::size_t i = 0;
+    pass_ = {&callers, 0, callers.size(), 0};
     std::size_t u = 0;
     std::uint64_t reached = 0;
     bool startedAny = false;
     for (;;) {
         Component* s = u < unstarted_.size() && unstarted_[u]->serial_ < bound ? unstarted_[u] : nullptr;
-        Component* c = i < n ? callers[i] : nullptr;
+        Component* c = pass_.next < pass_.end ? callers[pass_.next] : nullptr;
         if (!s && !c) break;
         if (s && (!c || s->serial_ <= c->serial_)) {
             ++u;
             if (s->serial_ < reached || s->started_ || !runsThisFrame(*s)) continue;
             reached = s->serial_;
+            pass_.cursor = s->serial_;
             s->runStart();
             startedAny = true;
             if (s != c) continue;
         }
-        ++i;
+        ++pass_.next;
         reached = c->serial_;
+        pass_.cursor = c->serial_;
         if (c->started_ && runsThisFrame(*c) && !(c->skippedHooks_ & bit)) (c->*hook)();
     }
+    pass_ = {};
     if (startedAny) std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
+}
+
+void Engine::runLateUpdates() {
+    pass_ = {&lateUpdaters_, 0, lateUpdaters_.size(), 0};
+    while (pass_.next < pass_.end) {
+        Component* c = lateUpdaters_[pass_.next++];
+        pass_.cursor = c->serial_;
+        if (runsThisFrame(*c) && c->started_ && !(c->skippedHooks_ & kLateUpdateHook)) c->lateUpdate();
+    }
+    pass_ = {};
 }
 
 void Engine::fixedStep() {
@@ -365,6 +413,7 @@ void Engine::applicationPause(bool paused) {
 
 void Engine::endOfFrame() {
     dropSkippedHooks();
+    dropIdleFromHooks();
     flushDestroyed();
     if (pendingScene_ >= 0) {
         int scene = pendingScene_;

@@ -125,6 +125,13 @@ private:
     void dropCancelledSequences();
     void fixedStep();
     void runStartedHook(std::vector<Component*>& callers, std::uint8_t bit, void (Component::*hook)());
+    void runLateUpdates();
+    /// Puts a component that came alive back into the hook lists it was taken out of, in registration order;
+    /// a pass under way over a list still reaches it exactly when a walk over every component would.
+    void relistHooks(Component& c);
+    /// Between frames: takes the components that are not alive (switched off, on inactive objects) out of the
+    /// hook lists, so passes walk only what runs.
+    void dropIdleFromHooks();
     bool runsThisFrame(const Component& c) const;
     void endOfFrame();
     void buildScene(int index);
@@ -147,6 +154,15 @@ private:
     std::vector<Component*> updaters_;
     std::vector<Component*> lateUpdaters_;
     std::vector<Component*> unstarted_; // enabled and not started yet, in registration order
+    /// The hook pass under way: its list, the index it goes on at, where it stops, and the registration
+    /// serial of the component it is at.
+    struct HookPass {
+        std::vector<Component*>* list = nullptr;
+        std::size_t next = 0;
+        std::size_t end = 0;
+        std::uint64_t cursor = 0;
+    } pass_;
+    bool hooksIdle_ = false; // some listed component may be idle
     std::uint64_t nextComponentSerial_ = 1;
     bool hooksSkipped_ = false;
     std::vector<GameObject*> pendingAwake_;

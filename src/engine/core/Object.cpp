@@ -15,26 +15,10 @@ void Object::retire() {
     }
 }
 
-std::vector<Registry::Slot>& Registry::slots() {
-    static std::vector<Slot> s(1); // slot 0 stays empty
-    return s;
-}
-
-std::vector<std::uint32_t>& Registry::freeSlots() {
-    static std::vector<std::uint32_t> f;
-    return f;
-}
-
-Object* Registry::resolve(Handle h) {
-    auto& s = slots();
-    if (h.generation == 0 || h.index >= s.size()) return nullptr;
-    const Slot& slot = s[h.index];
-    return slot.generation == h.generation ? slot.object : nullptr;
-}
-
 Handle Registry::add(Object* o) {
-    auto& s = slots();
-    auto& f = freeSlots();
+    auto& s = slots_;
+    auto& f = freeSlots_;
+    if (s.empty()) s.emplace_back(); // slot 0 stays empty, generation 0: the null handle's
     std::uint32_t index;
     if (!f.empty()) {
         index = f.back();
@@ -51,13 +35,13 @@ Handle Registry::add(Object* o) {
 }
 
 void Registry::remove(Handle h) {
-    auto& s = slots();
-    if (h.index >= s.size() || s[h.index].generation != h.generation) return;
+    auto& s = slots_;
+    if (h.generation == 0 || h.index >= s.size() || s[h.index].generation != h.generation) return;
     s[h.index].object = nullptr;
     // Bump now so the retired generation is never handed out again.
     s[h.index].generation += 1;
     if (s[h.index].generation == 0) s[h.index].generation = 1;
-    freeSlots().push_back(h.index);
+    freeSlots_.push_back(h.index);
 }
 
 } // namespace engine

@@ -39,7 +39,13 @@ private:
 /// its slot, not even after the engine that made it is gone.
 class Registry {
 public:
-    static Object* resolve(Handle h);
+    /// Inline: every `Ref` read comes through here. A slot's generation is never 0 once used and a freed
+    /// slot holds null, so one compare tells a live handle.
+    static Object* resolve(Handle h) {
+        if (h.index >= slots_.size()) return nullptr;
+        const Slot& slot = slots_[h.index];
+        return slot.generation == h.generation ? slot.object : nullptr;
+    }
     static Handle add(Object* o);
     static void remove(Handle h);
 
@@ -48,8 +54,9 @@ private:
         Object* object = nullptr;
         std::uint32_t generation = 0;
     };
-    static std::vector<Slot>& slots();
-    static std::vector<std::uint32_t>& freeSlots();
+    // Constant-initialised (empty), so objects made during static initialisation find them ready.
+    static inline std::vector<Slot> slots_;
+    static inline std::vector<std::uint32_t> freeSlots_;
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -18,6 +19,9 @@ struct DisplayOptions {
     int height = 720;
     std::string title = "Rampflight";
     bool fullscreen = false;
+    /// Sprites at or below this sorting order are the far layers, which a window whose renderer fills on
+    /// the CPU draws at half size; none: everything at full size.
+    std::optional<int> farOrder{};
 };
 
 /// Where frames go. Owns the SDL video state for its lifetime; `attach` makes it the engine's renderer and

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -88,10 +89,10 @@ void Painter::clear(Color c) {
     target_.fill(c);
 }
 
-void Painter::blend(int x, int y, Color c, float coverage) {
-    Texture& t = target_;
-    if (x < 0 || y < 0 || x >= t.width() || y >= t.height() || coverage <= 0.0f || t.blank()) return;
-    std::uint8_t* p = &t.editPixels()[(static_cast<std::size_t>(y) * t.width() + x) * 4];
+namespace {
+
+/// `c` at `coverage` (0..1] over one RGBA pixel.
+void blendPixel(std::uint8_t* p, Color c, float coverage) {
     float a = clamp(c.a * coverage, 0.0f, 1.0f);
     float da = p[3] / 255.0f;
     float outA = a + da * (1.0f - a);
@@ -106,6 +107,34 @@ void Painter::blend(int x, int y, Color c, float coverage) {
     p[3] = static_cast<std::uint8_t>(outA * 255.0f + 0.5f);
 }
 
+/// Blends one colour at full coverage over many pixels, most of them alike: a pixel like the last one gets
+/// the last result, the same bytes `blendPixel` gives.
+struct SolidRun {
+    Color c;
+    std::uint8_t before[4] = {};
+    std::uint8_t after[4] = {};
+    bool known = false;
+
+    void blend(std::uint8_t* p) {
+        if (known && std::memcmp(p, before, 4) == 0) {
+            std::memcpy(p, after, 4);
+            return;
+        }
+        std::memcpy(before, p, 4);
+        blendPixel(p, c, 1.0f);
+        std::memcpy(after, p, 4);
+        known = true;
+    }
+};
+
+} // namespace
+
+void Painter::blend(int x, int y, Color c, float coverage) {
+    Texture& t = target_;
+    if (x < 0 || y < 0 || x >= t.width() || y >= t.height() || coverage <= 0.0f || t.blank()) return;
+    blendPixel(&t.editPixels()[(static_cast<std::size_t>(y) * t.width() + x) * 4], c, coverage);
+}
+
 template <class Distance>
 void Painter::fillByDistance(float x0, float y0, float x1, float y1, Color c, Distance&& distance,
                              float soft) {
@@ -115,12 +144,27 @@ void Painter::fillByDistance(float x0, float y0, float x1, float y1, Color c, Di
     int ix1 = std::min(target_.width() - 1, static_cast<int>(std::ceil(x1)));
     int iy1 = std::min(target_.height() - 1, static_cast<int>(std::ceil(y1)));
     soft = std::max(soft, 1e-3f);
+    std::uint8_t* pixels = target_.editPixels().data();
+    const auto width = static_cast<std::size_t>(target_.width());
+    SolidRun solid{c};
+    // Full coverage needs d <= -soft / 2. The distance grows by at most one per pixel, so a pixel that deep
+    // by k more (less a little for rounding) has k full neighbours to its right, no distance needed.
+    const float fullAt = -0.5f * soft - 0.01f;
     for (int y = iy0; y <= iy1; ++y) {
+        std::uint8_t* row = pixels + static_cast<std::size_t>(y) * width * 4;
         for (int x = ix0; x <= ix1; ++x) {
             float d = distance(Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
             // One pixel of ramp centred on the edge gives a clean anti-aliased border.
             float coverage = clamp(0.5f - d / soft, 0.0f, 1.0f);
-            blend(x, y, c, coverage);
+            if (coverage <= 0.0f) continue;
+            if (coverage < 1.0f) {
+                blendPixel(row + static_cast<std::size_t>(x) * 4, c, coverage);
+                continue;
+            }
+            const int deep = d <= fullAt ? static_cast<int>(std::floor(fullAt - d)) : 0;
+            const int last = std::min(ix1, x + deep);
+            for (; x <= last; ++x) solid.blend(row + static_cast<std::size_t>(x) * 4);
+            --x;
         }
     }
 }

@@ -47,7 +47,8 @@ public:
     void blend(int x, int y, Color c, float coverage);
 
 private:
-    /// Fills every pixel by signed distance (negative inside), anti-aliased over one pixel.
+    /// Fills every pixel by signed distance (negative inside), anti-aliased over one pixel. `distance` must
+    /// change by at most one per pixel (a true distance), as deep insides are filled without asking it.
     template <class Distance>
     void fillByDistance(float x0, float y0, float x1, float y1, Color c, Distance&& distance,
                         float soft = 1.0f);

@@ -1,19 +1,53 @@
 #include "engine/render/SdlDisplay.hpp"
 
 #include "engine/render/CanvasDrawer.hpp"
+#include "engine/render/ImageLibrary.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/render/SdlInput.hpp"
 #include "engine/render/WorldDrawer.hpp"
 
-#include <SDL_image.h>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace engine {
+
+namespace {
+
+Uint32 rendererFlags(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 ? info.flags : 0;
+}
+
+/// True when the renderer fills pixels on the CPU: SDL's software renderer, or GL on Mesa's software
+/// rasterizers (llvmpipe, softpipe), as under a virtual X server or on a machine without a GPU driver.
+bool fillsOnCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+    if (!info.name || std::strncmp(info.name, "opengl", 6) != 0 || !SDL_GL_GetCurrentContext()) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const char* n = reinterpret_cast<const char*>(name);
+    return std::strstr(n, "llvmpipe") || std::strstr(n, "softpipe") || std::strstr(n, "Software Rasterizer");
+}
+
+} // namespace
+
+void SdlDisplay::beforeThreads() {
+    // Mesa's llvmpipe starts a rasterizer thread per CPU; past two they cost more CPU than they save at 60
+    // frames a second. A value the user set stays.
+    setenv("LP_NUM_THREADS", "2", 0);
+}
 
 SdlDisplay::SdlDisplay(DisplayOptions::Kind kind, int width, int height)
     : Display(width, height), kind_(kind) {}
 
 SdlDisplay::~SdlDisplay() {
+    far_.reset();
     textures_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -52,7 +86,17 @@ std::unique_ptr<SdlDisplay> SdlDisplay::openWindow(const DisplayOptions& options
         return nullptr;
     }
     d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // GL on a software rasterizer costs about twice the CPU of SDL's own software renderer drawing the same
+    // frame into the window's plain framebuffer: take that one, unless a renderer was asked for by name.
+    if (d->renderer_ && !SDL_getenv("SDL_RENDER_DRIVER") && fillsOnCpu(d->renderer_) &&
+        !(rendererFlags(d->renderer_) & SDL_RENDERER_SOFTWARE)) {
+        SDL_DestroyRenderer(d->renderer_);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!d->renderer_) d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (d->renderer_ && options.farOrder && fillsOnCpu(d->renderer_))
+        d->far_ = std::make_unique<FarLayers>(*options.farOrder);
     return finish(std::move(d), error);
 }
 
@@ -101,7 +145,7 @@ void SdlDisplay::attach(Engine& engine) {
 
 void SdlDisplay::draw(Engine& engine) {
     refreshSize();
-    WorldDrawer(renderer_, *textures_).draw(engine);
+    WorldDrawer(renderer_, *textures_, far_.get()).draw(engine);
     CanvasDrawer(renderer_, *textures_).draw(engine);
 }
 
@@ -133,8 +177,11 @@ bool SdlDisplay::saveScreenshot(Engine& engine, const std::string& path) {
         std::fprintf(stderr, "rampflight: screenshot failed: %s\n", SDL_GetError());
         return false;
     }
-    bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!ok) std::fprintf(stderr, "rampflight: cannot write %s: %s\n", path.c_str(), IMG_GetError());
+    const ImageLibrary* img = ImageLibrary::get();
+    bool ok = img && img->savePng(shot, path.c_str()) == 0;
+    if (!ok)
+        std::fprintf(stderr, "rampflight: cannot write %s: %s\n", path.c_str(),
+                     img ? SDL_GetError() : "SDL2_image unavailable");
     SDL_FreeSurface(shot);
     return ok;
 }

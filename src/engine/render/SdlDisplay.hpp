@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Display.hpp"
+#include "engine/render/FarLayers.hpp"
 #include "engine/render/GpuTextures.hpp"
 
 #include <SDL.h>
@@ -17,6 +18,9 @@ public:
     /// Null, with the reason in `error`, when no window can be opened.
     static std::unique_ptr<SdlDisplay> openWindow(const DisplayOptions& options, std::string& error);
     static std::unique_ptr<SdlDisplay> openOffscreen(int width, int height, std::string& error);
+    /// Call at start, before any thread, in a process that will open a window: settles the environment the
+    /// GL driver reads.
+    static void beforeThreads();
     ~SdlDisplay() override;
 
     DisplayOptions::Kind kind() const override { return kind_; }
@@ -46,6 +50,8 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<GpuTextures> textures_;
+    /// Only for a window whose renderer fills on the CPU.
+    std::unique_ptr<FarLayers> far_;
 };
 
 } // namespace engine

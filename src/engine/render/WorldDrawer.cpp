@@ -3,6 +3,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/ClippedCopy.hpp"
+#include "engine/render/FarLayers.hpp"
 #include "engine/render/GpuTextures.hpp"
 #include "engine/render/GradientRenderer.hpp"
 #include "engine/render/ParticleSystem.hpp"
@@ -182,6 +183,15 @@ void drawGradient(SDL_Renderer* r, const View& view, const GradientRenderer& g) 
                        static_cast<int>(indices.size()));
 }
 
+void drawItem(SDL_Renderer* r, GpuTextures& textures, const Item& it, const View& view) {
+    if (it.sprite)
+        drawSprite(r, textures, view, *it.sprite);
+    else if (it.particles)
+        drawParticles(r, textures, view, *it.particles);
+    else
+        drawGradient(r, view, *it.gradient);
+}
+
 } // namespace
 
 void WorldDrawer::draw(Engine& engine) {
@@ -214,14 +224,26 @@ void WorldDrawer::draw(Engine& engine) {
         if (a.z != b.z) return a.z > b.z;
         return a.sequence < b.sequence;
     });
-    for (const Item& it : items) {
-        if (it.sprite)
-            drawSprite(renderer_, textures_, view, *it.sprite);
-        else if (it.particles)
-            drawParticles(renderer_, textures_, view, *it.particles);
-        else
-            drawGradient(renderer_, view, *it.gradient);
+    auto near = items.begin();
+    if (far_ && !items.empty() && far_->isFar(items.front().order)) {
+        const int w = Screen::width();
+        const int h = Screen::height();
+        if (SDL_Texture* target = far_->target(renderer_, w, h);
+            target && SDL_SetRenderTarget(renderer_, target) == 0) {
+            const float d = static_cast<float>(far_->divisor());
+            const View small{view.eye, view.pixelsPerUnit / d, view.halfW / d, view.halfH / d};
+            SDL_RenderClear(renderer_);
+            for (; near != items.end() && far_->isFar(near->order); ++near)
+                drawItem(renderer_, textures_, *near, small);
+            SDL_SetRenderTarget(renderer_, nullptr);
+            int tw = 0, th = 0;
+            SDL_QueryTexture(target, nullptr, nullptr, &tw, &th);
+            const SDL_Rect whole{0, 0, tw, th};
+            const SDL_Rect stretched{0, 0, tw * far_->divisor(), th * far_->divisor()};
+            SDL_RenderCopy(renderer_, target, &whole, &stretched);
+        }
     }
+    for (; near != items.end(); ++near) drawItem(renderer_, textures_, *near, view);
 }
 
 } // namespace engine

@@ -5,18 +5,22 @@
 namespace engine {
 
 class Engine;
+class FarLayers;
 class GpuTextures;
 
 /// Draws the world through the main camera: clears to the camera's background colour, then every sprite
 /// renderer and particle system of an active object, by sorting order, then far to near (z), then creation.
+/// With `far`, the far layers go through its smaller target.
 class WorldDrawer {
 public:
-    WorldDrawer(SDL_Renderer* renderer, GpuTextures& textures) : renderer_(renderer), textures_(textures) {}
+    WorldDrawer(SDL_Renderer* renderer, GpuTextures& textures, FarLayers* far = nullptr)
+        : renderer_(renderer), textures_(textures), far_(far) {}
     void draw(Engine& engine);
 
 private:
     SDL_Renderer* renderer_;
     GpuTextures& textures_;
+    FarLayers* far_;
 };
 
 } // namespace engine

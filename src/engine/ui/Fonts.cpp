@@ -1,11 +1,14 @@
 #include "engine/ui/Fonts.hpp"
 
-#include <SDL_ttf.h>
+#include "engine/ui/FontconfigLibrary.hpp"
+#include "engine/ui/TtfLibrary.hpp"
+
+#include <SDL.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fontconfig/fontconfig.h>
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace engine {
@@ -14,51 +17,56 @@ namespace {
 
 /// The open fonts; closed, and SDL_ttf shut down, when the process ends.
 struct FontCache {
-    std::map<std::pair<bool, int>, TTF_Font*> fonts;
+    std::map<std::tuple<bool, int, int>, TTF_Font*> fonts;
     ~FontCache() {
+        const TtfLibrary* ttf = TtfLibrary::get();
+        if (!ttf) return;
         for (auto& [key, font] : fonts) {
-            if (font) TTF_CloseFont(font);
+            if (font) ttf->closeFont(font);
         }
-        if (TTF_WasInit()) TTF_Quit();
     }
 };
 
-std::map<std::pair<bool, int>, TTF_Font*>& openFonts() {
+std::map<std::tuple<bool, int, int>, TTF_Font*>& openFonts() {
     static FontCache cache;
     return cache.fonts;
 }
 
-bool ready() {
+/// SDL_ttf loaded and started; null when text is off.
+const TtfLibrary* ready() {
     static bool warned = false;
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
-        if (!warned) std::fprintf(stderr, "rampflight: text disabled, SDL_ttf: %s\n", TTF_GetError());
+    const TtfLibrary* ttf = TtfLibrary::get();
+    if (!ttf) return nullptr;
+    if (ttf->wasInit() == 0 && ttf->init() != 0) {
+        if (!warned) std::fprintf(stderr, "rampflight: text disabled, SDL_ttf: %s\n", SDL_GetError());
         warned = true;
-        return false;
+        return nullptr;
     }
-    return true;
+    return ttf;
 }
 
 } // namespace
 
 std::string Fonts::fontconfigPath(bool bold) {
-    FcConfig* config = FcInitLoadConfigAndFonts();
+    const FontconfigLibrary* fc = FontconfigLibrary::get();
+    FcConfig* config = fc ? fc->initLoadConfigAndFonts() : nullptr;
     if (!config) return {};
     std::string path;
     FcPattern* pattern =
-        FcNameParse(reinterpret_cast<const FcChar8*>(bold ? "DejaVu Sans:bold" : "DejaVu Sans"));
+        fc->nameParse(reinterpret_cast<const FcChar8*>(bold ? "DejaVu Sans:bold" : "DejaVu Sans"));
     if (pattern) {
-        FcConfigSubstitute(config, pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
+        fc->configSubstitute(config, pattern, FcMatchPattern);
+        fc->defaultSubstitute(pattern);
         FcResult result = FcResultNoMatch;
-        if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
+        if (FcPattern* match = fc->fontMatch(config, pattern, &result)) {
             FcChar8* file = nullptr;
-            if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+            if (fc->patternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
                 path = reinterpret_cast<const char*>(file);
-            FcPatternDestroy(match);
+            fc->patternDestroy(match);
         }
-        FcPatternDestroy(pattern);
+        fc->patternDestroy(pattern);
     }
-    FcConfigDestroy(config);
+    fc->configDestroy(config);
     std::error_code error;
     return !path.empty() && std::filesystem::is_regular_file(path, error) ? path : std::string();
 }
@@ -74,15 +82,18 @@ std::string Fonts::fontPath(bool bold) {
     return found.empty() ? std::string("/usr/share/fonts/truetype/dejavu") + file : found;
 }
 
-TTF_Font* Fonts::get(bool bold, int pixelSize) {
-    if (pixelSize < 1 || !ready()) return nullptr;
+TTF_Font* Fonts::get(bool bold, int pixelSize, int outline) {
+    const TtfLibrary* ttf = pixelSize < 1 || outline < 0 ? nullptr : ready();
+    if (!ttf) return nullptr;
     auto& fonts = openFonts();
-    auto key = std::make_pair(bold, pixelSize);
+    auto key = std::make_tuple(bold, pixelSize, outline);
     if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(fontPath(bold).c_str(), pixelSize);
+    TTF_Font* f = ttf->openFont(fontPath(bold).c_str(), pixelSize);
+    // Set once for good: changing a font's outline empties its glyph cache.
+    if (f && outline > 0) ttf->setFontOutline(f, outline);
     if (!f) {
         static bool warned = false;
-        if (!warned) std::fprintf(stderr, "rampflight: font missing, %s\n", TTF_GetError());
+        if (!warned) std::fprintf(stderr, "rampflight: font missing, %s\n", SDL_GetError());
         warned = true;
     }
     fonts[key] = f;

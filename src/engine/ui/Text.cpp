@@ -2,10 +2,11 @@
 
 #include "engine/ui/Fonts.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/TtfLibrary.hpp"
 #include "engine/ui/UiPainter.hpp"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
+#include <SDL_ttf.h> // constants only: the functions come through TtfLibrary
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -44,18 +45,16 @@ std::shared_ptr<Texture> toTexture(SDL_Surface* surface) {
     return tex;
 }
 
-/// The text in white over its outline; the caller frees the surface.
-SDL_Surface* renderLines(TTF_Font* font, const std::string& text, int wrapWidth, int outline,
-                         Color outlineColor) {
-    SDL_Surface* fg = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                     static_cast<Uint32>(wrapWidth));
-    if (!fg || outline <= 0) return fg;
-    TTF_SetFontOutline(font, outline);
+/// The text in white over its outline (drawn with `outlined`, null for none); the caller frees the surface.
+SDL_Surface* renderLines(const TtfLibrary& ttf, TTF_Font* font, TTF_Font* outlined, const std::string& text,
+                         int wrapWidth, int outline, Color outlineColor) {
+    SDL_Surface* fg = ttf.renderBlendedWrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                               static_cast<Uint32>(wrapWidth));
+    if (!fg || !outlined) return fg;
     // A width of 0 means "break only at newlines" for the outline too.
     const int outlineWrap = wrapWidth > 0 ? wrapWidth + 2 * outline : 0;
-    SDL_Surface* bg = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), toSdl(outlineColor),
-                                                     static_cast<Uint32>(outlineWrap));
-    TTF_SetFontOutline(font, 0);
+    SDL_Surface* bg = ttf.renderBlendedWrapped(outlined, text.c_str(), toSdl(outlineColor),
+                                               static_cast<Uint32>(outlineWrap));
     if (!bg) return fg;
     SDL_SetSurfaceBlendMode(fg, SDL_BLENDMODE_BLEND);
     SDL_Rect at{outline, outline, fg->w, fg->h};
@@ -87,11 +86,14 @@ const std::shared_ptr<Texture>& Text::rendered(float pixelScale) {
     cacheAlignment_ = alignment;
     cache_.reset();
     TTF_Font* font = text_.empty() ? nullptr : Fonts::get(bold, pixelSize);
-    if (!font) return cache_;
+    const TtfLibrary* ttf = TtfLibrary::get();
+    if (!font || !ttf) return cache_;
     static constexpr int kAlign[3] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
                                       TTF_WRAPPED_ALIGN_RIGHT};
-    TTF_SetFontWrappedAlign(font, kAlign[horizontalOf(alignment)]);
-    SDL_Surface* s = renderLines(font, text_, wrapWidth, outlinePx, outlineColor);
+    TTF_Font* outlined = outlinePx > 0 ? Fonts::get(bold, pixelSize, outlinePx) : nullptr;
+    ttf->setFontWrappedAlign(font, kAlign[horizontalOf(alignment)]);
+    if (outlined) ttf->setFontWrappedAlign(outlined, kAlign[horizontalOf(alignment)]);
+    SDL_Surface* s = renderLines(*ttf, font, outlined, text_, wrapWidth, outlinePx, outlineColor);
     cache_ = toTexture(s);
     if (s) SDL_FreeSurface(s);
     return cache_;

@@ -10,7 +10,7 @@ void AddCoins::spawnAt(float heroX) {
     if (!passesChance(atsiradimoTikimybe)) return;
     if (!sets.empty())
         place(sets[static_cast<std::size_t>(pickIndex(static_cast<int>(sets.size())))], perspective,
-              startY - 5.0f);
+              startY - 5.0f, true);
     perspective += xStep;
 }
 

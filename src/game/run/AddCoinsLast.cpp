@@ -11,7 +11,7 @@ void AddCoinsLast::spawnAt(float heroX) {
     const int count = static_cast<int>(sets.size());
     for (int i = 0; i < kiekEiluciuIVirsu && count > 0; ++i) {
         place(sets[static_cast<std::size_t>(pickIndex(count))], perspective,
-              startY + static_cast<float>(i) * yStep);
+              startY + static_cast<float>(i) * yStep, true);
     }
     perspective += engine::Random::global().range(nextAfterMin, nextAfterMax);
 }

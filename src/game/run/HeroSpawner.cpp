@@ -24,9 +24,9 @@ void HeroSpawner::update() {
     trail_.prune(furthestX_);
 }
 
-void HeroSpawner::place(const std::string& prefab, float x, float y) {
+void HeroSpawner::place(const std::string& prefab, float x, float y, bool reusable) {
     if (prefab.empty() || !engine().hasPrefab(prefab)) return;
-    trail_.add(engine().instantiate(prefab, {x, y, 0.0f}));
+    trail_.place(engine(), prefab, {x, y, 0.0f}, reusable);
 }
 
 } // namespace game

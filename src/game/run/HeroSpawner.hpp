@@ -35,8 +35,9 @@ protected:
     virtual void prepare() {}
     /// One frame of the spawner's own rule, with the chosen hero at x.
     virtual void spawnAt(float heroX) = 0;
-    /// A copy of the named template at (x, y), no rotation; nothing for an empty or unknown name.
-    void place(const std::string& prefab, float x, float y);
+    /// A copy of the named template at (x, y), no rotation; nothing for an empty or unknown name. A
+    /// `reusable` one (whose parts only ever go by being destroyed) may be one left behind earlier.
+    void place(const std::string& prefab, float x, float y, bool reusable = false);
 
 private:
     engine::Ref<engine::GameObject> player;

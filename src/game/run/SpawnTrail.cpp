@@ -1,6 +1,7 @@
 #include "game/run/SpawnTrail.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/render/Camera.hpp"
 
 #include <algorithm>
@@ -16,10 +17,45 @@ float viewLeft() {
     return cam->transform().position().x - cam->halfWidth();
 }
 
+/// The live objects of a tree and their switched-on components: another count than when placed once
+/// something in it was taken or set going (a coin the magnet pulls).
+std::size_t liveParts(const engine::GameObject& o) {
+    std::size_t n = 1;
+    for (const auto& c : o.components()) {
+        if (c->alive() && c->enabled()) ++n;
+    }
+    for (const engine::GameObject* c : o.children()) {
+        if (c->alive()) n += liveParts(*c);
+    }
+    return n;
+}
+
 } // namespace
 
 void SpawnTrail::add(engine::GameObject& placed) {
-    placed_.emplace_back(placed);
+    placed_.push_back({placed, {}, 0});
+}
+
+engine::GameObject& SpawnTrail::place(engine::Engine& engine, const std::string& prefab, engine::Vec3 at,
+                                      bool reusable) {
+    if (!reusable) {
+        engine::GameObject& made = engine.instantiate(prefab, at);
+        add(made);
+        return made;
+    }
+    auto& spares = spare_[prefab];
+    while (!spares.empty()) {
+        engine::GameObject* spare = spares.back().get();
+        spares.pop_back();
+        if (!spare) continue;
+        spare->transform().setPosition(at);
+        spare->setActive(true);
+        placed_.push_back({*spare, prefab, liveParts(*spare)});
+        return *spare;
+    }
+    engine::GameObject& made = engine.instantiate(prefab, at);
+    placed_.push_back({made, prefab, liveParts(made)});
+    return made;
 }
 
 void SpawnTrail::prune(float furthestX) {
@@ -28,7 +64,8 @@ void SpawnTrail::prune(float furthestX) {
     bool viewKnown = false;
     // Placements come in rising x, so the oldest ones are the furthest behind.
     while (!placed_.empty()) {
-        engine::GameObject* front = placed_.front().get();
+        const Placed& oldest = placed_.front();
+        engine::GameObject* front = oldest.object.get();
         if (front) {
             const float x = front->transform().position().x;
             if (x >= behind) break;
@@ -37,15 +74,20 @@ void SpawnTrail::prune(float furthestX) {
                 viewKnown = true;
             }
             if (x >= viewLimit) break;
-            front->engine().destroy(*front);
+            if (!oldest.prefab.empty() && liveParts(*front) == oldest.parts) {
+                front->setActive(false);
+                spare_[oldest.prefab].emplace_back(*front);
+            } else {
+                front->engine().destroy(*front);
+            }
         }
         placed_.pop_front();
     }
 }
 
 std::size_t SpawnTrail::liveCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(placed_.begin(), placed_.end(), [](const auto& r) { return static_cast<bool>(r); }));
+    return static_cast<std::size_t>(std::count_if(
+        placed_.begin(), placed_.end(), [](const Placed& p) { return static_cast<bool>(p.object); }));
 }
 
 } // namespace game

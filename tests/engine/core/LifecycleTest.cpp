@@ -209,6 +209,40 @@ TEST(Lifecycle, ActivatedDuringUpdateStartsInThatPassOnlyWhenItComesLater) {
     EXPECT_EQ(g_log.front(), "b.start");
 }
 
+TEST(Lifecycle, SwitchedOffForAWhileAndBackDuringUpdateRunsWhereTheWalkIs) {
+    // Idle components leave the hook lists between frames; coming back mid-pass must not change who runs.
+    g_log.clear();
+    Engine engine;
+    Probe& b = engine.createObject("before").addComponent<Probe>("b");
+    Probe& a = engine.createObject("a").addComponent<Probe>("a");
+    Probe& c = engine.createObject("after").addComponent<Probe>("c");
+    GameObject& holder = engine.createObject("holder");
+    engine.createObject("child", &holder).addComponent<Probe>("d");
+    engine.frame(kFrame);
+    b.setEnabled(false);
+    c.setEnabled(false);
+    holder.setActive(false);
+    engine.frame(kFrame);
+    engine.frame(kFrame);
+    a.onUpdate = [&](Probe&) {
+        b.setEnabled(true);
+        c.setEnabled(true);
+        holder.setActive(true);
+    };
+    g_log.clear();
+    engine.frame(kFrame);
+    const std::vector<std::string> expected{"a.fixed",  "a.update", "b.enable", "c.enable",
+                                            "d.enable", "c.update", "d.update", "b.late",
+                                            "a.late",   "c.late",   "d.late"};
+    EXPECT_EQ(g_log, expected);
+    a.onUpdate = nullptr;
+    g_log.clear();
+    engine.frame(kFrame);
+    const std::vector<std::string> next{"b.fixed",  "a.fixed",  "c.fixed", "d.fixed", "b.update", "a.update",
+                                        "c.update", "d.update", "b.late",  "a.late",  "c.late",   "d.late"};
+    EXPECT_EQ(g_log, next);
+}
+
 TEST(Lifecycle, BatchLetsComponentsFindEachOtherInAwake) {
     struct Needs : engine::Component {
         bool found = false;

@@ -21,21 +21,22 @@ constexpr std::uint64_t kSeed = 20240611;
 
 using Placement = std::pair<std::string, Vec3>;
 
-/// Logs where its object was placed, once the placement is complete.
+/// Logs where its object was placed each time it is, once the placement is complete (made anew or switched on
+/// again after being left behind).
 class PlacementLog : public engine::Component {
 public:
     explicit PlacementLog(std::vector<Placement>& log) : log_(log) {}
 
 protected:
-    void awake() override { log_.push_back({gameObject().name(), transform().position()}); }
+    void onEnable() override { log_.push_back({gameObject().name(), transform().position()}); }
 
 private:
     std::vector<Placement>& log_;
 };
 
-/// A spawner and a hero the test walks along x by hand. Templates are bare objects named after their
-/// prefab that log their placement, so every placement can be read back in order (also the ones the spawner
-/// has since let go far behind the hero).
+/// A spawner and a hero the test walks along x by hand. Templates are objects named after their prefab, with
+/// one child part, that log their placement, so every placement can be read back in order (also the ones the
+/// spawner has since let go far behind the hero); `built` counts the copies made.
 class SpawnerTest : public ::testing::Test {
 protected:
     SpawnerTest() : engine(kSeed), replay(kSeed) {
@@ -45,6 +46,8 @@ protected:
                 GameObject& o = e.createObject(name);
                 o.setTag(std::string(name) == "slot" ? "boost" : "Untagged");
                 o.addComponent<PlacementLog>(log);
+                e.createObject("part", &o);
+                ++built;
                 return o;
             });
         }
@@ -81,6 +84,7 @@ protected:
     }
 
     std::vector<Placement> log;
+    int built = 0;
     Engine engine;
     /// The same stream of numbers the spawners draw from.
     engine::Random replay;
@@ -156,6 +160,37 @@ TEST_F(SpawnerTest, CoinSetEveryXStepAFailedChanceOnlyDelaysIt) {
     ASSERT_GE(got.size(), 12u);
     for (std::size_t i = 0; i < got.size(); ++i)
         EXPECT_EQ(got[i].second.x, 10.0f + 15.0f * static_cast<float>(i));
+}
+
+TEST_F(SpawnerTest, CoinSetsLeftBehindWholeArePlacedAgainAndOnesMissingAPartAreNot) {
+    auto& spawner = add<game::AddCoins>();
+    spawner.sets = {"setA"};
+    spawner.atsiradimoTikimybe = 100.0f;
+    walkTo(31.0f, 1.0f);
+    ASSERT_EQ(placed("setA"), (std::vector<Vec3>{{10, 5, 0}, {25, 5, 0}, {40, 5, 0}}));
+    engine::Ref<GameObject> taken = engine.find("setA");
+    ASSERT_TRUE(taken);
+    ASSERT_EQ(taken->transform().position().x, 10.0f);
+    engine.destroy(taken->child(0)); // a coin collected
+    engine::Ref<GameObject> whole = nullptr;
+    for (const auto& o : engine.objects()) {
+        if (o->alive() && o->name() == "setA" && o->transform().position().x == 25.0f) whole = o.get();
+    }
+    ASSERT_TRUE(whole);
+
+    walkTo(300.0f, 1.0f);
+    const std::vector<Vec3> at = placed("setA");
+    ASSERT_EQ(at.size(), 20u) << "every 15 from 10 to 295";
+    for (std::size_t i = 0; i < at.size(); ++i) EXPECT_EQ(at[i].x, 10.0f + 15.0f * static_cast<float>(i));
+    EXPECT_FALSE(taken) << "a set with a part taken is destroyed";
+    ASSERT_TRUE(whole) << "a whole one waits to be placed again";
+    EXPECT_GT(whole->transform().position().x, 25.0f);
+    EXPECT_LT(built, 10) << "copies are reused, not made for every placement";
+    // What is out behind the hero is switched off, so at most the stretch near it is live.
+    std::size_t live = 0;
+    for (const auto& o : engine.objects()) live += o->activeInHierarchy() && o->name() == "setA" ? 1 : 0;
+    EXPECT_EQ(live, spawner.livePlacements());
+    EXPECT_LE(live, 5u);
 }
 
 TEST_F(SpawnerTest, CoinColumnOfTenSetsFrom30To120ThenFiveToTwentyFurther) {
