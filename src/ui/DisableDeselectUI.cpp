@@ -1,5 +1,7 @@
 #include "ui/DisableDeselectUI.hpp"
 
+#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/ui/UiScreen.hpp"
 #include "engine/ui/ScreenStack.hpp"
 #include "engine/ui/EventSystem.hpp"
@@ -8,7 +10,12 @@ namespace game {
 
 void DisableDeselectUI::selectAndRemember(engine::GameObject* object) {
     lastSelected = object;
-    if (engine::EventSystem* events = engine::EventSystem::current()) events->setSelectedGameObject(object);
+    engine::Engine* engine = object ? &object->engine() : engine::Engine::currentOrNull();
+    if (engine::ScreenStack* screens = engine ? engine::ScreenStack::find(*engine) : nullptr) {
+        screens->select(object);
+    } else if (engine::EventSystem* events = engine::EventSystem::current()) {
+        events->setSelectedGameObject(object);
+    }
 }
 
 void DisableDeselectUI::start() {

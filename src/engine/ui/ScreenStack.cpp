@@ -231,6 +231,15 @@ void ScreenStack::settle() {
     --busy_;
 }
 
+void ScreenStack::select(GameObject* object) {
+    UiScreen* on = object ? holding(*object) : nullptr;
+    if (on && on != top()) {
+        on->remembered_ = object;
+        return;
+    }
+    if (EventSystem* events = EventSystem::current()) events->setSelectedGameObject(object);
+}
+
 void ScreenStack::refresh() {
     if (top() != lastTop_.get() || dirty_) settle();
 }

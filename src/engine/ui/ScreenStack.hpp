@@ -62,6 +62,9 @@ public:
     /// Changes each time another screen comes on top.
     std::uint64_t topSerial() const { return topSerial_; }
 
+    /// Selects `object` if it lies on the screen on top (or on no screen); one on a covered screen becomes
+    /// that screen's selection for when it is on top again, so nothing under a dialog is selected.
+    void select(GameObject* object);
     /// Catches up with screens that left without telling (destroyed with their scene).
     void refresh();
     /// The UI step's last part, after the widgets: Back, and what gameplay may see.
