@@ -10,11 +10,12 @@ namespace balance {
 /// through the menus. Writes DIR/report.md, its charts, DIR/jumps.jsonl and DIR/fresh-profile.jsonl.
 class BalanceCommand {
 public:
-    /// Runs through menus from a fresh profile.
-    static constexpr int kFreshProfileRuns = 50;
+    /// Runs through menus from a fresh profile, unless told otherwise.
+    static constexpr long kFreshProfileRuns = 50;
 
     /// The exit status: 0 done, 1 when a child failed or a file could not be written (said on stderr).
-    static int run(long perHero, const std::filesystem::path& out);
+    /// `freshRuns` is the fresh profile's number of runs.
+    static int run(long perHero, long freshRuns, const std::filesystem::path& out);
 };
 
 } // namespace balance
