@@ -31,7 +31,7 @@ contents="$(dpkg-deb --contents "$out/$deb")"
 for path in ./usr/games/rampflight ./usr/share/applications/org.rampflight.Rampflight.desktop \
   ./usr/share/metainfo/org.rampflight.Rampflight.metainfo.xml ./usr/share/man/man6/rampflight.6.gz \
   ./usr/share/icons/hicolor/512x512/apps/org.rampflight.Rampflight.png ./usr/share/rampflight/links.json \
-  ./usr/share/doc/rampflight/copyright; do
+  ./usr/share/doc/rampflight/copyright ./usr/share/doc/rampflight/changelog.gz; do
   grep -q " ${path}\$" <<<"$contents" || { echo "package.sh: $path is missing from $deb" >&2; exit 1; }
 done
 echo "the package holds the binary, desktop entry, icons, metainfo, man page and links configuration"
