@@ -4,9 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 prefix="${1:-$HOME/.local}"
-bash scripts/install-deps.sh
-bash scripts/build.sh release
-cmake --install build/release --prefix "$prefix"
+bash scripts/install-deps.sh play
+bash scripts/build.sh play
+cmake --install build/play --prefix "$prefix"
 # Desktops pick new entries and icons up sooner with fresh caches; neither tool is required.
 if command -v update-desktop-database >/dev/null; then
   update-desktop-database -q "$prefix/share/applications" || true

@@ -5,7 +5,7 @@
 # running.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh dev
 bash scripts/build.sh release
 
 out="$(mktemp -d)"

@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-release}"
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh dev
 bash scripts/build.sh "$preset"
-ctest --preset "$preset"
+ctest --preset "$preset" -j "$(nproc)"

@@ -1,8 +1,10 @@
 #include "app/App.hpp"
 
+#include "app/CommandLine.hpp"
 #include "app/DesktopServices.hpp"
 #include "app/FrameLoop.hpp"
 #include "app/GameRun.hpp"
+#include "app/ManPage.hpp"
 #include "app/Options.hpp"
 #include "app/PendingScreenshot.hpp"
 #include "app/ReplayRun.hpp"
@@ -17,17 +19,15 @@
 #include "promo/PromoFeedAddress.hpp"
 #include "scenes/menu/GameServicesScreen.hpp"
 #include "scenes/sandbox/Sandbox.hpp"
+#include "services/LinksConfig.hpp"
 #include "services/ServicesReport.hpp"
 #include "ui/Settings.hpp"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
-#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -37,8 +37,6 @@ namespace app {
 namespace {
 
 constexpr int kBadCommandLine = 2;
-/// What `--mode` takes, in the order of the menu's mode buttons.
-const std::vector<std::string> kModes = {"single", "trial", "marathon"};
 
 int runSandbox(const Options& opt) {
     // Made before the engine so that it outlives every audio source; headless, sound runs on the game clock.
@@ -62,53 +60,6 @@ int runSandbox(const Options& opt) {
               [&] { return shot.takeIfDue(engine, *display); });
     std::cout << scenes::sandboxSummary(engine) << std::endl;
     return shot.exitCode(engine);
-}
-
-/// Plain decimal digits that fit a T, every character used: no sign, no spaces, no hex.
-template <typename T> bool decimal(std::string_view text, T& value) {
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    return !text.empty() && text[0] != '-' && error == std::errc() && stop == end;
-}
-
-/// "WxH" with both sides from 16 pixels to the largest window the settings keep.
-bool parseSize(const std::string& text, int& w, int& h) {
-    const std::size_t x = text.find_first_of("xX");
-    if (x == std::string::npos) return false;
-    int cw = 0, ch = 0;
-    const std::string_view all(text);
-    if (!decimal(all.substr(0, x), cw) || !decimal(all.substr(x + 1), ch)) return false;
-    constexpr int kMax = game::Settings::kMaxWindowSide;
-    if (cw < 16 || ch < 16 || cw > kMax || ch > kMax) return false;
-    w = cw;
-    h = ch;
-    return true;
-}
-
-/// Plain decimal digits that fit a T, `least` or more: the parser alone would read "-1" as the largest
-/// unsigned number, a number too large as the largest one, and "010" as octal. Leading zeros are dropped so
-/// that what is left reads as decimal.
-template <typename T> CLI::Validator wholeNumber(T least = 0) {
-    return CLI::Validator(
-        [least](std::string& text) {
-            T value{};
-            if (!decimal(std::string_view(text), value) || value < least)
-                return "expected a whole number from " + std::to_string(least) + " to " +
-                       std::to_string(std::numeric_limits<T>::max()) + ", not \"" + text + "\"";
-            text = std::to_string(value);
-            return std::string();
-        },
-        "");
-}
-
-std::string gameSeconds(const std::string& text) {
-    // Decimal only: strtof would also take hex, leading spaces and a plus sign.
-    float seconds = 0.0f;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, seconds, std::chars_format::general);
-    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(seconds) || seconds < 0.0f)
-        return "expected seconds of game time, 0 or more, not \"" + text + "\"";
-    return {};
 }
 
 /// The flag's value, else the environment variable's; empty when neither is set.
@@ -139,8 +90,21 @@ platform::SignInMode signInMode(std::optional<std::string> flag) {
     return mode;
 }
 
-std::string notEmpty(const std::string& text) {
-    return text.empty() ? "expected a path, not an empty word" : std::string();
+/// The links configuration: `--links`, else $RAMPFLIGHT_LINKS, else the one installed beside the binary.
+game::LinksConfig linksConfig(const std::optional<std::string>& flag) {
+    std::filesystem::path file;
+    if (const std::optional<std::string> given = flagOrEnv(flag, "RAMPFLIGHT_LINKS")) {
+        file = *given;
+    } else {
+        std::error_code error;
+        const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+        if (error) return {};
+        file = self.parent_path() / RAMPFLIGHT_INSTALLED_LINKS;
+    }
+    std::vector<std::string> warnings;
+    game::LinksConfig config = game::LinksConfig::load(file, warnings);
+    for (const std::string& line : warnings) std::fprintf(stderr, "rampflight: %s\n", line.c_str());
+    return config;
 }
 
 } // namespace
@@ -148,124 +112,61 @@ std::string notEmpty(const std::string& text) {
 int run(int argc, char** argv) {
     // A balancing report's child ends with the report, even one that was killed outright.
     balance::ChildProcess::followParent();
-    Options opt;
+    CommandLine c;
+    Options& opt = c.opt;
     CLI::App cli{"Rampflight: fly an animal as far as it will go."};
-    cli.footer("Exit codes: 0 done, 1 a failure at run time, 2 a bad command line or script, 3 a script that "
-               "waited in vain or tapped a button that is not there.");
-    cli.add_flag("--headless", opt.headless, "Run without a window");
-    cli.add_option("--frames", opt.frames, "Stop after this many frames")->transform(wholeNumber<long>());
-    cli.add_option("--seed", opt.seed, "Seed of the random numbers")->transform(wholeNumber<std::uint64_t>());
-    cli.add_option("--screenshot", opt.screenshot,
-                   "Write the frame at --at seconds to this PNG file and stop; exit code 1 when the run "
-                   "ends first")
-        ->check(notEmpty)
-        ->check(PendingScreenshot::targetProblem);
-    cli.add_option("--at", opt.at, "Game time of the screenshot in seconds")->check(gameSeconds);
-    cli.add_option("--data-dir", opt.dataDir, "Folder of the save file and preferences")->check(notEmpty);
-    cli.add_flag("--print-profile", opt.printProfile, "Print the saved player profile as JSON and exit");
-    cli.add_flag("--print-services", opt.printServices,
-                 "Print the achievements and leaderboard of the local game services as JSON and exit");
-    std::optional<std::string> gdpr, consent;
-    cli.add_option("--gdpr", gdpr, "Whether GDPR applies: yes, no or unknown (else $RAMPFLIGHT_GDPR)");
-    cli.add_option("--consent", consent,
-                   "Whether personal information may be collected: yes or no (else $RAMPFLIGHT_CONSENT)");
-    std::optional<std::string> ads;
-    cli.add_option(
-        "--ads", ads,
-        "Ad network: ok, slow (slow loads), fail (every load fails) or none (else $RAMPFLIGHT_ADS; "
-        "default none headless, else ok: the bot closes ads too)");
-    std::optional<std::string> services;
-    cli.add_option("--services", services,
-                   "Game-services sign-in: ok, or fail (every attempt fails) (else $RAMPFLIGHT_SERVICES; "
-                   "default ok)");
-    cli.add_flag("--run", opt.run, "Start a single-player jump at once, without the menus");
-    cli.add_flag("--autoplay", opt.autoplay,
-                 "Let the built-in bot play, through the menus unless --run is given");
-    std::string mode = "single";
-    cli.add_option("--mode", mode,
-                   "Mode the bot picks in the menu: single, trial or marathon (default single)")
-        ->check(CLI::IsMember(kModes));
-    cli.add_option("--jumps", opt.jumps,
-                   "Stop after this many finished jumps, or whole matches in trial and marathon (the bot "
-                   "through the menus headless: 1 by default)")
-        ->transform(wholeNumber<long>());
-    std::string script;
-    cli.add_option("--script", script, "Drive the game with the actions of this script file")
-        ->check(notEmpty);
-    cli.add_option("--hero", opt.hero,
-                   "Hero to fly: 0 giraffe, 1 rhino, 2 pug, 3 croco (default: the profile's)")
-        ->transform(wholeNumber<int>())
-        ->check(CLI::Range(0, 3));
-    std::optional<std::string> powerups;
-    cli.add_option("--powerups", powerups, powerupsHelp());
-    std::optional<std::string> promoFeed;
-    cli.add_option(
-        "--promo-feed", promoFeed,
-        "Address of the cross-promotion feed, or off (else $RAMPFLIGHT_PROMO_FEED; off when headless)");
-    cli.add_flag("--sandbox", opt.sandbox, "Run the physics sandbox scene instead of the game");
-    std::string replay;
-    cli.add_option("--replay", replay,
-                   "Play a recorded jump back (a file from the data folder's replays) and print its summary")
-        ->check(notEmpty);
-    std::optional<long> balanceJumps;
-    CLI::Option* balance =
-        cli.add_option("--balance", balanceJumps,
-                       "Write the balancing report: this many bot jumps per hero, without and with every "
-                       "powerup, and a fresh profile's first 100 runs, in parallel child processes")
-            ->transform(wholeNumber<long>(1))
-            ->check(CLI::Range(1L, balance::BalanceCommand::kMostJumpsPerHero));
-    std::string balanceOut = "balance";
-    cli.add_option("--out", balanceOut, "Folder of the balancing report (default: balance)")
-        ->check(notEmpty)
-        ->needs(balance);
-    std::optional<unsigned> balanceJobs;
-    cli.add_option("--jobs", balanceJobs,
-                   "Child processes of the balancing report at once (default: the CPUs this process may use)")
-        ->transform(wholeNumber<unsigned>(1))
-        ->needs(balance);
-    std::string size;
-    cli.add_option("--size", size,
-                   "Window or offscreen size, WxH (default: the last window's, else 1280x720)")
-        ->check([](const std::string& v) {
-            int w, h;
-            return parseSize(v, w, h) ? std::string() : std::string("expected WxH, 16 to 8192 pixels a side");
-        });
+    declareOptions(cli, c);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::Success& e) {
-        return cli.exit(e); // --help
+        return cli.exit(e); // --help, --version
     } catch (const CLI::ParseError& e) {
         std::fprintf(stderr, "rampflight: %s (see --help)\n", e.what());
         return kBadCommandLine;
     }
+    if (c.manPage) {
+        std::cout << manPage(cli);
+        return 0;
+    }
+    // Through the menus the shop's choice flies; a flag that seemed to work there would mislead.
+    if (opt.hero >= 0 && !opt.run) {
+        std::fprintf(stderr, "rampflight: --hero needs --run; through the menus, choose the hero in the shop "
+                             "(see --help)\n");
+        return kBadCommandLine;
+    }
     if (!opt.headless) engine::SdlDisplay::beforeThreads();
-    opt.sizeGiven = !size.empty();
-    if (opt.sizeGiven) parseSize(size, opt.width, opt.height);
-    opt.mode = static_cast<int>(std::find(std::begin(kModes), std::end(kModes), mode) - std::begin(kModes));
+    opt.sizeGiven = !c.size.empty();
+    if (opt.sizeGiven) parseSize(c.size, opt.width, opt.height);
+    const auto& modes = modeNames();
+    opt.mode = static_cast<int>(std::find(modes.begin(), modes.end(), c.mode) - modes.begin());
     // The report's children have data folders of their own; this process plays nothing.
-    if (balanceJumps) return balance::BalanceCommand::run(*balanceJumps, balanceOut, balanceJobs.value_or(0));
-    if (!script.empty()) {
+    if (c.balanceJumps)
+        return balance::BalanceCommand::run(*c.balanceJumps, c.freshRuns, c.balanceOut, c.balanceJobs.value_or(0));
+    if (!c.script.empty()) {
         try {
-            opt.script = driver::parseScriptFile(script);
+            opt.script = driver::parseScriptFile(c.script);
         } catch (const driver::ScriptError& e) {
-            std::fprintf(stderr, "rampflight: %s: %s\n", script.c_str(), e.what());
+            std::fprintf(stderr, "rampflight: %s: %s\n", c.script.c_str(), e.what());
             return kBadCommandLine;
         }
     }
     platform::ConsentFlags consentState;
     try {
-        if (powerups) opt.powerups = parsePowerups(*powerups);
+        if (c.powerups) opt.powerups = parsePowerups(*c.powerups);
         const platform::EnvLookup env = [](const char* k) { return std::getenv(k); };
-        consentState = platform::consentFromSettings(gdpr, consent, env);
-        game::PromoFeedAddress::current = game::PromoFeedAddress::fromSettings(promoFeed, env, opt.headless);
-        opt.ads = adsMode(ads);
-        opt.signIn = signInMode(services);
+        consentState = platform::consentFromSettings(c.gdpr, c.consent, env);
+        const game::LinksConfig links = linksConfig(c.links);
+        game::SocialAccounts::current() = links.accounts;
+        game::PromoFeedAddress::current =
+            game::PromoFeedAddress::fromSettings(c.promoFeed, env, opt.headless, links.promoFeed);
+        opt.ads = adsMode(c.ads);
+        opt.signIn = signInMode(c.services);
     } catch (const std::invalid_argument& e) {
         std::fprintf(stderr, "rampflight: %s\n", e.what());
         return kBadCommandLine;
     }
     // A replay plays on a scratch copy of its own profile and touches no data folder.
-    if (!replay.empty()) return replayFile(opt, replay);
+    if (!c.replay.empty()) return replayFile(opt, c.replay);
     // Every platform service is in place before any scene loads, and outlives every engine.
     // Printing and the sandbox keep nothing, so they work beside a running game.
     const bool keepsNothing = opt.printProfile || opt.printServices || opt.sandbox;

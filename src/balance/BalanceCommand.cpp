@@ -57,7 +57,7 @@ std::string freshProfileLines(const std::vector<ProfileRun>& runs) {
 
 } // namespace
 
-int BalanceCommand::run(long perHero, const std::filesystem::path& out, unsigned jobs) {
+int BalanceCommand::run(long perHero, long freshRuns, const std::filesystem::path& out, unsigned jobs) {
     std::error_code error;
     std::filesystem::create_directories(out, error);
     if (error || !std::filesystem::is_directory(out)) {
@@ -78,8 +78,8 @@ int BalanceCommand::run(long perHero, const std::filesystem::path& out, unsigned
         std::atomic<long> done{0};
         // The fresh profile's runs go one after the other: they are the longest task, so they start first.
         std::vector<ParallelRunner::Task> tasks = {[&] {
-            results.freshProfile =
-                FreshProfile::play(kFreshProfileRuns, scratch.path() / "fresh-profile", [&] { ++done; });
+            results.freshProfile = FreshProfile::play(static_cast<int>(freshRuns),
+                                                      scratch.path() / "fresh-profile", [&] { ++done; });
         }};
         for (std::size_t s = 0; s < results.sets.size(); ++s) {
             results.sets[s].jumps.resize(perSet);
@@ -104,7 +104,7 @@ int BalanceCommand::run(long perHero, const std::filesystem::path& out, unsigned
                 });
             }
         }
-        ProgressLine progress(static_cast<long>(perSet * results.sets.size()) + kFreshProfileRuns);
+        ProgressLine progress(static_cast<long>(perSet * results.sets.size()) + freshRuns);
         ParallelRunner(jobs > 0 ? jobs : usableCpus()).runAll(tasks, [&] { progress.show(done); });
         progress.finish(done);
 

@@ -10,15 +10,16 @@ namespace balance {
 /// runs through the menus. Writes DIR/report.md, its charts, DIR/jumps.jsonl and DIR/fresh-profile.jsonl.
 class BalanceCommand {
 public:
-    /// Runs through menus from a fresh profile.
-    static constexpr int kFreshProfileRuns = 100;
+    /// Runs through menus from a fresh profile, unless told otherwise.
+    static constexpr long kFreshProfileRuns = 100;
     /// The most jumps per hero a report takes: every jump is a task and a line held in memory until the
     /// end, and this many already keeps the machine busy for weeks.
     static constexpr long kMostJumpsPerHero = 100000;
 
     /// The exit status: 0 done, 1 when a child failed or a file could not be written (said on stderr).
-    /// `perHero` is from 1 to `kMostJumpsPerHero`; `jobs` children at once, 0 for one per CPU it may use.
-    static int run(long perHero, const std::filesystem::path& out, unsigned jobs = 0);
+    /// `perHero` is from 1 to `kMostJumpsPerHero`; `freshRuns` is the fresh profile's number of runs; `jobs`
+    /// children at once, 0 for one per CPU it may use.
+    static int run(long perHero, long freshRuns, const std::filesystem::path& out, unsigned jobs = 0);
 };
 
 } // namespace balance

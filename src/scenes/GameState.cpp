@@ -32,7 +32,7 @@ void resetGameState() {
     game::CrossPromo::land = false;
     game::CrossPromo::crossLink.clear();
     game::CrossPromo::bId.clear();
-    game::PromoFeedAddress::current = game::PromoFeedAddress::kDefault;
+    game::PromoFeedAddress::current.clear();
 
     game::FonasFade::fadeout = false;
     game::DisableDeselectUI::lastSelected.reset();

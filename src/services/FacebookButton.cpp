@@ -6,10 +6,16 @@
 
 namespace game {
 
+void FacebookButton::awake() {
+    // A link to nobody would be a dead button.
+    if (!SocialAccounts::current().hasFacebook()) gameObject().setActive(false);
+}
+
 void FacebookButton::fb() {
     clickAndReport("Facebook");
-    startSequence(openAppThenWeb(leftApp, SocialAccounts::facebookApp(SocialAccounts::facebookProfileId),
-                                 1.0f, SocialAccounts::facebookWeb(SocialAccounts::facebookPage), openLink));
+    startSequence(
+        openAppThenWeb(leftApp, SocialAccounts::facebookApp(SocialAccounts::current().facebookProfileId),
+                       1.0f, SocialAccounts::facebookWeb(SocialAccounts::current().facebookPage), openLink));
 }
 
 void FacebookButton::onApplicationPause(bool) {

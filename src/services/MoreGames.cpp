@@ -6,9 +6,14 @@
 
 namespace game {
 
+void MoreGames::awake() {
+    // A link to nobody would be a dead button.
+    if (SocialAccounts::current().publisher.empty()) gameObject().setActive(false);
+}
+
 void MoreGames::more() {
     Sounds::PlayClick();
-    openLink(SocialAccounts::storePublisher(SocialAccounts::publisher));
+    openLink(SocialAccounts::storePublisher(SocialAccounts::current().publisher));
 }
 
 } // namespace game

@@ -5,14 +5,24 @@
 
 namespace game {
 
-/// The maker's pages outside the game, and how each network's app links and web pages are spelt.
+/// The maker's pages outside the game, and how each network's app links and web pages are spelt. Nothing is
+/// built in: the names come from the installed links configuration (see LinksConfig), and a menu button
+/// whose name is missing hides itself.
 struct SocialAccounts {
-    static constexpr std::string_view facebookProfileId = "100064573129845";
-    static constexpr std::string_view facebookPage = "rampflightgame";
-    static constexpr std::string_view twitterAccount = "rampflightgame";
-    static constexpr std::string_view youtubeChannel = "rampflightgame";
+    std::string facebookProfileId;
+    std::string facebookPage;
+    std::string twitterAccount;
+    std::string youtubeChannel;
     /// The publisher name the Android store lists the maker's apps under.
-    static constexpr std::string_view publisher = "Rampflight_Studio";
+    std::string publisher;
+
+    /// What the menu links to; set by the app before any scene is built, empty until then.
+    static SocialAccounts& current() {
+        static SocialAccounts accounts;
+        return accounts;
+    }
+
+    bool hasFacebook() const { return !facebookProfileId.empty() && !facebookPage.empty(); }
 
     static std::string facebookApp(std::string_view profileId) {
         return "fb://profile/" + std::string(profileId);

@@ -6,10 +6,16 @@
 
 namespace game {
 
+void Twitter::awake() {
+    // A link to nobody would be a dead button.
+    if (SocialAccounts::current().twitterAccount.empty()) gameObject().setActive(false);
+}
+
 void Twitter::tw() {
     clickAndReport("Twitter");
-    startSequence(openAppThenWeb(leftApp, SocialAccounts::twitterApp(SocialAccounts::twitterAccount), 1.0f,
-                                 SocialAccounts::twitterWeb(SocialAccounts::twitterAccount), openLink));
+    startSequence(
+        openAppThenWeb(leftApp, SocialAccounts::twitterApp(SocialAccounts::current().twitterAccount), 1.0f,
+                       SocialAccounts::twitterWeb(SocialAccounts::current().twitterAccount), openLink));
 }
 
 void Twitter::onApplicationPause(bool) {

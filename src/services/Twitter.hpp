@@ -6,11 +6,13 @@ namespace game {
 
 /// The menu button to the maker's Twitter account, through the Twitter app when it takes the link, else on
 /// the web a second later.
+/// Hidden when the links configuration has no account for it.
 class Twitter : public engine::Component {
 public:
     void tw();
 
 protected:
+    void awake() override;
     void onApplicationPause(bool paused) override;
 
 private:

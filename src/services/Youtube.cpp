@@ -6,9 +6,14 @@
 
 namespace game {
 
+void Youtube::awake() {
+    // A link to nobody would be a dead button.
+    if (SocialAccounts::current().youtubeChannel.empty()) gameObject().setActive(false);
+}
+
 void Youtube::you() {
     clickAndReport("Youtube");
-    openLink(SocialAccounts::youtubeWeb(SocialAccounts::youtubeChannel));
+    openLink(SocialAccounts::youtubeWeb(SocialAccounts::current().youtubeChannel));
 }
 
 } // namespace game

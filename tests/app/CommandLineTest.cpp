@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 
@@ -94,6 +95,49 @@ TEST(CommandLine, HelpListsThePowerupLevelsAndTheExitCodes) {
                            "script that waited in vain or tapped a button that is not there."),
               std::string::npos)
         << run.out;
+}
+
+TEST(CommandLine, HeroWithoutRunIsRefusedSinceTheShopChoosesThroughTheMenus) {
+    testsupport::TempFolder dir;
+    for (const char* args : {"--hero 2", "--autoplay --hero 1"}) {
+        const Outcome run =
+            rampflight(std::string("--headless --frames 1 ") + args + testsupport::dataDirArg(dir.path()));
+        EXPECT_EQ(run.exitCode, 2) << args << ": " << run.err;
+        EXPECT_EQ(run.err,
+                  "rampflight: --hero needs --run; through the menus, choose the hero in the shop (see "
+                  "--help)\n");
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+TEST(CommandLine, VersionIsTheBuildsOne) {
+    const Outcome run = rampflight("--version");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, std::string("rampflight ") + RAMPFLIGHT_VERSION + "\n");
+}
+
+TEST(CommandLine, TheManPageDescribesEveryOptionOfTheHelp) {
+    const Outcome help = rampflight("--help");
+    const Outcome man = rampflight("--man-page");
+    ASSERT_EQ(man.exitCode, 0) << man.err;
+    EXPECT_EQ(man.out.rfind(std::string(".TH RAMPFLIGHT 6 "), 0), 0u) << man.out.substr(0, 80);
+    EXPECT_NE(man.out.find(std::string("\"rampflight ") + RAMPFLIGHT_VERSION + "\""), std::string::npos);
+    EXPECT_EQ(help.out.find("--man-page"), std::string::npos) << "a tool of the build, not of the player";
+    // Every "  --name" at the start of a help line, spelt as roff spells it.
+    std::istringstream lines(help.out);
+    int options = 0;
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t at = line.find("--");
+        if (line.rfind("  ", 0) != 0 || at == std::string::npos || line.find_first_not_of(" -h,") < at)
+            continue;
+        std::string name = line.substr(at, line.find(' ', at) - at);
+        std::string spelt;
+        for (const char c : name) spelt += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_NE(man.out.find(spelt), std::string::npos) << name;
+        ++options;
+    }
+    EXPECT_GT(options, 20) << help.out;
+    EXPECT_NE(man.out.find("Exit codes: 0 done"), std::string::npos);
 }
 
 struct Shot {

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <set>
 #include <string>
 
 namespace {
@@ -57,6 +59,23 @@ TEST(Install, PutsTheBinaryItsEntryIconsAndMetainfoWhereADesktopLooks) {
     EXPECT_EQ(desktop.out + desktop.err, "") << "no warnings either";
     const auto appstream = runCommand("appstreamcli validate --no-net " + quoted(metainfo));
     EXPECT_EQ(appstream.exitCode, 0) << appstream.out << appstream.err;
+
+    // The man page, and the links configuration with no host and no account of anybody's in it.
+    EXPECT_TRUE(fs::is_regular_file(prefix.path() / "share/man/man6/rampflight.6"));
+    const fs::path links = prefix.path() / "share/rampflight/links.json";
+    ASSERT_TRUE(fs::is_regular_file(links));
+    std::ifstream linksIn(links);
+    const std::string linksText{std::istreambuf_iterator<char>(linksIn), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(linksText.find("http"), std::string::npos) << linksText;
+    EXPECT_NE(linksText.find("\"storePublisher\": \"\""), std::string::npos) << linksText;
+    EXPECT_NE(lineStartingWith(metainfo, "    <release version=\"" RAMPFLIGHT_VERSION "\""), "");
+
+    // Everything installed is in the manifest, so that it can be removed again.
+    std::ifstream manifest(build / "install_manifest.txt");
+    std::set<std::string> listed;
+    for (std::string line; std::getline(manifest, line);) listed.insert(line);
+    for (const fs::path& file : {binary, entry, metainfo, links})
+        EXPECT_EQ(listed.count(file.string()), 1u) << file;
 
     // The entry's command is the installed game, and it runs.
     const std::string exec = lineStartingWith(entry, "Exec=");

@@ -33,12 +33,11 @@ std::string text(const std::filesystem::path& file) {
 
 TEST(BalanceCommand, TwoJumpsPerHeroWriteTheReportChartsAndEveryLine) {
     testsupport::TempFolder dir;
-    const testsupport::Outcome run = testsupport::runCommand("cd '" + dir.path().string() + "' && " +
-                                                             RAMPFLIGHT_BINARY + " --balance 2 --out tmp");
+    const testsupport::Outcome run = testsupport::runCommand(
+        "cd '" + dir.path().string() + "' && " + RAMPFLIGHT_BINARY + " --balance 2 --fresh-runs 6 --out tmp");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(run.out.empty()) << run.out;
-    const std::string all = std::to_string(2 * 4 * 2 + balance::BalanceCommand::kFreshProfileRuns);
-    EXPECT_NE(run.err.find("balance: " + all + "/" + all + " jumps"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("balance: 22/22 jumps"), std::string::npos) << run.err;
     const std::filesystem::path out = dir.path() / "tmp";
 
     const std::string report = text(out / "report.md");
@@ -81,7 +80,7 @@ TEST(BalanceCommand, TwoJumpsPerHeroWriteTheReportChartsAndEveryLine) {
     EXPECT_NE(line.find(" | " + std::to_string(hi) + " |"), std::string::npos) << line;
 
     const std::vector<std::string> fresh = lines(out / "fresh-profile.jsonl");
-    ASSERT_EQ(fresh.size(), static_cast<std::size_t>(balance::BalanceCommand::kFreshProfileRuns));
+    ASSERT_EQ(fresh.size(), 6u);
     int metSoFar = 0;
     std::array<int, 3> ages{};
     for (const std::string& line : fresh) {
@@ -116,6 +115,8 @@ TEST(BalanceCommand, BadValuesAreRefusedBeforeAnythingIsWritten) {
         {"--balance 9223372036854775807" + out, "--balance"},
         {"--balance" + out, "--balance"},
         {"--balance 2 --out ''", "--out"},
+        {"--balance 2 --fresh-runs 0" + out, "--fresh-runs"},
+        {"--fresh-runs 3", "--fresh-runs"},
         {"--out '" + dir.path().string() + "/report'", "--out"},
     };
     for (const auto& [args, named] : cases) {

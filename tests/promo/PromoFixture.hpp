@@ -53,7 +53,7 @@ protected:
         game::PromoFeedAddress::current = server.url("/feed.json");
         relaunch();
     }
-    ~PromoFixture() override { game::PromoFeedAddress::current = game::PromoFeedAddress::kDefault; }
+    ~PromoFixture() override { game::PromoFeedAddress::current.clear(); }
 
     platform::Services services() {
         platform::Services s;

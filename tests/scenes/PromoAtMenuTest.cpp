@@ -25,7 +25,7 @@ protected:
         game::FonasFade::fadeout = false;
     }
     ~PromoAtMenu() override {
-        game::PromoFeedAddress::current = game::PromoFeedAddress::kDefault;
+        game::PromoFeedAddress::current.clear();
         game::FonasFade::fadeout = false;
     }
     static platform::Services withPromo(platform::Services s, platform::Prefs& prefs, platform::Web& web,

@@ -27,9 +27,20 @@ void buildButtons(engine::Engine& e) {
     e.createObject("MoreApps").addComponent<game::MoreGames>();
 }
 
+/// The links the tests configure for themselves; the game has none of its own.
+const SocialAccounts kAccounts{"1000001", "example.page", "example_account", "example-channel",
+                               "Example_Maker"};
+
+/// Sets the accounts for one test and empties them again after it.
+struct ConfiguredAccounts {
+    explicit ConfiguredAccounts(const SocialAccounts& accounts) { SocialAccounts::current() = accounts; }
+    ~ConfiguredAccounts() { SocialAccounts::current() = {}; }
+};
+
 class SocialLinksTest : public ::testing::Test {
 protected:
-    SocialLinksTest() : scoped_(set()) {
+    explicit SocialLinksTest(const SocialAccounts& accounts = kAccounts)
+        : accounts_(accounts), scoped_(set()) {
         engine.registerScene(1, buildButtons);
         engine.loadSceneNow(1);
         engine.frame(0.02f);
@@ -58,13 +69,14 @@ protected:
     engine::Engine engine;
 
 private:
+    ConfiguredAccounts accounts_;
     testsupport::ScopedServices scoped_;
 };
 
-const std::string kFacebookApp = SocialAccounts::facebookApp(SocialAccounts::facebookProfileId);
-const std::string kFacebookWeb = SocialAccounts::facebookWeb(SocialAccounts::facebookPage);
-const std::string kTwitterApp = SocialAccounts::twitterApp(SocialAccounts::twitterAccount);
-const std::string kTwitterWeb = SocialAccounts::twitterWeb(SocialAccounts::twitterAccount);
+const std::string kFacebookApp = SocialAccounts::facebookApp(kAccounts.facebookProfileId);
+const std::string kFacebookWeb = SocialAccounts::facebookWeb(kAccounts.facebookPage);
+const std::string kTwitterApp = SocialAccounts::twitterApp(kAccounts.twitterAccount);
+const std::string kTwitterWeb = SocialAccounts::twitterWeb(kAccounts.twitterAccount);
 
 TEST_F(SocialLinksTest, WithoutTheAppTheWebPageFollowsASecondLater) {
     button<game::FacebookButton>().fb();
@@ -74,10 +86,9 @@ TEST_F(SocialLinksTest, WithoutTheAppTheWebPageFollowsASecondLater) {
     EXPECT_EQ(links.opened.size(), 2u) << "still waiting for the apps";
     run(0.2f);
     EXPECT_EQ(links.opened, (Lines{kFacebookApp, kTwitterApp, kFacebookWeb, kTwitterWeb}));
-    EXPECT_EQ(kFacebookApp, "fb://profile/" + std::string(SocialAccounts::facebookProfileId));
-    EXPECT_EQ(kFacebookWeb,
-              "https://www.facebook.com/" + std::string(SocialAccounts::facebookPage) + "?fref=ts");
-    EXPECT_EQ(kTwitterApp, "twitter://user?screen_name=" + std::string(SocialAccounts::twitterAccount));
+    EXPECT_EQ(kFacebookApp, "fb://profile/1000001");
+    EXPECT_EQ(kFacebookWeb, "https://www.facebook.com/example.page?fref=ts");
+    EXPECT_EQ(kTwitterApp, "twitter://user?screen_name=example_account");
 }
 
 TEST_F(SocialLinksTest, AnAppThatTookOverKeepsTheWebPageShutUntilTheNextPress) {
@@ -102,8 +113,7 @@ TEST_F(SocialLinksTest, YouTubeAndTheStoreOpenAtOnceAndOnlyTheStoreIsNotReported
     button<game::Youtube>().you();
     button<game::MoreGames>().more();
     EXPECT_EQ(links.asked,
-              (Lines{"https://www.youtube.com/user/" + std::string(SocialAccounts::youtubeChannel),
-                     "market://search?q=pub:" + std::string(SocialAccounts::publisher)}));
+              (Lines{"https://www.youtube.com/user/example-channel", "market://search?q=pub:Example_Maker"}));
     EXPECT_EQ(links.opened.size(), 2u) << "the desktop opens both: the store as its web search";
     EXPECT_EQ(eventNames(), Lines{"Button:Youtube"});
 
@@ -113,5 +123,28 @@ TEST_F(SocialLinksTest, YouTubeAndTheStoreOpenAtOnceAndOnlyTheStoreIsNotReported
     EXPECT_EQ(eventNames(), (Lines{"Button:Youtube", "Button:Facebook", "Button:Twitter"}))
         << "one event a press, none for the wait's web page";
 }
+
+/// Only what the configuration names shows: a button that would open nobody's page is hidden.
+class UnconfiguredLinks : public SocialLinksTest,
+                          public ::testing::WithParamInterface<std::pair<SocialAccounts, Lines>> {
+protected:
+    UnconfiguredLinks() : SocialLinksTest(GetParam().first) {}
+};
+
+TEST_P(UnconfiguredLinks, HideTheirButtons) {
+    Lines shown;
+    for (const char* name : {"Facebook", "Twitter", "YouTube", "MoreApps"})
+        if (engine.find(name)) shown.push_back(name);
+    EXPECT_EQ(shown, GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SocialLinks, UnconfiguredLinks,
+    ::testing::Values(std::pair{SocialAccounts{}, Lines{}},
+                      std::pair{kAccounts, Lines{"Facebook", "Twitter", "YouTube", "MoreApps"}},
+                      // Facebook needs both the profile for its app and the page for the web.
+                      std::pair{SocialAccounts{"1000001", "", "example_account", "", ""}, Lines{"Twitter"}},
+                      std::pair{SocialAccounts{"", "", "", "example-channel", "Example_Maker"},
+                                Lines{"YouTube", "MoreApps"}}));
 
 } // namespace

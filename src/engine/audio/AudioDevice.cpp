@@ -1,41 +1,15 @@
 #include "engine/audio/AudioDevice.hpp"
 
 #include "engine/audio/Mixer.hpp"
+#include "engine/core/QuietStderr.hpp"
 
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace engine {
 
 namespace {
 constexpr int kChannels = 2;
 constexpr Uint16 kBufferFrames = 1024; // about 23 ms at 44.1 kHz: short enough for a click to feel instant
-
-/// Sends stderr to /dev/null while it lives. The sound libraries SDL loads print their own lines when there
-/// is no card; SDL_GetError keeps the reason, which we print once ourselves.
-class QuietStderr {
-public:
-    QuietStderr() {
-        std::fflush(stderr);
-        saved_ = ::dup(STDERR_FILENO);
-        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
-        if (null >= 0) ::close(null);
-    }
-    ~QuietStderr() {
-        if (saved_ < 0) return;
-        std::fflush(stderr);
-        ::dup2(saved_, STDERR_FILENO);
-        ::close(saved_);
-    }
-    QuietStderr(const QuietStderr&) = delete;
-    QuietStderr& operator=(const QuietStderr&) = delete;
-
-private:
-    int saved_ = -1;
-};
-
 } // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::open(Mixer& mixer, int preferredRate) {

@@ -5,6 +5,7 @@
 #include "engine/render/SdlDisplay.hpp"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace engine {
 
@@ -28,7 +29,9 @@ std::unique_ptr<Display> Display::create(const DisplayOptions& options) {
         o.width = w;
         o.height = h;
         if (auto d = SdlDisplay::openWindow(o, error)) return d;
-        std::fprintf(stderr, "rampflight: no display available (%s); running headless\n", error.c_str());
+        // With a screen named, SDL's reason helps; without one the caller says "no display" plainly.
+        if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))
+            std::fprintf(stderr, "rampflight: cannot open a window (%s); running headless\n", error.c_str());
     }
     if (options.kind != DisplayOptions::Kind::None) {
         if (auto d = SdlDisplay::openOffscreen(w, h, error)) return d;

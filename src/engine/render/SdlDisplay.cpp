@@ -1,5 +1,6 @@
 #include "engine/render/SdlDisplay.hpp"
 
+#include "engine/core/QuietStderr.hpp"
 #include "engine/render/CanvasDrawer.hpp"
 #include "engine/render/ImageLibrary.hpp"
 #include "engine/render/Screen.hpp"
@@ -59,6 +60,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::openWindow(const DisplayOptions& options
     std::unique_ptr<SdlDisplay> d(
         new SdlDisplay(DisplayOptions::Kind::Window, options.width, options.height));
     // Left to itself SDL ends with drivers that show nothing (and print driver noise); try real screens only.
+    const bool screenNamed = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
     if (!SDL_getenv("SDL_VIDEODRIVER")) {
         std::string drivers;
         if (SDL_getenv("DISPLAY")) drivers += "x11,";
@@ -66,7 +68,15 @@ std::unique_ptr<SdlDisplay> SdlDisplay::openWindow(const DisplayOptions& options
         drivers += "kmsdrm";
         SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    bool videoUp = false;
+    {
+        // With no screen named the console driver's libraries complain in their own words; the caller says
+        // it once, plainly.
+        std::optional<QuietStderr> quiet;
+        if (!screenNamed) quiet.emplace();
+        videoUp = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+    if (!videoUp) {
         error = SDL_GetError();
         return nullptr;
     }
