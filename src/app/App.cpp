@@ -3,6 +3,7 @@
 #include "app/DesktopServices.hpp"
 #include "app/FrameLoop.hpp"
 #include "app/GameRun.hpp"
+#include "app/InBrowser.hpp"
 #include "app/Options.hpp"
 #include "app/PendingScreenshot.hpp"
 #include "app/ReplayRun.hpp"
@@ -214,6 +215,11 @@ int run(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         std::fprintf(stderr, "rampflight: %s (see --help)\n", e.what());
         return kBadCommandLine;
+    }
+    if (kInBrowser) {
+        // A page always has its canvas: headless there only keeps it quiet.
+        opt.silent = opt.headless;
+        opt.headless = false;
     }
     opt.sizeGiven = !size.empty();
     if (opt.sizeGiven) parseSize(size, opt.width, opt.height);

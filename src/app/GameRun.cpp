@@ -1,6 +1,7 @@
 #include "app/GameRun.hpp"
 
 #include "app/GameSession.hpp"
+#include "app/InBrowser.hpp"
 #include "app/Options.hpp"
 #include "app/PendingScreenshot.hpp"
 #include "driver/JumpSession.hpp"
@@ -44,7 +45,8 @@ int headlessJump(const Options& opt) {
 engine::DisplayOptions windowOptions(const Options& opt) {
     engine::DisplayOptions d = displayOptions(opt, engine::DisplayOptions::Kind::Window);
     const game::Settings settings = game::Settings::current();
-    d.fullscreen = settings.fullscreen;
+    // A page may go fullscreen only from a press, so it opens as the page is.
+    d.fullscreen = settings.fullscreen && !kInBrowser;
     if (!opt.sizeGiven && settings.windowWidth > 0) {
         d.width = settings.windowWidth;
         d.height = settings.windowHeight;
@@ -68,10 +70,11 @@ void rememberWindow(const engine::Display& display) {
 int runGame(const Options& opt) {
     if (opt.headless && opt.run && !opt.script && !opt.jumps) return headlessJump(opt);
     if (opt.headless) return playSession(opt, nullptr);
-    // The heavy art is painted on workers while SDL makes the window and its renderer.
-    auto artAhead = scenes::prepareArtAhead();
+    // The heavy art is painted on workers while SDL makes the window and its renderer (a page has no
+    // threads: it paints as the scene is built).
+    auto artAhead = kInBrowser ? std::vector<std::jthread>() : scenes::prepareArtAhead();
     // Made before the engine so that it outlives every audio source.
-    auto mixer = engine::Mixer::createDevice();
+    auto mixer = opt.silent ? engine::Mixer::createNull() : engine::Mixer::createDevice();
     auto display = engine::Display::create(windowOptions(opt));
     artAhead.clear();
     if (display->kind() != engine::DisplayOptions::Kind::Window) {
@@ -89,7 +92,8 @@ int runGame(const Options& opt) {
         return playSession(headless, nullptr);
     }
     const int status = playSession(opt, display.get());
-    rememberWindow(*display);
+    // A page's canvas is as large as the page.
+    if (!kInBrowser) rememberWindow(*display);
     return status;
 }
 
