@@ -26,6 +26,24 @@ Module.print = function(text) {
     }
   }
 };
+// Where to press the game's button NAME (a name or the end of a path, as a script's "tap" takes), in the
+// page's pixels; null while there is none. Tests press the menus by touch with it. The exports are called
+// directly: ccall would wait for the frame loop, which is waiting for the next frame.
+Module.buttonPoint = function(name) {
+  const top = stackSave();
+  try {
+    const size = lengthBytesUTF8(name) + 1;
+    const text = stackAlloc(size);
+    stringToUTF8(name, text, size);
+    const x = Module._rampflight_tap_x(text);
+    const y = Module._rampflight_tap_y(text);
+    if (Number.isNaN(x) || Number.isNaN(y)) return null;
+    const box = Module.canvas.getBoundingClientRect();
+    return {x : box.left + x * box.width / Module.canvas.width, y : box.top + y * box.height / Module.canvas.height};
+  } finally {
+    stackRestore(top);
+  }
+};
 Module.printErr = function(text) {
   console.warn(text);
 };

@@ -16,6 +16,24 @@
 #include <iostream>
 #include <memory>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+namespace {
+
+// Closing the window clears the page's canvas; the last frame (the end window, say) stays on as a picture
+// over it. Called in the same browser task that drew the frame, while the canvas still holds it.
+EM_JS(void, keepLastFrame, (), {
+    const picture = document.createElement("img");
+    picture.src = Module.canvas.toDataURL("image/png");
+    picture.id = "lastFrame";
+    picture.style.cssText = "position:absolute;top:0;left:0;width:100%;height:100%";
+    Module.canvas.after(picture);
+});
+
+} // namespace
+#endif
+
 namespace app {
 
 namespace {
@@ -55,7 +73,8 @@ engine::DisplayOptions windowOptions(const Options& opt) {
 }
 
 /// Keeps fullscreen (F11 switches it too) and the size of a window that was not fullscreen.
-void rememberWindow(const engine::Display& display) {
+/// (A page's canvas is as large as the page: nothing to remember there.)
+[[maybe_unused]] void rememberWindow(const engine::Display& display) {
     game::Settings settings = game::Settings::current();
     settings.fullscreen = display.fullscreen();
     if (!settings.fullscreen) {
@@ -92,8 +111,11 @@ int runGame(const Options& opt) {
         return playSession(headless, nullptr);
     }
     const int status = playSession(opt, display.get());
-    // A page's canvas is as large as the page.
-    if (!kInBrowser) rememberWindow(*display);
+#ifdef __EMSCRIPTEN__
+    keepLastFrame();
+#else
+    rememberWindow(*display);
+#endif
     return status;
 }
 
