@@ -16,6 +16,15 @@ Module.preRun.push(function() {
   });
 });
 
+// The canvas keeps what was drawn until the next frame, so the last frame can stay on the page when the game
+// ends (browsers otherwise clear it once it is shown).
+(function() {
+  const plain = HTMLCanvasElement.prototype.getContext;
+  Module.canvas.getContext = function(kind, attributes) {
+    return plain.call(this, kind, Object.assign({}, attributes, {preserveDrawingBuffer : true}));
+  };
+})();
+
 Module.print = function(text) {
   console.log(text);
   if (text.startsWith("rampflight: exit")) {

@@ -104,7 +104,7 @@ async function buttonPoint(page, name, timeout = 60_000) {
   return handle.jsonValue();
 }
 
-test("the menu fills the page at its pixel ratio and follows a resize", async () => {
+test("the menu fills the page at its pixel ratio, follows a resize and opens links in a new tab", async () => {
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
   const shown = await open(context, quiet);
   await logged(shown, ready);
@@ -112,6 +112,13 @@ test("the menu fills the page at its pixel ratio and follows a resize", async ()
   await shown.page.screenshot({ path: path.join(shots, "desktop-menu.png") });
   await shown.page.setViewportSize({ width: 900, height: 600 });
   await shown.page.waitForFunction(() => Module.canvas.width === 900 && Module.canvas.height === 600);
+  // A social button opens its https page in a new tab (which resolves nowhere here).
+  const youtube = await buttonPoint(shown.page, "YouTube");
+  const [request] = await Promise.all([
+    context.waitForEvent("request", (r) => r.isNavigationRequest() && !r.url().startsWith(address)),
+    shown.page.mouse.click(youtube.x, youtube.y),
+  ]);
+  assert.match(request.url(), /^https:\/\/www\.youtube\.com\/user\//);
   await context.close();
 });
 
