@@ -22,7 +22,7 @@
 namespace {
 
 // Closing the window clears the page's canvas; the last frame (the end window, say) stays on as a picture
-// over it. Called in the same browser task that drew the frame, while the canvas still holds it.
+// over it. The canvas keeps its drawing (web/pre.js), so the picture is the frame drawn last.
 EM_JS(void, keepLastFrame, (), {
     const picture = document.createElement("img");
     picture.src = Module.canvas.toDataURL("image/png");

@@ -77,9 +77,9 @@ inline to_chars_result to_chars(char* first, char* last, float value) {
     }
     return to_chars(first, last, value, chars_format::general, 9);
 }
-/// strtod, without what from_chars refuses: leading spaces, a plus sign and hexadecimal.
-inline from_chars_result from_chars(const char* first, const char* last, double& value,
-                                    chars_format = chars_format::general) {
+/// strtod or strtof, without what from_chars refuses: leading spaces, a plus sign and hexadecimal.
+template <class T, class Convert>
+from_chars_result fromCharsThrough(const char* first, const char* last, T& value, Convert convert) {
     const char* digits = first != last && *first == '-' ? first + 1 : first;
     if (digits == last || std::isspace(static_cast<unsigned char>(*digits)) || *digits == '+' ||
         *digits == '-')
@@ -89,11 +89,19 @@ inline from_chars_result from_chars(const char* first, const char* last, double&
     if (hex != std::string::npos) text.resize(hex);
     char* end = nullptr;
     errno = 0;
-    const double read = std::strtod(text.c_str(), &end);
+    const T read = convert(text.c_str(), &end);
     if (end == text.c_str()) return {first, errc::invalid_argument};
     if (errno == ERANGE) return {first + (end - text.c_str()), errc::result_out_of_range};
     value = read;
     return {first + (end - text.c_str()), errc{}};
+}
+inline from_chars_result from_chars(const char* first, const char* last, double& value,
+                                    chars_format = chars_format::general) {
+    return fromCharsThrough(first, last, value, [](const char* s, char** e) { return std::strtod(s, e); });
+}
+inline from_chars_result from_chars(const char* first, const char* last, float& value,
+                                    chars_format = chars_format::general) {
+    return fromCharsThrough(first, last, value, [](const char* s, char** e) { return std::strtof(s, e); });
 }
 } // namespace std
 #endif
