@@ -5,6 +5,12 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/web/env.sh
 prefix="$(bash scripts/web/libs.sh)"
-cmake --preset web -DCMAKE_FIND_ROOT_PATH="$prefix" >/dev/null
+# Libraries of other versions leave paths in the CMake cache that no longer exist: configure afresh then.
+fresh=()
+if [ "$(cat build/web-cmake/libs-prefix 2>/dev/null)" != "$prefix" ]; then
+    fresh=(--fresh)
+fi
+cmake --preset web "${fresh[@]}" -DCMAKE_FIND_ROOT_PATH="$prefix" >/dev/null
+echo "$prefix" >build/web-cmake/libs-prefix
 cmake --build --preset web -j "$web_jobs"
 echo "rampflight: the page is in $(pwd)/build/web" >&2

@@ -36,7 +36,7 @@ source_version() {
 }
 
 ensure_tools
-versions="emscripten $(emcc --version | head -1 | awk '{ print $NF, $(NF-1) }')"
+versions="emscripten=$(emcc --version | head -1 | grep -o '[0-9]*\.[0-9]*\.[0-9]*' | head -1)"
 for p in "${web_packages[@]}"; do
     v="$(source_version "$p")"
     [ -n "$v" ] || { echo "rampflight: no source package $p" >&2; exit 1; }
@@ -124,4 +124,6 @@ cmake_build "$dir" -DCLI11_BUILD_TESTS=OFF -DCLI11_BUILD_EXAMPLES=OFF -DCLI11_BU
 
 echo "$versions" >"$prefix/.complete"
 rm -rf "$work"
+# Libraries of other versions are not used again.
+find "$web_cache" -maxdepth 1 -name 'libs-*' ! -name "libs-$key" -exec rm -rf {} +
 echo "$prefix"
