@@ -4,6 +4,7 @@
 #include "app/DesktopServices.hpp"
 #include "app/FrameLoop.hpp"
 #include "app/GameRun.hpp"
+#include "app/InBrowser.hpp"
 #include "app/ManPage.hpp"
 #include "app/Options.hpp"
 #include "app/PendingScreenshot.hpp"
@@ -133,6 +134,11 @@ int run(int argc, char** argv) {
         std::fprintf(stderr, "rampflight: --hero needs --run; through the menus, choose the hero in the shop "
                              "(see --help)\n");
         return kBadCommandLine;
+    }
+    if (kInBrowser) {
+        // A page always has its canvas: headless there only keeps it quiet.
+        opt.silent = opt.headless;
+        opt.headless = false;
     }
     if (!opt.headless) engine::SdlDisplay::beforeThreads();
     opt.sizeGiven = !c.size.empty();

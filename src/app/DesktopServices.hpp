@@ -6,15 +6,32 @@
 #include "platform/ConsentState.hpp"
 #include "platform/FolderLock.hpp"
 #include "platform/GameServicesDesktop.hpp"
-#include "platform/LinksDesktop.hpp"
 #include "platform/Prefs.hpp"
+#ifdef __EMSCRIPTEN__
+#include "platform/LinksBrowser.hpp"
+#include "platform/StorageBrowser.hpp"
+#include "platform/WebBrowser.hpp"
+#else
+#include "platform/LinksDesktop.hpp"
 #include "platform/StorageDesktop.hpp"
 #include "platform/WebDesktop.hpp"
+#endif
 
 #include <filesystem>
 #include <optional>
 
 namespace app {
+
+/// A web page keeps the desktop's files in the browser's storage and has the browser fetch and open links.
+#ifdef __EMSCRIPTEN__
+using StorageKind = platform::StorageBrowser;
+using WebKind = platform::WebBrowser;
+using LinksKind = platform::LinksBrowser;
+#else
+using StorageKind = platform::StorageDesktop;
+using WebKind = platform::WebDesktop;
+using LinksKind = platform::LinksDesktop;
+#endif
 
 /// How the process uses the data folder.
 enum class FolderUse {
@@ -41,7 +58,7 @@ public:
     platform::GameServicesDesktop& gameServices() { return gameServices_; }
 
 private:
-    platform::StorageDesktop storage_;
+    StorageKind storage_;
     // Taken before the other services read their files.
     std::optional<platform::FolderLock> lock_;
     platform::Prefs prefs_;
@@ -49,8 +66,8 @@ private:
     platform::GameServicesDesktop gameServices_;
     platform::ConsentState consent_;
     std::optional<platform::AdNetworkHouse> ads_;
-    platform::WebDesktop web_;
-    platform::LinksDesktop links_;
+    WebKind web_;
+    LinksKind links_;
 };
 
 } // namespace app

@@ -1,6 +1,7 @@
 #include "app/GameRun.hpp"
 
 #include "app/GameSession.hpp"
+#include "app/InBrowser.hpp"
 #include "app/Options.hpp"
 #include "app/PendingScreenshot.hpp"
 #include "app/ProcessExit.hpp"
@@ -15,6 +16,24 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+namespace {
+
+// Closing the window clears the page's canvas; the last frame (the end window, say) stays on as a picture
+// over it. The canvas keeps its drawing (web/pre.js), so the picture is the frame drawn last.
+EM_JS(void, keepLastFrame, (), {
+    const picture = document.createElement("img");
+    picture.src = Module.canvas.toDataURL("image/png");
+    picture.id = "lastFrame";
+    picture.style.cssText = "position:absolute;top:0;left:0;width:100%;height:100%";
+    Module.canvas.after(picture);
+});
+
+} // namespace
+#endif
 
 namespace app {
 
@@ -50,7 +69,8 @@ int headlessJump(const Options& opt) {
 engine::DisplayOptions windowOptions(const Options& opt) {
     engine::DisplayOptions d = displayOptions(opt, engine::DisplayOptions::Kind::Window);
     const game::Settings settings = game::Settings::current();
-    d.fullscreen = settings.fullscreen;
+    // A page may go fullscreen only from a press, so it opens as the page is.
+    d.fullscreen = settings.fullscreen && !kInBrowser;
     if (!opt.sizeGiven && settings.windowWidth > 0) {
         d.width = settings.windowWidth;
         d.height = settings.windowHeight;
@@ -59,7 +79,8 @@ engine::DisplayOptions windowOptions(const Options& opt) {
 }
 
 /// Keeps fullscreen (F11 switches it too) and the size of a window that was not fullscreen.
-void rememberWindow(const engine::Display& display, const Options& opt) {
+/// (A page's canvas is as large as the page: nothing to remember there.)
+[[maybe_unused]] void rememberWindow(const engine::Display& display, const Options& opt) {
     game::Settings settings = game::Settings::current();
     settings.keepWindow(display.fullscreen(), display.width(), display.height(), opt.sizeGiven);
     settings.save();
@@ -70,10 +91,11 @@ void rememberWindow(const engine::Display& display, const Options& opt) {
 int runGame(const Options& opt) {
     if (opt.headless && opt.run && !opt.script && !opt.jumps) return headlessJump(opt);
     if (opt.headless) return playSession(opt, nullptr);
-    // The heavy art is painted on workers while SDL makes the window and its renderer.
-    auto artAhead = scenes::prepareArtAhead();
+    // The heavy art is painted on workers while SDL makes the window and its renderer (a page has no
+    // threads: it paints as the scene is built).
+    auto artAhead = kInBrowser ? std::vector<std::jthread>() : scenes::prepareArtAhead();
     // Made before the engine so that it outlives every audio source.
-    auto mixer = engine::Mixer::createDevice();
+    auto mixer = opt.silent ? engine::Mixer::createNull() : engine::Mixer::createDevice();
     auto display = engine::Display::create(windowOptions(opt));
     artAhead.clear();
     if (display->kind() != engine::DisplayOptions::Kind::Window) {
@@ -91,9 +113,13 @@ int runGame(const Options& opt) {
         return playSession(headless, nullptr);
     }
     const int status = playSession(opt, display.get());
+#ifdef __EMSCRIPTEN__
+    keepLastFrame();
+#else
     rememberWindow(*display, opt);
     ProcessExit::leave(std::move(display));
     ProcessExit::leave(std::move(mixer));
+#endif
     return status;
 }
 

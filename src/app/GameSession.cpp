@@ -1,12 +1,14 @@
 #include "app/GameSession.hpp"
 
 #include "app/FrameLoop.hpp"
+#include "app/InBrowser.hpp"
 #include "app/Options.hpp"
 #include "app/PendingScreenshot.hpp"
 #include "app/ProcessExit.hpp"
 #include "driver/JumpWatch.hpp"
 #include "driver/MatchWatch.hpp"
 #include "driver/MenuPilot.hpp"
+#include "driver/ObjectPaths.hpp"
 #include "driver/PilotEyes.hpp"
 #include "driver/ScriptRunner.hpp"
 #include "engine/audio/Mixer.hpp"
@@ -15,6 +17,8 @@
 #include "engine/render/Display.hpp"
 #include "engine/render/SdlInput.hpp"
 #include "engine/render/Texture.hpp"
+#include "game/ObjectNames.hpp"
+#include "game/flow/RunStage.hpp"
 #include "game/replay/ReplayShelf.hpp"
 #include "scenes/GameScene.hpp"
 #include "scenes/art/ArtLayers.hpp"
@@ -62,6 +66,23 @@ private:
     std::optional<long> target_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point due_ = start_ + kProgressEvery;
+};
+
+/// Says once on stdout (a page's console) that the game can be played: the menu's single-player button can
+/// be pressed, or a jump started at once has its scene.
+class ReadyLine {
+public:
+    explicit ReadyLine(bool wanted) : due_(wanted) {}
+    void afterFrame(engine::Engine& engine, bool run) {
+        if (!due_) return;
+        if (!driver::findTappable(engine, game::names::kSingle) && !(run && game::RunStage::find(engine)))
+            return;
+        due_ = false;
+        std::cout << "rampflight: ready" << std::endl;
+    }
+
+private:
+    bool due_;
 };
 
 } // namespace
@@ -132,11 +153,17 @@ int playSession(const Options& opt, engine::Display* window) {
     // The bot in a two-player mode counts whole matches.
     const bool countMatches = !opt.run && opt.mode != 0 && !opt.script;
     ProgressLine progress(jumps);
-    runFrames(engine, window ? Pace::RealTime : Pace::Fixed, opt.frames, [&] {
-        if (std::optional<game::JumpSummary> jump = watch.afterFrame(engine); jump && !window)
+    // A page logs what headless play prints, and its bot keeps the fixed frame time, so a seed flies there
+    // as it does headless.
+    const bool lines = !window || kInBrowser;
+    const bool fixed = !window || (kInBrowser && opt.autoplay && !opt.script);
+    ReadyLine ready(kInBrowser && window);
+    runFrames(engine, fixed ? Pace::Fixed : Pace::RealTime, opt.frames, [&] {
+        if (std::optional<game::JumpSummary> jump = watch.afterFrame(engine); jump && lines)
             std::cout << jump->toJson() << std::endl;
-        if (std::optional<std::string> match = matches.afterFrame(engine); match && !window)
+        if (std::optional<std::string> match = matches.afterFrame(engine); match && lines)
             std::cout << *match << std::endl;
+        ready.afterFrame(engine, opt.run);
         if (!window) progress.tick(countMatches ? matches.finished() : watch.finished());
         const bool scriptOver = script && script->afterFrame();
         // A run ends once its end window has opened and paid, not while the camera still zooms in.

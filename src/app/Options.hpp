@@ -15,6 +15,8 @@ namespace app {
 /// Everything the command line can set.
 struct Options {
     bool headless = false;
+    /// A window without sound: what `headless` means in a web page, which always has its canvas.
+    bool silent = false;
     /// Stop after this many frames; none: run until the game ends or the window closes.
     std::optional<long> frames;
     std::uint64_t seed = 1;

@@ -79,4 +79,10 @@ std::optional<std::string> desktopLink(std::string_view url) {
     return std::nullopt;
 }
 
+std::optional<std::string> browserLink(std::string_view url) {
+    std::optional<std::string> link = desktopLink(url);
+    if (!link || !startsWithNoCase(*link, "https://")) return std::nullopt;
+    return link;
+}
+
 } // namespace platform

@@ -28,4 +28,8 @@ bool isAccountName(std::string_view name);
 /// refused.
 std::optional<std::string> desktopLink(std::string_view url);
 
+/// What a web page opens for `url` in a new tab: what the desktop opens, when that is an https address. A
+/// page cannot hand deep links to other apps, and plain http would leave a secure page.
+std::optional<std::string> browserLink(std::string_view url);
+
 } // namespace platform

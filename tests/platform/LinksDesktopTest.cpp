@@ -61,6 +61,27 @@ TEST(LinkRules, OpensOnlyAllowedSchemesAndMapsStoreLinks) {
     for (const auto& c : cases) EXPECT_EQ(platform::desktopLink(c.url), c.opened) << c.url;
 }
 
+TEST(LinkRules, APageOpensOnlyTheHttpsAddressesTheDesktopOpens) {
+    const struct {
+        std::string url;
+        std::optional<std::string> opened;
+    } cases[] = {
+        {"https://www.youtube.com/user/zoph", "https://www.youtube.com/user/zoph"},
+        {"HTTPS://example.com/a?b=c", "HTTPS://example.com/a?b=c"},
+        // The store's web page stands for its app link, as on the desktop.
+        {"market://details?id=lt.zoph.rampflight",
+         "https://play.google.com/store/apps/details?id=lt.zoph.rampflight"},
+        {"http://example.com/", std::nullopt},
+        {"fb://profile/12345", std::nullopt},
+        {"twitter://user?screen_name=zoph", std::nullopt},
+        {"javascript:alert(1)", std::nullopt},
+        {"https://example.com/\"onmouseover=\"x", std::nullopt},
+        {"https://", std::nullopt},
+        {"//example.com/", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(platform::browserLink(c.url), c.opened) << c.url;
+}
+
 class LinksDesktopTest : public ::testing::Test {
 protected:
     /// An opener that appends its one argument to a file, so the test sees exactly what it was given, on a

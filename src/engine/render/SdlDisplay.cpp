@@ -89,6 +89,10 @@ std::unique_ptr<SdlDisplay> SdlDisplay::openWindow(const DisplayOptions& options
         return nullptr;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+#ifdef __EMSCRIPTEN__
+    // A page's style sizes the canvas; drawn in the screen's own pixels it stays sharp on a phone.
+    flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
     d->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   options.width, options.height, flags);
     if (!d->window_) {

@@ -153,6 +153,15 @@ void SdlInput::handle(const SDL_Event& e, InputState& next) {
     auto mouseIndex = [](Uint8 b) {
         return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1;
     };
+    // Where the window's pixels are not the drawing's (a page on a phone's dense screen), the pointer is
+    // scaled to the drawing's.
+    auto pointerAt = [](Uint32 windowId, int x, int y) {
+        int w = 0, h = 0;
+        if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(window, &w, &h);
+        const float sx = w > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(w) : 1.0f;
+        const float sy = h > 0 ? static_cast<float>(Screen::height()) / static_cast<float>(h) : 1.0f;
+        return Vec2{static_cast<float>(x) * sx, static_cast<float>(y) * sy};
+    };
     auto fingerAt = [](float x, float y) {
         return Vec2{x * static_cast<float>(Screen::width()), y * static_cast<float>(Screen::height())};
     };
@@ -189,12 +198,12 @@ void SdlInput::handle(const SDL_Event& e, InputState& next) {
         if (down) next.lastDevice = InputDevice::KeyboardMouse;
         next.mouseHeld[b] = down;
         (down ? next.mousePressed : next.mouseReleased)[b] = true;
-        next.pointer = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+        next.pointer = pointerAt(e.button.windowID, e.button.x, e.button.y);
         break;
     }
     case SDL_MOUSEMOTION:
         next.lastDevice = InputDevice::KeyboardMouse;
-        next.pointer = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+        next.pointer = pointerAt(e.motion.windowID, e.motion.x, e.motion.y);
         break;
     case SDL_MOUSEWHEEL: {
         next.lastDevice = InputDevice::KeyboardMouse;
