@@ -2,8 +2,10 @@
 # builds from Debian's sources. A page has no curl, no fontconfig and no processes to start: downloads go
 # through the browser's fetch, links through window.open, fonts ship in the page's data file.
 
-# What the browser does not compile: the desktop's side of those services and the desktop's main.
-set(rampflight_other_platform "/(WebDesktop|LinksDesktop|FontconfigPath|main)\\.cpp$")
+# What the browser does not compile: the desktop's side of those services, the libraries the desktop loads
+# on first use (a page links them in), and the desktop's main.
+set(rampflight_other_platform
+    "/(WebDesktop|LinksDesktop|FontconfigPath|FontconfigLibrary|TtfLibrary|ImageLibrary|CurlLibrary|SharedLibrary|main)\\.cpp$")
 # The static builds of the SDL libraries name their targets "-static".
 foreach(lib SDL2 SDL2_ttf SDL2_image)
   if(NOT TARGET ${lib}::${lib})

@@ -97,10 +97,15 @@ game::LinksConfig linksConfig(const std::optional<std::string>& flag) {
     if (const std::optional<std::string> given = flagOrEnv(flag, "RAMPFLIGHT_LINKS")) {
         file = *given;
     } else {
+#ifdef __EMSCRIPTEN__
+        // A page is installed with no configuration: its buttons without a link stay hidden.
+        return {};
+#else
         std::error_code error;
         const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
         if (error) return {};
         file = self.parent_path() / RAMPFLIGHT_INSTALLED_LINKS;
+#endif
     }
     std::vector<std::string> warnings;
     game::LinksConfig config = game::LinksConfig::load(file, warnings);

@@ -11,7 +11,9 @@
 #include <set>
 #include <spawn.h>
 #include <stdexcept>
+#ifndef __EMSCRIPTEN__
 #include <sys/prctl.h>
+#endif
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -188,7 +190,9 @@ void ChildProcess::stopAll() {
 void ChildProcess::followParent() {
     const char* parent = std::getenv(kParentEnv);
     if (!parent) return;
+#ifndef __EMSCRIPTEN__ // a page starts no processes
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+#endif
     // The report may have ended before the line above: then this child was handed to another parent.
     if (std::to_string(::getppid()) != parent) std::_Exit(1);
 }

@@ -104,7 +104,7 @@ async function buttonPoint(page, name, timeout = 60_000) {
   return handle.jsonValue();
 }
 
-test("the menu fills the page at its pixel ratio, follows a resize and opens links in a new tab", async () => {
+test("the menu fills the page at its pixel ratio, follows a resize and shows no link it was not given", async () => {
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
   const shown = await open(context, quiet);
   await logged(shown, ready);
@@ -112,13 +112,8 @@ test("the menu fills the page at its pixel ratio, follows a resize and opens lin
   await shown.page.screenshot({ path: path.join(shots, "desktop-menu.png") });
   await shown.page.setViewportSize({ width: 900, height: 600 });
   await shown.page.waitForFunction(() => Module.canvas.width === 900 && Module.canvas.height === 600);
-  // A social button opens its https page in a new tab (which resolves nowhere here).
-  const youtube = await buttonPoint(shown.page, "YouTube");
-  const [request] = await Promise.all([
-    context.waitForEvent("request", (r) => r.isNavigationRequest() && !r.url().startsWith(address)),
-    shown.page.mouse.click(youtube.x, youtube.y),
-  ]);
-  assert.match(request.url(), /^https:\/\/www\.youtube\.com\/user\//);
+  // A page is built with no links configured: its social buttons stay hidden, so it reaches nowhere.
+  assert.equal(await shown.page.evaluate(() => Module.buttonPoint("YouTube")), null);
   await context.close();
 });
 
@@ -169,7 +164,8 @@ test("on a portrait phone screen a finger taps through the menu and plays a jump
   const context = await browser.newContext({
     viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
   });
-  const shown = await open(context, `hero=0&jumps=1&headless&${quiet}`);
+  // Through the menus the shop chooses the hero: a fresh profile flies the giraffe.
+  const shown = await open(context, `jumps=1&headless&${quiet}`);
   await logged(shown, ready);
   assert.deepEqual(await pageState(shown.page),
                    { canvas: [1170, 2532], css: [390, 844], ratio: 3, scrolled: [0, 0], zoom: 1 });
