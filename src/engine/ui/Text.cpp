@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -64,6 +65,27 @@ SDL_Surface* renderLines(TTF_Font* font, const std::string& text, int wrapWidth,
     return bg;
 }
 
+/// Whether `text` at this font fits `box` pixels: no word wider than a wrapped line, no line wider than the box
+/// when lines do not wrap, and no more lines than the text has unless the box is tall enough for them.
+bool fits(TTF_Font* font, const std::string& text, const SDL_Surface& s, int wrapWidth, Vec2 box,
+          int outline) {
+    const float slack = static_cast<float>(2 * outline + 1);
+    if (wrapWidth <= 0) return static_cast<float>(s.w) <= box.x + slack;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of(" \n", start);
+        if (end == std::string::npos) end = text.size();
+        int w = 0;
+        if (end > start && TTF_SizeUTF8(font, text.substr(start, end - start).c_str(), &w, nullptr) == 0 &&
+            w > wrapWidth)
+            return false;
+        start = end + 1;
+    }
+    const int skip = std::max(1, TTF_FontLineSkip(font));
+    const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+    return (s.h - 2 * outline) <= skip * lines + skip / 2 || static_cast<float>(s.h) <= box.y + slack;
+}
+
 } // namespace
 
 void Text::setText(std::string t) {
@@ -86,15 +108,28 @@ const std::shared_ptr<Texture>& Text::rendered(float pixelScale) {
     cacheBold_ = bold;
     cacheAlignment_ = alignment;
     cache_.reset();
-    TTF_Font* font = text_.empty() ? nullptr : Fonts::get(bold, pixelSize);
-    if (!font) return cache_;
-    static constexpr int kAlign[3] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
-                                      TTF_WRAPPED_ALIGN_RIGHT};
-    TTF_SetFontWrappedAlign(font, kAlign[horizontalOf(alignment)]);
-    SDL_Surface* s = renderLines(font, text_, wrapWidth, outlinePx, outlineColor);
-    cache_ = toTexture(s);
-    if (s) SDL_FreeSurface(s);
-    return cache_;
+    fittedPixelSize_ = pixelSize;
+    if (text_.empty()) return cache_;
+    const Vec2 box = rt ? rt->size() * pixelScale : Vec2{};
+    // A label too long for its rectangle shrinks until it fits instead of breaking a word or running out:
+    // canvases of other shapes and sizes round the letters differently from the reference.
+    const int smallest = std::max(1, pixelSize / 2);
+    for (int size = pixelSize;; size = std::max(smallest, size * 9 / 10)) {
+        TTF_Font* font = Fonts::get(bold, size);
+        if (!font) return cache_;
+        static constexpr int kAlign[3] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
+                                          TTF_WRAPPED_ALIGN_RIGHT};
+        TTF_SetFontWrappedAlign(font, kAlign[horizontalOf(alignment)]);
+        const int outlineAt = outlinePx > 0 ? std::max(1, outlinePx * size / pixelSize) : 0;
+        SDL_Surface* s = renderLines(font, text_, wrapWidth, outlineAt, outlineColor);
+        const bool done = !s || !rt || size == smallest || fits(font, text_, *s, wrapWidth, box, outlineAt);
+        if (done) {
+            fittedPixelSize_ = size;
+            cache_ = toTexture(s);
+        }
+        if (s) SDL_FreeSurface(s);
+        if (done) return cache_;
+    }
 }
 
 void Text::draw(UiPainter& painter) {
