@@ -65,8 +65,8 @@ SDL_Surface* renderLines(TTF_Font* font, const std::string& text, int wrapWidth,
     return bg;
 }
 
-/// Whether `text` at this font fits `box` pixels: no word wider than a wrapped line, no line wider than the box
-/// when lines do not wrap, and no more lines than the text has unless the box is tall enough for them.
+/// Whether `text` at this font fits `box` pixels: no word wider than a wrapped line, no line wider than the
+/// box when lines do not wrap, and no more lines than the text has unless the box is tall enough for them.
 bool fits(TTF_Font* font, const std::string& text, const SDL_Surface& s, int wrapWidth, Vec2 box,
           int outline) {
     const float slack = static_cast<float>(2 * outline + 1);

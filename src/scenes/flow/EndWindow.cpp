@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiKit.hpp"
 #include "game/ObjectNames.hpp"
 #include "game/flow/UpdateEnd.hpp"
@@ -23,6 +24,7 @@ namespace ui = engine::ui;
 namespace {
 
 constexpr engine::Vec2 kSize{1200.0f, 680.0f};
+constexpr float kScale = 0.9f;
 constexpr engine::Color kPaid = engine::Color::rgb(153, 204, 51);
 
 // One small result: a caption over its value; returns the value's text.
@@ -32,8 +34,11 @@ engine::Text& readout(engine::GameObject& row, const char* caption, int column) 
     engine::GameObject& cell = ui::node(row, caption, {0.5f, 0.5f}, {x, 0.0f}, {kWidth, 90.0f});
     ui::label(ui::node(cell, "caption", {0.5f, 1.0f}, {}, {kWidth, 34.0f}), caption, 20)
         .setColor(engine::Color::rgb(200, 214, 236));
-    engine::Text& value = ui::label(ui::node(cell, "value", {0.5f, 0.0f}, {}, {kWidth, 52.0f}), "", 34);
-    // A long height ("129.74m") runs past its cell rather than put its unit on a line of its own.
+    // A gap between neighbours: a long time beside a long height ("41.81s", "115.22m") must not touch.
+    constexpr float kGap = 16.0f;
+    engine::Text& value =
+        ui::label(ui::node(cell, "value", {0.5f, 0.0f}, {}, {kWidth - kGap, 52.0f}), "", 32);
+    // A long height stays on one line and shrinks to its cell rather than put its unit on a line of its own.
     value.wrap = false;
     return value;
 }
@@ -55,8 +60,13 @@ void addRecordPop(engine::GameObject& best) {
 } // namespace
 
 EndWindow buildEndWindow(engine::GameObject& parent) {
-    engine::GameObject& window =
-        ui::panel(parent, game::names::kEndWindow, {0.5f, 0.5f}, {0.0f, 0.0f}, kSize, menuart::board(kSize));
+    // Smaller, at the top and see-through, so the hero lying where the jump ended stays in view below it.
+    engine::GameObject& window = ui::panel(parent, game::names::kEndWindow, {0.5f, 1.0f}, {0.0f, -10.0f},
+                                           kSize, menuart::board(kSize));
+    window.getComponent<engine::RectTransform>()->setScale({kScale, kScale});
+    window.findChild("background")
+        ->getComponent<engine::Image>()
+        ->setColor(engine::Color::rgb(255, 255, 255, 220));
     auto& end = window.addComponent<game::UpdateEnd>();
 
     engine::GameObject& top = ui::node(window, "jump", {0.5f, 1.0f}, {0.0f, -20.0f}, {1100.0f, 150.0f});
