@@ -4,7 +4,6 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Image.hpp"
-#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiKit.hpp"
 #include "game/ObjectNames.hpp"
 #include "game/flow/UpdateEnd.hpp"
@@ -24,7 +23,6 @@ namespace ui = engine::ui;
 namespace {
 
 constexpr engine::Vec2 kSize{1200.0f, 680.0f};
-constexpr float kScale = 0.9f;
 constexpr engine::Color kPaid = engine::Color::rgb(153, 204, 51);
 
 // One small result: a caption over its value; returns the value's text.
@@ -60,13 +58,8 @@ void addRecordPop(engine::GameObject& best) {
 } // namespace
 
 EndWindow buildEndWindow(engine::GameObject& parent) {
-    // Smaller, at the top and see-through, so the hero lying where the jump ended stays in view below it.
-    engine::GameObject& window = ui::panel(parent, game::names::kEndWindow, {0.5f, 1.0f}, {0.0f, -10.0f},
-                                           kSize, menuart::board(kSize));
-    window.getComponent<engine::RectTransform>()->setScale({kScale, kScale});
-    window.findChild("background")
-        ->getComponent<engine::Image>()
-        ->setColor(engine::Color::rgb(255, 255, 255, 220));
+    engine::GameObject& window =
+        ui::panel(parent, game::names::kEndWindow, {0.5f, 0.5f}, {0.0f, 0.0f}, kSize, menuart::board(kSize));
     auto& end = window.addComponent<game::UpdateEnd>();
 
     engine::GameObject& top = ui::node(window, "jump", {0.5f, 1.0f}, {0.0f, -20.0f}, {1100.0f, 150.0f});
