@@ -17,6 +17,7 @@ void PortraitLayout::apply() {
     if (!rt) return;
     if (!captured_) {
         landscapePosition_ = rt->anchoredPosition;
+        landscapeSize_ = rt->sizeDelta;
         landscapeScale_ = rt->scale();
         captured_ = true;
     }
@@ -24,10 +25,12 @@ void PortraitLayout::apply() {
     appliedPortrait_ = upright;
     if (!upright) {
         rt->anchoredPosition = landscapePosition_;
+        rt->sizeDelta = landscapeSize_;
         rt->setScale(landscapeScale_);
         return;
     }
     rt->anchoredPosition = position.value_or(landscapePosition_);
+    rt->sizeDelta = size.value_or(landscapeSize_);
     float s = scale;
     if (fitWidth > 0.0f && rt->sizeDelta.x > 0.0f) {
         s = std::max(landscapeScale_.x, std::min(scale, fitWidth * Canvas::size().x / rt->sizeDelta.x));

@@ -15,6 +15,8 @@ class PortraitLayout : public Component {
 public:
     /// The anchored position in portrait; unset keeps the landscape one.
     std::optional<Vec2> position;
+    /// The size in portrait; unset keeps the landscape one.
+    std::optional<Vec2> size;
     /// The scale in portrait.
     float scale = 1.0f;
     /// When above zero, the portrait scale instead grows the object until it spans this share of the
@@ -32,6 +34,7 @@ public:
 private:
     bool captured_ = false;
     Vec2 landscapePosition_{};
+    Vec2 landscapeSize_{};
     Vec2 landscapeScale_{1.0f, 1.0f};
     std::optional<bool> appliedPortrait_;
 };

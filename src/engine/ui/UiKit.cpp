@@ -25,14 +25,16 @@ GameObject& node(GameObject& parent, std::string name, Vec2 anchor, Vec2 positio
     return o;
 }
 
-void upright(GameObject& object, float scale, std::optional<Vec2> position) {
+void upright(GameObject& object, float scale, std::optional<Vec2> position, std::optional<Vec2> size) {
     auto& layout = object.addComponent<PortraitLayout>();
     layout.position = position;
+    layout.size = size;
     layout.scale = scale;
 }
 
-void uprightFitWidth(GameObject& object, float maxScale) {
+void uprightFitWidth(GameObject& object, float maxScale, std::optional<Vec2> size) {
     auto& layout = object.addComponent<PortraitLayout>();
+    layout.size = size;
     layout.scale = maxScale;
     layout.fitWidth = kPortraitWidthShare;
 }

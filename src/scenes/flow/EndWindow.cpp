@@ -23,6 +23,8 @@ namespace ui = engine::ui;
 namespace {
 
 constexpr engine::Vec2 kSize{1200.0f, 680.0f};
+constexpr engine::Vec2 kUprightSize{760.0f, 1240.0f};
+constexpr float kUprightGrow = 1.6f;
 constexpr engine::Color kPaid = engine::Color::rgb(153, 204, 51);
 
 // One small result: a caption over its value; returns the value's text.
@@ -83,6 +85,17 @@ EndWindow buildEndWindow(engine::GameObject& parent) {
     end.altitude = readout(row, "HEIGHT", 6);
 
     const ChallengeCards cards = buildChallengeCards(window, -110.0f);
+    // Upright: a narrower, taller window, the results on two rows, the cards one above the other.
+    ui::uprightFitWidth(window, kUprightGrow, kUprightSize);
+    ui::upright(top, 1.0f, {}, engine::Vec2{kUprightSize.x - 40.0f, 150.0f});
+    ui::upright(row, 1.0f, {}, engine::Vec2{kUprightSize.x - 40.0f, 200.0f});
+    for (std::size_t i = 0; i < row.childCount(); ++i) {
+        const float column = static_cast<float>(i % 4) - (i < 4 ? 1.5f : 1.0f);
+        ui::upright(row.child(i), 1.0f, engine::Vec2{column * 175.0f, i < 4 ? 50.0f : -50.0f});
+    }
+    for (std::size_t i = 0; i < cards.cards.size(); ++i) {
+        ui::upright(*cards.cards[i], 1.0f, engine::Vec2{0.0f, 90.0f - 240.0f * static_cast<float>(i)});
+    }
     end.titles = cards.titles;
     end.descriptions = cards.descriptions;
     end.costs = cards.costs;

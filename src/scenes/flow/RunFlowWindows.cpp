@@ -56,9 +56,9 @@ RunFlowWindows buildRunFlowWindows(engine::GameObject& parent, const RunHud& hud
     readFirst(*end.root, kResultReadSeconds);
     readFirst(*result.root, kResultReadSeconds);
 
-    // Upright, the run's windows grow to the screen's width.
-    for (engine::GameObject* window :
-         {panel.root.get(), turn.root.get(), end.root.get(), result.root.get()}) {
+    // Upright, the run's windows grow to the screen's width (the challenge panel and the end window also
+    // stack their cards).
+    for (engine::GameObject* window : {turn.root.get(), result.root.get()}) {
         if (window) ui::uprightFitWidth(*window, kUprightGrow);
     }
 
