@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h> // constants only: the functions come through TtfLibrary
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -63,6 +64,27 @@ SDL_Surface* renderLines(const TtfLibrary& ttf, TTF_Font* font, TTF_Font* outlin
     return bg;
 }
 
+/// Whether `text` at this font fits `box` pixels: no word wider than a wrapped line, no line wider than the
+/// box when lines do not wrap, and no more lines than the text has unless the box is tall enough for them.
+bool fits(const TtfLibrary& ttf, TTF_Font* font, const std::string& text, const SDL_Surface& s, int wrapWidth, Vec2 box,
+          int outline) {
+    const float slack = static_cast<float>(2 * outline + 1);
+    if (wrapWidth <= 0) return static_cast<float>(s.w) <= box.x + slack;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of(" \n", start);
+        if (end == std::string::npos) end = text.size();
+        int w = 0;
+        if (end > start && ttf.sizeUtf8(font, text.substr(start, end - start).c_str(), &w, nullptr) == 0 &&
+            w > wrapWidth)
+            return false;
+        start = end + 1;
+    }
+    const int skip = std::max(1, ttf.fontLineSkip(font));
+    const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+    return (s.h - 2 * outline) <= skip * lines + skip / 2 || static_cast<float>(s.h) <= box.y + slack;
+}
+
 } // namespace
 
 void Text::setText(std::string t) {
@@ -85,18 +107,31 @@ const std::shared_ptr<Texture>& Text::rendered(float pixelScale) {
     cacheBold_ = bold;
     cacheAlignment_ = alignment;
     cache_.reset();
-    TTF_Font* font = text_.empty() ? nullptr : Fonts::get(bold, pixelSize);
+    fittedPixelSize_ = pixelSize;
     const TtfLibrary* ttf = TtfLibrary::get();
-    if (!font || !ttf) return cache_;
-    static constexpr int kAlign[3] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
-                                      TTF_WRAPPED_ALIGN_RIGHT};
-    TTF_Font* outlined = outlinePx > 0 ? Fonts::get(bold, pixelSize, outlinePx) : nullptr;
-    ttf->setFontWrappedAlign(font, kAlign[horizontalOf(alignment)]);
-    if (outlined) ttf->setFontWrappedAlign(outlined, kAlign[horizontalOf(alignment)]);
-    SDL_Surface* s = renderLines(*ttf, font, outlined, text_, wrapWidth, outlinePx, outlineColor);
-    cache_ = toTexture(s);
-    if (s) SDL_FreeSurface(s);
-    return cache_;
+    if (text_.empty() || !ttf) return cache_;
+    const Vec2 box = rt ? rt->size() * pixelScale : Vec2{};
+    static constexpr int kAlign[3] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
+    // A label too long for its rectangle shrinks until it fits instead of breaking a word or running out:
+    // canvases of other shapes and sizes round the letters differently from the reference.
+    const int smallest = std::max(1, pixelSize / 2);
+    for (int size = pixelSize;; size = std::max(smallest, size * 9 / 10)) {
+        TTF_Font* font = Fonts::get(bold, size);
+        if (!font) return cache_;
+        const int outlineAt = outlinePx > 0 ? std::max(1, outlinePx * size / pixelSize) : 0;
+        TTF_Font* outlined = outlineAt > 0 ? Fonts::get(bold, size, outlineAt) : nullptr;
+        ttf->setFontWrappedAlign(font, kAlign[horizontalOf(alignment)]);
+        if (outlined) ttf->setFontWrappedAlign(outlined, kAlign[horizontalOf(alignment)]);
+        SDL_Surface* s = renderLines(*ttf, font, outlined, text_, wrapWidth, outlineAt, outlineColor);
+        const bool done =
+            !s || !rt || size == smallest || fits(*ttf, font, text_, *s, wrapWidth, box, outlineAt);
+        if (done) {
+            fittedPixelSize_ = size;
+            cache_ = toTexture(s);
+        }
+        if (s) SDL_FreeSurface(s);
+        if (done) return cache_;
+    }
 }
 
 void Text::draw(UiPainter& painter) {

@@ -42,7 +42,11 @@ public:
     /// The rendered pixels for a pixel scale (pixels per unscaled canvas unit); null for empty text or
     /// without fonts. Rows are already broken for the rectangle's width. A scaled rectangle renders bigger
     /// letters.
+    /// A label too long for its rectangle is rendered smaller, down to half its size, so that no word breaks
+    /// and no line runs out.
     const std::shared_ptr<Texture>& rendered(float pixelScale);
+    /// The letters' pixel size of the last `rendered`, after any shrinking to fit.
+    int fittedPixelSize() const { return fittedPixelSize_; }
     void draw(UiPainter& painter) override;
 
 private:
@@ -50,6 +54,7 @@ private:
     std::shared_ptr<Texture> cache_;
     std::string cacheText_;
     int cachePixelSize_ = -1;
+    int fittedPixelSize_ = 0;
     int cacheWrapWidth_ = -1;
     int cacheOutline_ = -1;
     bool cacheBold_ = false;

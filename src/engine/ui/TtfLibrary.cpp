@@ -13,7 +13,8 @@ bool TtfLibrary::bind(SharedLibrary& l) {
            l.bind(closeFont, "TTF_CloseFont") && l.bind(setFontOutline, "TTF_SetFontOutline") &&
            l.bind(setFontWrappedAlign, "TTF_SetFontWrappedAlign") &&
            l.bind(renderBlended, "TTF_RenderUTF8_Blended") &&
-           l.bind(renderBlendedWrapped, "TTF_RenderUTF8_Blended_Wrapped");
+           l.bind(renderBlendedWrapped, "TTF_RenderUTF8_Blended_Wrapped") && l.bind(sizeUtf8, "TTF_SizeUTF8") &&
+           l.bind(fontLineSkip, "TTF_FontLineSkip");
 }
 
 } // namespace engine

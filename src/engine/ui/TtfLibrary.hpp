@@ -23,6 +23,8 @@ struct TtfLibrary {
     void (*setFontWrappedAlign)(TTF_Font*, int align) = nullptr;
     SDL_Surface* (*renderBlended)(TTF_Font*, const char* text, SDL_Color fg) = nullptr;
     SDL_Surface* (*renderBlendedWrapped)(TTF_Font*, const char* text, SDL_Color fg, Uint32 wrap) = nullptr;
+    int (*sizeUtf8)(TTF_Font*, const char* text, int* w, int* h) = nullptr;
+    int (*fontLineSkip)(const TTF_Font*) = nullptr;
 };
 
 } // namespace engine

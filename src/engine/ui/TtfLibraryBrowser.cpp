@@ -16,6 +16,8 @@ const TtfLibrary* TtfLibrary::get() {
         l.setFontWrappedAlign = TTF_SetFontWrappedAlign;
         l.renderBlended = TTF_RenderUTF8_Blended;
         l.renderBlendedWrapped = TTF_RenderUTF8_Blended_Wrapped;
+        l.sizeUtf8 = TTF_SizeUTF8;
+        l.fontLineSkip = TTF_FontLineSkip;
         return l;
     }();
     return &linked;

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Modal.hpp"
+#include "engine/ui/PortraitLayout.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollRect.hpp"
 
@@ -12,6 +13,8 @@ namespace engine::ui {
 namespace {
 constexpr const char* kLabelName = "label";
 constexpr Vec2 kTop{0.5f, 1.0f};
+constexpr float kPortraitGrow = 1.8f;
+constexpr float kPortraitWidthShare = 0.94f;
 } // namespace
 
 GameObject& node(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
@@ -20,6 +23,20 @@ GameObject& node(GameObject& parent, std::string name, Vec2 anchor, Vec2 positio
     rt.setAnchored(anchor, position, size);
     rt.pivot = anchor;
     return o;
+}
+
+void upright(GameObject& object, float scale, std::optional<Vec2> position, std::optional<Vec2> size) {
+    auto& layout = object.addComponent<PortraitLayout>();
+    layout.position = position;
+    layout.size = size;
+    layout.scale = scale;
+}
+
+void uprightFitWidth(GameObject& object, float maxScale, std::optional<Vec2> size) {
+    auto& layout = object.addComponent<PortraitLayout>();
+    layout.size = size;
+    layout.scale = maxScale;
+    layout.fitWidth = kPortraitWidthShare;
 }
 
 GameObject& fill(GameObject& parent, std::string name, float inset) {
@@ -106,7 +123,10 @@ Modal& modal(GameObject& canvas, std::string name, Vec2 panelSize, const Sprite&
     GameObject& root = fill(canvas, std::move(name));
     image(root, {}, backdrop).raycastTarget = true;
     auto& m = root.addComponent<Modal>();
-    m.panel = panel(root, "panel", {0.5f, 0.5f}, {}, panelSize, panelSprite);
+    GameObject& shown = panel(root, "panel", {0.5f, 0.5f}, {}, panelSize, panelSprite);
+    // Upright, a dialog grows to most of the screen's width instead of staying a small card.
+    uprightFitWidth(shown, kPortraitGrow);
+    m.panel = shown;
     root.setActive(false);
     return m;
 }

@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.hpp"
 #include "engine/ui/Text.hpp"
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -31,6 +32,14 @@ struct LabelStyle {
 /// A user-interface object under `parent`, anchored at `anchor` of the parent's rectangle with its pivot
 /// there too, moved by `position` and `size` big.
 GameObject& node(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size);
+
+/// On an upright screen, moves `object` to `position` (when given), resizes it to `size` (when given) and
+/// grows it to `scale`.
+void upright(GameObject& object, float scale, std::optional<Vec2> position = {},
+             std::optional<Vec2> size = {});
+/// On an upright screen, gives a centred panel `size` (when given) and grows it until it spans most of the
+/// screen's width, at most to `maxScale`.
+void uprightFitWidth(GameObject& object, float maxScale, std::optional<Vec2> size = {});
 
 /// A node filling its parent, inset by `inset` on every side.
 GameObject& fill(GameObject& parent, std::string name, float inset = 0.0f);

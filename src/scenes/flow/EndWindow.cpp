@@ -23,6 +23,8 @@ namespace ui = engine::ui;
 namespace {
 
 constexpr engine::Vec2 kSize{1200.0f, 680.0f};
+constexpr engine::Vec2 kUprightSize{760.0f, 1240.0f};
+constexpr float kUprightGrow = 1.6f;
 constexpr engine::Color kPaid = engine::Color::rgb(153, 204, 51);
 
 // One small result: a caption over its value; returns the value's text.
@@ -32,8 +34,11 @@ engine::Text& readout(engine::GameObject& row, const char* caption, int column) 
     engine::GameObject& cell = ui::node(row, caption, {0.5f, 0.5f}, {x, 0.0f}, {kWidth, 90.0f});
     ui::label(ui::node(cell, "caption", {0.5f, 1.0f}, {}, {kWidth, 34.0f}), caption, 20)
         .setColor(engine::Color::rgb(200, 214, 236));
-    engine::Text& value = ui::label(ui::node(cell, "value", {0.5f, 0.0f}, {}, {kWidth, 52.0f}), "", 34);
-    // A long height ("129.74m") runs past its cell rather than put its unit on a line of its own.
+    // A gap between neighbours: a long time beside a long height ("41.81s", "115.22m") must not touch.
+    constexpr float kGap = 16.0f;
+    engine::Text& value =
+        ui::label(ui::node(cell, "value", {0.5f, 0.0f}, {}, {kWidth - kGap, 52.0f}), "", 32);
+    // A long height stays on one line and shrinks to its cell rather than put its unit on a line of its own.
     value.wrap = false;
     return value;
 }
@@ -80,6 +85,17 @@ EndWindow buildEndWindow(engine::GameObject& parent) {
     end.altitude = readout(row, "HEIGHT", 6);
 
     const ChallengeCards cards = buildChallengeCards(window, -110.0f);
+    // Upright: a narrower, taller window, the results on two rows, the cards one above the other.
+    ui::uprightFitWidth(window, kUprightGrow, kUprightSize);
+    ui::upright(top, 1.0f, {}, engine::Vec2{kUprightSize.x - 40.0f, 150.0f});
+    ui::upright(row, 1.0f, {}, engine::Vec2{kUprightSize.x - 40.0f, 200.0f});
+    for (std::size_t i = 0; i < row.childCount(); ++i) {
+        const float column = static_cast<float>(i % 4) - (i < 4 ? 1.5f : 1.0f);
+        ui::upright(row.child(i), 1.0f, engine::Vec2{column * 175.0f, i < 4 ? 50.0f : -50.0f});
+    }
+    for (std::size_t i = 0; i < cards.cards.size(); ++i) {
+        ui::upright(*cards.cards[i], 1.0f, engine::Vec2{0.0f, 90.0f - 240.0f * static_cast<float>(i)});
+    }
     end.titles = cards.titles;
     end.descriptions = cards.descriptions;
     end.costs = cards.costs;

@@ -1,8 +1,9 @@
 #include "scenes/flow/RunFlowWindows.hpp"
 
-#include "engine/ui/UiScreen.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Slider.hpp"
+#include "engine/ui/UiKit.hpp"
+#include "engine/ui/UiScreen.hpp"
 #include "game/flow/PlaySingle.hpp"
 #include "game/flow/UpdateEnd.hpp"
 #include "game/flow/challenges.hpp"
@@ -17,10 +18,13 @@
 
 namespace scenes {
 
+namespace ui = engine::ui;
+
 namespace {
 
 constexpr float kPanelReadSeconds = 0.5f;
 constexpr float kResultReadSeconds = 0.8f;
+constexpr float kUprightGrow = 1.6f;
 
 void readFirst(engine::GameObject& root, float seconds) {
     auto* own = root.getComponent<engine::UiScreen>();
@@ -51,6 +55,12 @@ RunFlowWindows buildRunFlowWindows(engine::GameObject& parent, const RunHud& hud
     const MatchResult result = buildMatchResult(parent);
     readFirst(*end.root, kResultReadSeconds);
     readFirst(*result.root, kResultReadSeconds);
+
+    // Upright, the run's windows grow to the screen's width (the challenge panel and the end window also
+    // stack their cards).
+    for (engine::GameObject* window : {turn.root.get(), result.root.get()}) {
+        if (window) ui::uprightFitWidth(*window, kUprightGrow);
+    }
 
     transition.endWindow = end.root;
     transition.multi = turn.root;

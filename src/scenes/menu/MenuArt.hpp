@@ -10,6 +10,11 @@ class GameObject;
 
 namespace scenes::menuart {
 
+/// How much a page's title, board and bottom buttons grow on an upright screen.
+inline constexpr float kUprightTitle = 1.3f;
+inline constexpr float kUprightBoard = 1.7f;
+inline constexpr float kUprightBack = 1.5f;
+
 // The menus' painted pieces, in canvas units (painted once per process and size).
 
 /// How a menu button looks in one of its states.

@@ -1,9 +1,9 @@
 #include "scenes/menu/MenuScreen.hpp"
 
 #include "engine/core/GameObject.hpp"
-#include "engine/ui/UiScreen.hpp"
 #include "engine/ui/ScreenStack.hpp"
 #include "engine/ui/UiKit.hpp"
+#include "engine/ui/UiScreen.hpp"
 #include "game/ObjectNames.hpp"
 #include "game/flow/MultiPlay1.hpp"
 #include "game/flow/SinglePlay.hpp"
@@ -46,6 +46,7 @@ constexpr std::array<ModeRow, 3> kModes{{
     {game::names::kMarathon, "2 PLAYERS: MARATHON", 2, -122.0f},
 }};
 constexpr Vec2 kModeSize{520.0f, 82.0f};
+constexpr float kUprightModes = 1.8f;
 
 /// Where the animals stand around the buttons, and how large.
 struct Standing {
@@ -62,10 +63,18 @@ constexpr std::array<Standing, 4> kAnimals{{
 
 // The bottom row.
 constexpr float kRowY = 50.0f;
+constexpr float kUprightRowY = 230.0f;
+constexpr float kUprightBottom = 1.5f;
 
 /// The game-services buttons down the top right corner, the maker's pages two by two in the top left.
 constexpr Vec2 kServiceSize{190.0f, 56.0f};
-constexpr Vec2 kSocialSize{88.0f, 50.0f};
+constexpr Vec2 kSocialSize{132.0f, 54.0f};
+
+/// Where an object goes on an upright screen, and how large it grows there.
+void upright(engine::GameObject& o, Vec2 at, float scale) {
+    ui::upright(o, scale, at);
+}
+constexpr float kUprightCorner = 1.6f;
 
 engine::Button& cornerButton(engine::GameObject& menu, const char* name, Vec2 anchor, Vec2 at, Vec2 size,
                              const char* caption, int fontSize) {
@@ -76,24 +85,31 @@ void addServiceButtons(engine::GameObject& menu) {
     const Vec2 right{1.0f, 1.0f};
     engine::Button& achievements = cornerButton(menu, game::names::kAchievements, right, {-24.0f, -24.0f},
                                                 kServiceSize, "ACHIEVEMENTS", 20);
+    upright(achievements.gameObject(), {-30.0f, -30.0f}, kUprightCorner);
     bind(achievements, achievements.gameObject().addComponent<game::Achievements>(),
          &game::Achievements::loadAchievements);
     engine::Button& leaderboard = cornerButton(menu, game::names::kLeaderboard, right, {-24.0f, -104.0f},
                                                kServiceSize, "LEADERBOARD", 20);
+    upright(leaderboard.gameObject(), {-30.0f, -30.0f - kUprightCorner * 80.0f}, kUprightCorner);
     bind(leaderboard, leaderboard.gameObject().addComponent<game::LoadLeaderboard>(),
          &game::LoadLeaderboard::loadLeaderbaord);
 
     const Vec2 left{0.0f, 1.0f};
-    const auto at = [](int i) {
-        return Vec2{20.0f + 94.0f * static_cast<float>(i % 2), -20.0f - 56.0f * static_cast<float>(i / 2)};
+    const auto at = [](int i, float grow = 1.0f) {
+        return Vec2{20.0f + grow * 138.0f * static_cast<float>(i % 2),
+                    -20.0f - grow * 60.0f * static_cast<float>(i / 2)};
     };
-    engine::Button& fb = cornerButton(menu, game::names::kFacebook, left, at(0), kSocialSize, "FACEBOOK", 14);
+    engine::Button& fb = cornerButton(menu, game::names::kFacebook, left, at(0), kSocialSize, "FACEBOOK", 20);
+    upright(fb.gameObject(), at(0, kUprightCorner), kUprightCorner);
     bind(fb, fb.gameObject().addComponent<game::FacebookButton>(), &game::FacebookButton::fb);
-    engine::Button& tw = cornerButton(menu, game::names::kTwitter, left, at(1), kSocialSize, "TWITTER", 14);
+    engine::Button& tw = cornerButton(menu, game::names::kTwitter, left, at(1), kSocialSize, "TWITTER", 20);
+    upright(tw.gameObject(), at(1, kUprightCorner), kUprightCorner);
     bind(tw, tw.gameObject().addComponent<game::Twitter>(), &game::Twitter::tw);
-    engine::Button& yt = cornerButton(menu, game::names::kYouTube, left, at(2), kSocialSize, "YOUTUBE", 14);
+    engine::Button& yt = cornerButton(menu, game::names::kYouTube, left, at(2), kSocialSize, "YOUTUBE", 20);
+    upright(yt.gameObject(), at(2, kUprightCorner), kUprightCorner);
     bind(yt, yt.gameObject().addComponent<game::Youtube>(), &game::Youtube::you);
-    engine::Button& more = cornerButton(menu, game::names::kMoreApps, left, at(3), kSocialSize, "MORE", 14);
+    engine::Button& more = cornerButton(menu, game::names::kMoreApps, left, at(3), kSocialSize, "MORE", 20);
+    upright(more.gameObject(), at(3, kUprightCorner), kUprightCorner);
     bind(more, more.gameObject().addComponent<game::MoreGames>(), &game::MoreGames::more);
 }
 
@@ -114,18 +130,23 @@ void openOnClick(engine::Button& button, const BuiltScreen& screen) {
 BuiltScreen buildMenuScreen(engine::GameObject& canvas, const BuiltScreen& heroSelect,
                             const BuiltScreen& statistics, const BuiltScreen& settings) {
     engine::GameObject& menu = ui::fill(canvas, game::names::kMenu);
-    ui::label(ui::node(menu, "title", {0.5f, 1.0f}, {0.0f, -26.0f}, {1000.0f, 140.0f}), "RAMPFLIGHT", 120,
-              engine::TextAnchor::MiddleCenter, {.outlinePerSize = 0.09f})
+    engine::GameObject& title = ui::node(menu, "title", {0.5f, 1.0f}, {0.0f, -26.0f}, {1000.0f, 140.0f});
+    ui::label(title, "RAMPFLIGHT", 84, engine::TextAnchor::MiddleCenter, {.outlinePerSize = 0.09f})
         .setColor(palette::kSignBoard);
-    ui::label(ui::node(menu, "tagline", {0.5f, 1.0f}, {0.0f, -160.0f}, {1000.0f, 44.0f}),
-              "RIDE THE RAMP AND FLY AS FAR AS YOU CAN", 30);
+    upright(title, {0.0f, -320.0f}, 1.25f);
+    engine::GameObject& tagline = ui::node(menu, "tagline", {0.5f, 1.0f}, {0.0f, -160.0f}, {1000.0f, 44.0f});
+    ui::label(tagline, "RIDE THE RAMP AND FLY AS FAR AS YOU CAN", 30);
+    upright(tagline, {0.0f, -510.0f}, 1.25f);
     engine::GameObject& animals = ui::fill(menu, "animals");
     for (const Standing& s : kAnimals) heroPortrait(animals, s.kind, s.at, s.scale);
+    // Upright, the animals stand below the buttons rather than squeezed beside them.
+    upright(animals, {0.0f, -420.0f}, 1.1f);
 
     engine::GameObject* first = nullptr;
     for (const ModeRow& row : kModes) {
         engine::GameObject& o = ui::node(menu, row.name, {0.5f, 0.5f}, {0.0f, row.y}, kModeSize);
         engine::Button& b = menuart::menuButton(o, row.caption, 36);
+        upright(o, {0.0f, 160.0f + kUprightModes * row.y}, kUprightModes);
         if (row.whichMulti == 0) {
             auto& single = o.addComponent<game::SinglePlay>();
             single.shop = heroSelect.root;
@@ -145,12 +166,15 @@ BuiltScreen buildMenuScreen(engine::GameObject& canvas, const BuiltScreen& heroS
     engine::Button& statsButton = menuart::menuButton(stats, "STATISTICS", 34);
     bind(statsButton, stats.addComponent<game::Statistics>(), &game::Statistics::statistics);
     openOnClick(statsButton, statistics);
+    // Upright, the bottom row becomes two rows of bigger buttons.
+    upright(stats, {230.0f, kUprightRowY}, kUprightBottom);
 
     engine::GameObject& options = bottomButton(menu, game::names::kSettings, -430.0f, {220.0f, 76.0f});
     engine::Button& optionsButton = menuart::menuButton(options, "SETTINGS", 34);
     optionsButton.onClick.add([] { game::Sounds::PlayClick(); });
     openOnClick(optionsButton, settings);
     optionsButton.gameObject().addComponent<game::UI_Selection_Manager>();
+    upright(options, {-260.0f, kUprightRowY}, kUprightBottom);
 
     engine::GameObject& sound = bottomButton(menu, game::names::kMute, 40.0f, {80.0f, 80.0f});
     engine::Button& soundButton = menuart::iconButton(sound, menuart::soundOn());
@@ -158,13 +182,16 @@ BuiltScreen buildMenuScreen(engine::GameObject& canvas, const BuiltScreen& heroS
     mute.mute = menuart::soundOff();
     mute.not_ = menuart::soundOn();
     bind(soundButton, mute, &game::Mute::toggleMute);
+    upright(sound, {-200.0f, kRowY}, kUprightBottom);
 
     engine::GameObject& quit = bottomButton(menu, game::names::kQuit, 210.0f, {200.0f, 76.0f});
     bind(menuart::menuButton(quit, "QUIT", 34), quit.addComponent<game::Quit>(), &game::Quit::quit);
+    upright(quit, {150.0f, kRowY}, kUprightBottom);
     addServiceButtons(menu);
     // The mouse and the keyboard need no telling; a controller player learns that A presses.
-    padHint(ui::node(menu, "hint", {0.5f, 0.0f}, {0.0f, 132.0f}, {900.0f, 40.0f}), nullptr,
-            {"PRESS", PadButton::A, "TO CHOOSE"}, 28, {}, false);
+    engine::GameObject& hint = ui::node(menu, "hint", {0.5f, 0.0f}, {0.0f, 132.0f}, {900.0f, 40.0f});
+    padHint(hint, nullptr, {"PRESS", PadButton::A, "TO CHOOSE"}, 28, {}, false);
+    upright(hint, {0.0f, 430.0f}, 1.3f);
     // The menu is the first page; it has no Back (Escape and B do nothing there).
     auto& page = menu.addComponent<engine::UiScreen>();
     page.firstSelected = first;

@@ -1,4 +1,3 @@
-#include "engine/ui/UiScreen.hpp"
 #include "scenes/menu/SettingsScreen.hpp"
 
 #include "engine/core/GameObject.hpp"
@@ -6,6 +5,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/UiKit.hpp"
+#include "engine/ui/UiScreen.hpp"
 #include "game/ObjectNames.hpp"
 #include "scenes/art/Palette.hpp"
 #include "scenes/flow/PadHint.hpp"
@@ -95,10 +95,12 @@ engine::Slider& volumeSlider(engine::GameObject& board, const SliderRow& row) {
 
 BuiltScreen buildSettingsScreen(engine::GameObject& canvas) {
     engine::GameObject& screen = ui::fill(canvas, game::names::kSettingsScreen);
-    ui::label(ui::node(screen, "title", {0.5f, 1.0f}, {0.0f, -30.0f}, {900.0f, 100.0f}), "SETTINGS", 80)
-        .setColor(palette::kSignBoard);
+    engine::GameObject& title = ui::node(screen, "title", {0.5f, 1.0f}, {0.0f, -30.0f}, {900.0f, 100.0f});
+    ui::label(title, "SETTINGS", 80).setColor(palette::kSignBoard);
+    ui::upright(title, menuart::kUprightTitle, engine::Vec2{0.0f, -120.0f});
     engine::GameObject& board =
         ui::panel(screen, "board", {0.5f, 0.5f}, {0.0f, -10.0f}, kBoardSize, menuart::board(kBoardSize));
+    ui::uprightFitWidth(board, menuart::kUprightBoard);
     auto& menu = screen.addComponent<game::SettingsMenu>();
     engine::GameObject* first = nullptr;
     for (const SliderRow& row : kSliders) {
@@ -123,6 +125,7 @@ BuiltScreen buildSettingsScreen(engine::GameObject& canvas) {
 
     engine::GameObject& back =
         ui::node(screen, game::names::kBack, {0.5f, 0.0f}, {0.0f, 30.0f}, {280.0f, 80.0f});
+    ui::upright(back, menuart::kUprightBack, engine::Vec2{0.0f, 80.0f});
     bind(menuart::menuButton(back, "BACK", 40), back.addComponent<game::Back>(), &game::Back::back);
     auto& page = screen.addComponent<engine::UiScreen>();
     page.firstSelected = first;

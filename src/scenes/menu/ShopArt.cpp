@@ -198,9 +198,9 @@ Sprite face(Face which) {
     return SpriteCanvas::cached(name, [&] {
         const Vec2 size{220.0f, 84.0f};
         SpriteCanvas c({0.0f, 0.0f}, size, kPpu);
-        const Color body = !on      ? Color::rgb(130, 136, 148)
-                           : buying ? Color::rgb(76, 180, 72)
-                                    : Color::rgb(60, 140, 220);
+        // The chosen animal's tick is a bright green, not the grey of a purchase out of reach.
+        const Color body = buying ? (on ? Color::rgb(76, 180, 72) : Color::rgb(130, 136, 148))
+                                  : (on ? Color::rgb(60, 140, 220) : Color::rgb(40, 170, 110));
         c.rect(size * 0.5f, size, 26.0f, kRim);
         c.rect(size * 0.5f, {size.x - 8.0f, size.y - 8.0f}, 22.0f, body);
         c.rect({110.0f, 56.0f}, {196.0f, 26.0f}, 12.0f, shade(body, 1.15f));
@@ -209,7 +209,7 @@ Sprite face(Face which) {
             c.rect({140.0f, 42.0f}, {34.0f, 9.0f}, 3.0f, kWhite);
             c.rect({140.0f, 42.0f}, {9.0f, 34.0f}, 3.0f, kWhite);
         } else {
-            tick(c, {110.0f, 42.0f}, on ? kWhite : Color::rgb(200, 204, 212));
+            tick(c, {110.0f, 42.0f}, kWhite);
         }
         return c.sprite(name);
     });

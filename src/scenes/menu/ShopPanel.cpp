@@ -1,10 +1,9 @@
 #include "scenes/menu/ShopPanel.hpp"
 
-#include "engine/ui/CanvasGroup.hpp"
-
 #include "ads/ShowRew.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollRect.hpp"
@@ -57,6 +56,7 @@ constexpr std::array<const char*, 6> kPowerupDescriptions = {
 constexpr Vec2 kPanelArrow{84.0f, 84.0f};
 constexpr Vec2 kPicture{200.0f, 200.0f};
 constexpr Vec2 kFace{220.0f, 84.0f};
+constexpr float kUprightGrow = 1.12f;
 constexpr int kPriceSize = 44;
 
 std::string upper(const char* text) {
@@ -121,6 +121,10 @@ void buildWallet(game::ShopSetup& shop, engine::GameObject& row, engine::GameObj
     rew.spriteNoAd = shop.noad;
     rew.btn_go = &play;
     bind(button, rew, &game::ShowRew::showR);
+    // The picture alone did not say what the button gives.
+    engine::GameObject& caption =
+        ui::node(row, "freeCoinsCaption", {1.0f, 0.5f}, {-400.0f, 0.0f}, {220.0f, 64.0f});
+    ui::label(caption, "FREE COINS", 28, engine::TextAnchor::MiddleRight);
 }
 
 void buildAnimals(game::ShopSetup& shop, engine::GameObject& panel) {
@@ -202,7 +206,15 @@ void buildShop(engine::GameObject& screen, engine::GameObject& place, engine::Ga
     shop.buy_disabled = shopart::face(shopart::Face::BuyDisabled);
     shop.use = shopart::face(shopart::Face::Use);
     shop.use_disabled = shopart::face(shopart::Face::UseDisabled);
-    buildWallet(shop, ui::listRow(scroll, "wallet", 92.0f), play);
+    // The balance stays in sight above the list while the powerups scroll. The carousels find their panels
+    // by their place in the list, so the balance's row keeps its slot there, empty.
+    ui::listRow(scroll, "wallet", 0.0f);
+    const auto* view = place.getComponent<engine::RectTransform>();
+    const Vec2 walletAt{view->anchoredPosition.x,
+                        view->anchoredPosition.y + view->sizeDelta.y * 0.5f + 46.0f};
+    engine::GameObject& balance =
+        ui::node(screen, "balance", {0.5f, 0.5f}, walletAt, {view->sizeDelta.x, 92.0f});
+    buildWallet(shop, balance, play);
     ui::label(ui::listRow(scroll, "heading", 40.0f), "ANIMALS", 36).setColor(palette::kSignBoard);
     const Vec2 panelSize{place.getComponent<engine::RectTransform>()->sizeDelta.x, 300.0f};
     engine::GameObject& animals = ui::listRow(scroll, "AnimalPanel", panelSize.y, 8.0f);
@@ -216,7 +228,14 @@ void buildShop(engine::GameObject& screen, engine::GameObject& place, engine::Ga
     auto& status = place.addComponent<game::scrollStatus>();
     status.scroll = scroll;
     status.powerups = &powerups.addComponent<engine::CanvasGroup>();
-    status.moreBelow = &moreBelowCue(screen, place);
+    engine::GameObject& cue = moreBelowCue(screen, place);
+    status.moreBelow = &cue;
+    // Upright, the list is tall enough for both panels at once and a little wider; the balance and the cue
+    // keep to its edges.
+    const float listHeight = 40.0f + panelSize.y + 8.0f + 340.0f + 16.0f;
+    ui::upright(place, kUprightGrow, Vec2{0.0f, 0.0f}, Vec2{panelSize.x, listHeight});
+    ui::upright(balance, kUprightGrow, Vec2{0.0f, (listHeight * 0.5f + 46.0f) * kUprightGrow});
+    ui::upright(cue, kUprightGrow, Vec2{0.0f, -listHeight * 0.5f * kUprightGrow});
     engine::GameObject& locator = ui::node(screen, game::names::kPrefs, {0.5f, 0.5f}, {}, {0.0f, 0.0f});
     locator.addComponent<game::Prefs>().shopSetup = shop;
 }

@@ -1,10 +1,10 @@
-#include "engine/ui/UiScreen.hpp"
 #include "scenes/menu/StatisticsScreen.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiKit.hpp"
+#include "engine/ui/UiScreen.hpp"
 #include "game/ObjectNames.hpp"
 #include "profile/UpdateStats.hpp"
 #include "scenes/art/Palette.hpp"
@@ -67,10 +67,12 @@ constexpr float kRowStep = 52.0f;
 
 BuiltScreen buildStatisticsScreen(engine::GameObject& canvas) {
     engine::GameObject& screen = ui::fill(canvas, game::names::kStatisticsScreen);
-    ui::label(ui::node(screen, "title", {0.5f, 1.0f}, {0.0f, -30.0f}, {900.0f, 100.0f}), "STATISTICS", 80)
-        .setColor(palette::kSignBoard);
+    engine::GameObject& title = ui::node(screen, "title", {0.5f, 1.0f}, {0.0f, -30.0f}, {900.0f, 100.0f});
+    ui::label(title, "STATISTICS", 80).setColor(palette::kSignBoard);
+    ui::upright(title, menuart::kUprightTitle, engine::Vec2{0.0f, -120.0f});
     engine::GameObject& board =
         ui::panel(screen, "board", {0.5f, 0.5f}, {0.0f, 0.0f}, kBoardSize, menuart::board(kBoardSize));
+    ui::uprightFitWidth(board, menuart::kUprightBoard);
     auto& stats = screen.addComponent<game::UpdateStats>();
     for (const Column& column : kColumns) {
         ui::label(ui::node(board, column.heading, {0.5f, 0.5f}, {column.x, kFirstRowY + 62.0f}, kRowSize),
@@ -87,6 +89,7 @@ BuiltScreen buildStatisticsScreen(engine::GameObject& canvas) {
     }
     engine::GameObject& back =
         ui::node(screen, game::names::kBack, {0.5f, 0.0f}, {0.0f, 30.0f}, {280.0f, 80.0f});
+    ui::upright(back, menuart::kUprightBack, engine::Vec2{0.0f, 80.0f});
     bind(menuart::menuButton(back, "BACK", 40), back.addComponent<game::Back>(), &game::Back::back);
     auto& page = screen.addComponent<engine::UiScreen>();
     page.firstSelected = &back;

@@ -3,31 +3,64 @@
 #include "engine/ui/Fonts.hpp"
 #include "engine/ui/Text.hpp"
 
+#include <SDL_ttf.h>
+#include <cmath>
+
 namespace {
 
 using TextLines = uitest::UiFixture;
 
-TEST_F(TextLines, AnOutlinedLabelBreaksOnlyWhereItMayWrap) {
+// A label breaks only between words, and one that cannot fit its rectangle at its size is drawn smaller
+// rather than breaking a word or running out; one that fits keeps its size.
+TEST_F(TextLines, ALabelBreaksOnlyBetweenWordsAndShrinksToFit) {
     if (!engine::Fonts::get(true, 40)) GTEST_SKIP() << "no fonts here";
-    engine::GameObject& o = box("label", {200.0f, 200.0f}, {120.0f, 50.0f});
-    auto& text = o.addComponent<engine::Text>();
-    text.fontSize = 40;
-    text.bold = true;
-    text.outline = 3.0f;
-    text.setText("1234.56m above");
     struct Case {
+        const char* text;
+        engine::Vec2 box;
+        int fontSize;
         bool wrap;
-        bool oneRow;
+        float pixelScale;
+        int rows;
+        bool shrinks;
     };
-    for (const Case c : {Case{false, true}, Case{true, false}}) {
+    const Case cases[] = {
+        {"1234.56m above", {120.0f, 50.0f}, 40, false, 1.0f, 1, true},
+        {"1234.56m above", {120.0f, 50.0f}, 40, true, 1.0f, 2, true},
+        // A caption sized at the reference, drawn on an 800x600 window.
+        {"FACEBOOK", {88.0f, 50.0f}, 14, true, 0.625f, 1, true},
+        {"PLAY", {200.0f, 60.0f}, 30, true, 1.0f, 1, false},
+        {"a paragraph that wraps onto a few rows of its tall box",
+         {300.0f, 200.0f},
+         20,
+         true,
+         1.0f,
+         3,
+         false},
+    };
+    for (const Case& c : cases) {
+        engine::GameObject& o = box("label", {200.0f, 200.0f}, c.box);
+        auto& text = o.addComponent<engine::Text>();
+        text.fontSize = c.fontSize;
+        text.bold = true;
+        text.outline = 3.0f;
         text.wrap = c.wrap;
-        const auto& tex = text.rendered(1.0f);
-        ASSERT_TRUE(tex);
-        // One row of 40 px letters is well under 80 px tall, outline included.
-        EXPECT_EQ(tex->height() < 80, c.oneRow) << "wrap " << c.wrap << ": " << tex->height() << " px";
-        if (!c.wrap) {
-            EXPECT_GT(tex->width(), 120) << "an unwrapped label runs past its rectangle";
+        text.setText(c.text);
+        const auto& tex = text.rendered(c.pixelScale);
+        ASSERT_TRUE(tex) << c.text;
+        const int full = static_cast<int>(std::lround(static_cast<float>(c.fontSize) * c.pixelScale));
+        const int size = text.fittedPixelSize();
+        EXPECT_EQ(size < full, c.shrinks) << c.text << ": " << size << " px of " << full;
+        EXPECT_GE(size, full / 2) << c.text;
+        const int outline = std::max(1, static_cast<int>(std::lround(3.0f * c.pixelScale)) * size / full);
+        const int rows = static_cast<int>(
+            std::lround(static_cast<float>(tex->height() - 2 * outline) /
+                        static_cast<float>(TTF_FontLineSkip(engine::Fonts::get(true, size)))));
+        EXPECT_EQ(rows, c.rows) << c.text << (c.wrap ? " wrapped" : " unwrapped");
+        if (c.wrap) {
+            EXPECT_LE(tex->width(), static_cast<int>(c.box.x * c.pixelScale) + 2 * outline + 1)
+                << c.text << ": a word broke out of its row";
         }
+        engine.destroy(o);
     }
 }
 
