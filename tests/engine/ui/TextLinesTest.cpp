@@ -2,8 +2,8 @@
 #include "engine/render/Texture.hpp"
 #include "engine/ui/Fonts.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/TtfLibrary.hpp"
 
-#include <SDL_ttf.h>
 #include <cmath>
 
 namespace {
@@ -54,7 +54,7 @@ TEST_F(TextLines, ALabelBreaksOnlyBetweenWordsAndShrinksToFit) {
         const int outline = std::max(1, static_cast<int>(std::lround(3.0f * c.pixelScale)) * size / full);
         const int rows = static_cast<int>(
             std::lround(static_cast<float>(tex->height() - 2 * outline) /
-                        static_cast<float>(TTF_FontLineSkip(engine::Fonts::get(true, size)))));
+                        static_cast<float>(engine::TtfLibrary::get()->fontLineSkip(engine::Fonts::get(true, size)))));
         EXPECT_EQ(rows, c.rows) << c.text << (c.wrap ? " wrapped" : " unwrapped");
         if (c.wrap) {
             EXPECT_LE(tex->width(), static_cast<int>(c.box.x * c.pixelScale) + 2 * outline + 1)
