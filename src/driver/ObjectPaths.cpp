@@ -1,14 +1,13 @@
 #include "driver/ObjectPaths.hpp"
 
-#include "engine/ui/EventSystem.hpp"
-#include "engine/ui/ScreenStack.hpp"
-#include "engine/ui/ScrollRect.hpp"
-#include "engine/ui/UiScreen.hpp"
-
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/ScreenStack.hpp"
+#include "engine/ui/ScrollRect.hpp"
+#include "engine/ui/UiScreen.hpp"
 
 namespace driver {
 
@@ -83,7 +82,8 @@ bool bringIntoView(const engine::Engine& engine, const engine::Button& button) {
     const engine::EventSystem* events = engine::EventSystem::current();
     if (!events || &events->engine() != &engine) return true;
     // What a finger at its centre would hit: the button itself or something on it (its label).
-    for (const engine::GameObject* hit = events->raycast(engine::Canvas::canvasToScreen(rect->canvasRect().center()));
+    for (const engine::GameObject* hit =
+             events->raycast(engine::Canvas::canvasToScreen(rect->canvasRect().center()));
          hit; hit = hit->parent()) {
         if (hit == &button.gameObject()) return true;
     }

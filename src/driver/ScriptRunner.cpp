@@ -1,9 +1,5 @@
 #include "driver/ScriptRunner.hpp"
 
-#include "engine/ui/Button.hpp"
-#include "engine/ui/ScreenStack.hpp"
-#include "engine/ui/UiScreen.hpp"
-
 #include "driver/AutoPilot.hpp"
 #include "driver/ObjectPaths.hpp"
 #include "driver/PilotEyes.hpp"
@@ -11,7 +7,10 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Input.hpp"
 #include "engine/render/Screen.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/ScreenStack.hpp"
+#include "engine/ui/UiScreen.hpp"
 #include "platform/Quoted.hpp"
 
 #include <algorithm>
@@ -175,7 +174,8 @@ void ScriptRunner::applyInput(const Action& action) {
 void ScriptRunner::pressForTap(const Tap& tap) {
     engine::InputState& held = *held_;
     const engine::Button* button = findTappable(engine_, tap.name);
-    if (!button) return fail(3, "tap " + platform::quoted(tap.name) + ": no active, interactable button of that name");
+    if (!button)
+        return fail(3, "tap " + platform::quoted(tap.name) + ": no active, interactable button of that name");
     if (const engine::UiScreen* over = coveringScreen(engine_, button->gameObject()))
         return fail(3, "tap " + platform::quoted(tap.name) + ": covered by the screen " +
                            platform::quoted(pathOf(over->gameObject())));

@@ -1,13 +1,12 @@
 #include "driver/StateDump.hpp"
 
-#include "engine/ui/ScreenStack.hpp"
-#include "engine/ui/UiScreen.hpp"
-
 #include "driver/ObjectPaths.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "engine/ui/ScreenStack.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/UiScreen.hpp"
 
 #include <charconv>
 

@@ -1,9 +1,9 @@
 #include "platform/WebDesktop.hpp"
 
+#include "platform/Images.hpp"
+
 #include <cctype>
 #include <string_view>
-
-#include "platform/Images.hpp"
 
 namespace platform {
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/CanvasGroup.hpp"
-
 #include "engine/ui/ScrollRect.hpp"
 #include "game/run/ScoreManager.hpp"
 
@@ -24,7 +23,8 @@ void scrollStatus::lateUpdate() {
     if (engine::CanvasGroup* group = powerups.get()) group->interactable = single;
     if (engine::GameObject* cue = moreBelow.get()) {
         // Until the player has scrolled: then the powerups' panel shows its own top.
-        const bool show = single && view->hiddenBelow() > kCueFrom && view->verticalNormalizedPosition() > kCueUntil;
+        const bool show =
+            single && view->hiddenBelow() > kCueFrom && view->verticalNormalizedPosition() > kCueUntil;
         if (cue->activeSelf() != show) cue->setActive(show);
     }
     const float now = view->verticalNormalizedPosition();

@@ -3,19 +3,21 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Input.hpp"
-#include "engine/ui/UiScreen.hpp"
 #include "engine/ui/ScreenStack.hpp"
+#include "engine/ui/UiScreen.hpp"
 
 namespace game {
 
 bool continueTap(const engine::Component& control, Edge mouse, Edge space) {
-    if (const engine::ScreenStack* stack = engine::ScreenStack::find(control.engine()); stack && stack->top()) {
+    if (const engine::ScreenStack* stack = engine::ScreenStack::find(control.engine());
+        stack && stack->top()) {
         engine::UiScreen* own = stack->holding(control.gameObject());
         if (!own || own != stack->top() || !own->acceptsInput()) return false;
     }
     const engine::Input& input = control.engine().input();
     const bool button = mouse == Edge::Down ? input.freeMouseDown(0) : input.freeMouseUp(0);
-    const bool key = space == Edge::Down ? input.freeKeyDown(engine::Key::Space) : input.freeKeyUp(engine::Key::Space);
+    const bool key =
+        space == Edge::Down ? input.freeKeyDown(engine::Key::Space) : input.freeKeyUp(engine::Key::Space);
     return button || key || (input.current().touchSupported && !input.freeTouches().empty());
 }
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/ui/UiScreen.hpp"
-#include "engine/ui/ScreenStack.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "engine/ui/ScreenStack.hpp"
+#include "engine/ui/UiScreen.hpp"
 
 namespace game {
 

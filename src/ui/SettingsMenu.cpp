@@ -1,14 +1,13 @@
 #include "ui/SettingsMenu.hpp"
 
 #include "ads/AdsInit.hpp"
-#include "platform/AdNetwork.hpp"
-#include "platform/Services.hpp"
-#include "ui/ButtonPress.hpp"
-
 #include "engine/core/Engine.hpp"
 #include "engine/render/Display.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
+#include "platform/AdNetwork.hpp"
+#include "platform/Services.hpp"
+#include "ui/ButtonPress.hpp"
 #include "ui/Sounds.hpp"
 
 #include <cmath>
@@ -106,7 +105,8 @@ void SettingsMenu::showSwitches() {
     };
     show(fullscreenState.get(), settings_.fullscreen);
     show(ghostState.get(), settings_.ghost);
-    if (engine::Text* t = personalDataState.get(); t && t->text() != personalDataText()) t->setText(personalDataText());
+    if (engine::Text* t = personalDataState.get(); t && t->text() != personalDataText())
+        t->setText(personalDataText());
 }
 
 } // namespace game

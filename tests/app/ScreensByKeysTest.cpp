@@ -7,8 +7,8 @@
 #include "support/ScopedServices.hpp"
 #include "support/TempFolder.hpp"
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -46,8 +46,8 @@ TEST_P(WholeGame, IsPlayedWithNoPointerFromConsentToTheEndOfATrialMatch) {
     std::ofstream(data / "ZOPH.dat", std::ios::binary) << profileWithCoins(500);
 
     const testsupport::Outcome run = testsupport::rampflight(
-        std::string("--headless --gdpr yes --ads ok --seed 5 --script '" RAMPFLIGHT_SCRIPTS_DIR "/") + GetParam() +
-        "'" + testsupport::dataDirArg(data));
+        std::string("--headless --gdpr yes --ads ok --seed 5 --script '" RAMPFLIGHT_SCRIPTS_DIR "/") +
+        GetParam() + "'" + testsupport::dataDirArg(data));
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
     // The dumps and summaries, in order: the shop after buying, the jump, the end window, the six match
@@ -59,9 +59,9 @@ TEST_P(WholeGame, IsPlayedWithNoPointerFromConsentToTheEndOfATrialMatch) {
         if (line.contains("screens")) {
             ++dumps;
             if (dumps == 1) {
-                const bool boughtOne = std::any_of(line["texts"].begin(), line["texts"].end(), [](const auto& t) {
-                    return t["text"] == "BOUGHT 1 OF 1";
-                });
+                const bool boughtOne =
+                    std::any_of(line["texts"].begin(), line["texts"].end(),
+                                [](const auto& t) { return t["text"] == "BOUGHT 1 OF 1"; });
                 EXPECT_TRUE(boughtOne) << "the magnet was bought with the keys: " << line.dump();
             }
         } else if (line.contains("match")) {
@@ -105,16 +105,18 @@ TEST(PersonalDataRow, ShowsTheAnswerAndAsksAgainWithTheSelectionBackOnTheRow) {
     fs::create_directories(data);
     std::ofstream(data / "prefs.json") << R"({"consent": 0})";
     const fs::path script = dir.path() / "ask.txt";
-    std::ofstream(script) << "wait Single\ntap Settings\nwait PersonalData\ndump\ntap PersonalData\nwait Allow 10\n"
-                             "key left\nkey return\nwait PersonalData\ndump\n";
-    const testsupport::Outcome run = testsupport::rampflight("--headless --gdpr yes --ads ok --script '" +
-                                                             script.string() + "'" + testsupport::dataDirArg(data));
+    std::ofstream(script)
+        << "wait Single\ntap Settings\nwait PersonalData\ndump\ntap PersonalData\nwait Allow 10\n"
+           "key left\nkey return\nwait PersonalData\ndump\n";
+    const testsupport::Outcome run = testsupport::rampflight(
+        "--headless --gdpr yes --ads ok --script '" + script.string() + "'" + testsupport::dataDirArg(data));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<nlohmann::json> dumps = jsonLines(run.out);
     ASSERT_EQ(dumps.size(), 2u);
     const auto row = [](const nlohmann::json& dump) {
         for (const auto& t : dump["texts"]) {
-            if (t["path"] == "MenuCanvas/SettingsScreen/board/PersonalData/label") return t["text"].get<std::string>();
+            if (t["path"] == "MenuCanvas/SettingsScreen/board/PersonalData/label")
+                return t["text"].get<std::string>();
         }
         return std::string("(none)");
     };

@@ -6,12 +6,12 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasWalk.hpp"
 #include "engine/ui/Graphic.hpp"
-#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/PointerHandlers.hpp"
-#include "engine/ui/UiScreen.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScreenStack.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Selectable.hpp"
+#include "engine/ui/UiScreen.hpp"
 
 #include <algorithm>
 
@@ -296,8 +296,9 @@ void EventSystem::keyboardStep(Input& input) {
         {Key::Up, {0, 1}}, {Key::Down, {0, -1}}, {Key::Left, {-1, 0}}, {Key::Right, {1, 0}}};
     const bool usable = s && s->isInteractable() && (!top || top->contains(s->gameObject()));
     const auto fresh = [&input](Key k) { return input.keyDown(k) && !input.keyTaken(k); };
-    const bool anyKey = std::any_of(std::begin(kArrows), std::end(kArrows), [&](const Arrow& a) { return fresh(a.key); }) ||
-                        fresh(Key::Enter) || fresh(Key::Space);
+    const bool anyKey =
+        std::any_of(std::begin(kArrows), std::end(kArrows), [&](const Arrow& a) { return fresh(a.key); }) ||
+        fresh(Key::Enter) || fresh(Key::Space);
     if (!anyKey) return;
     if (!usable && top) {
         // The keys always reach the screen on top: lost or stale selections go back to its control.

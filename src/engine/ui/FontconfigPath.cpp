@@ -1,6 +1,5 @@
-#include "engine/ui/Fonts.hpp"
-
 #include "engine/ui/FontconfigLibrary.hpp"
+#include "engine/ui/Fonts.hpp"
 
 #include <filesystem>
 #include <fontconfig/fontconfig.h>

@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Input.hpp"
 #include "engine/ui/EventSystem.hpp"
-#include "engine/ui/UiScreen.hpp"
 #include "engine/ui/Selectable.hpp"
+#include "engine/ui/UiScreen.hpp"
 
 #include <algorithm>
 
@@ -50,7 +50,8 @@ void ScreenStack::update() {
 }
 
 bool ScreenStack::holds(const UiScreen& screen) const {
-    return std::any_of(open_.begin(), open_.end(), [&](const Ref<UiScreen>& s) { return s.get() == &screen; });
+    return std::any_of(open_.begin(), open_.end(),
+                       [&](const Ref<UiScreen>& s) { return s.get() == &screen; });
 }
 
 bool ScreenStack::hasTurnTaker() const {
@@ -215,7 +216,8 @@ void ScreenStack::settle() {
         if (now == lastTop_.get()) continue;
         EventSystem* events = EventSystem::current();
         GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
-        if (UiScreen* before = lastTop_.get(); before && holds(*before) && selected && before->contains(*selected))
+        if (UiScreen* before = lastTop_.get();
+            before && holds(*before) && selected && before->contains(*selected))
             before->remembered_ = selected;
         lastTop_ = now;
         ++topSerial_;

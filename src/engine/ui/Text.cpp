@@ -66,8 +66,8 @@ SDL_Surface* renderLines(const TtfLibrary& ttf, TTF_Font* font, TTF_Font* outlin
 
 /// Whether `text` at this font fits `box` pixels: no word wider than a wrapped line, no line wider than the
 /// box when lines do not wrap, and no more lines than the text has unless the box is tall enough for them.
-bool fits(const TtfLibrary& ttf, TTF_Font* font, const std::string& text, const SDL_Surface& s, int wrapWidth, Vec2 box,
-          int outline) {
+bool fits(const TtfLibrary& ttf, TTF_Font* font, const std::string& text, const SDL_Surface& s, int wrapWidth,
+          Vec2 box, int outline) {
     const float slack = static_cast<float>(2 * outline + 1);
     if (wrapWidth <= 0) return static_cast<float>(s.w) <= box.x + slack;
     std::size_t start = 0;
@@ -111,7 +111,8 @@ const std::shared_ptr<Texture>& Text::rendered(float pixelScale) {
     const TtfLibrary* ttf = TtfLibrary::get();
     if (text_.empty() || !ttf) return cache_;
     const Vec2 box = rt ? rt->size() * pixelScale : Vec2{};
-    static constexpr int kAlign[3] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
+    static constexpr int kAlign[3] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
+                                      TTF_WRAPPED_ALIGN_RIGHT};
     // A label too long for its rectangle shrinks until it fits instead of breaking a word or running out:
     // canvases of other shapes and sizes round the letters differently from the reference.
     const int smallest = std::max(1, pixelSize / 2);

@@ -1,18 +1,17 @@
 #include "game/flow/JumpAgain.hpp"
 
-#include "engine/ui/UiScreen.hpp"
-#include "engine/ui/ScreenStack.hpp"
-#include <algorithm>
-#include <vector>
-
 #include "engine/core/Engine.hpp"
 #include "engine/core/Input.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/ui/ScreenStack.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/UiScreen.hpp"
 #include "game/flow/SceneIndex.hpp"
 #include "game/run/ScoreManager.hpp"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace game {
 

@@ -4,12 +4,12 @@
 #include "engine/ui/ScreenStack.hpp"
 #include "game/ObjectNames.hpp"
 #include "game/flow/RunStage.hpp"
+#include "game/replay/ReplayRecorder.hpp"
 #include "game/run/AddCoins.hpp"
 #include "game/run/AddCoinsLast.hpp"
 #include "game/run/CameraFollow.hpp"
-#include "game/run/ScoreManager.hpp"
-#include "game/replay/ReplayRecorder.hpp"
 #include "game/run/HeroChoice.hpp"
+#include "game/run/ScoreManager.hpp"
 #include "game/run/counter.hpp"
 #include "profile/UserData.hpp"
 #include "ui/CloudsOffsetChange.hpp"
@@ -129,7 +129,8 @@ void startRun(engine::Engine& engine, RunStage& stage, const RunPlan& plan) {
         follow->lerpKoefX = CameraFollow::smoothing();
         follow->lerpKoefY = follow->lerpKoefX;
     }
-    if (engine::GameObject* hud = stage.ingame.get(); hud && !single) engine::ScreenStack::of(engine).open(*hud);
+    if (engine::GameObject* hud = stage.ingame.get(); hud && !single)
+        engine::ScreenStack::of(engine).open(*hud);
     if (plan.panel) {
         engine::ScreenStack::of(engine).open(*plan.panel);
     } else {

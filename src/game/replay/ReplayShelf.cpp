@@ -55,7 +55,8 @@ std::string ReplayShelf::keep(const Replay& replay) {
     std::vector<LastJump> kept;
     for (const std::string& name : storage_.listFiles(folder()))
         if (const long n = lastNumber(name); n >= 0) kept.push_back({n, name});
-    std::sort(kept.begin(), kept.end(), [](const LastJump& a, const LastJump& b) { return a.number < b.number; });
+    std::sort(kept.begin(), kept.end(),
+              [](const LastJump& a, const LastJump& b) { return a.number < b.number; });
     // No number follows the largest: such a name is none the shelf wrote, so it is set aside, not counted.
     while (!kept.empty() && kept.back().number == std::numeric_limits<long>::max()) {
         storage_.moveAside(folder() + "/" + kept.back().name);

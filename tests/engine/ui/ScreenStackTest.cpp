@@ -1,12 +1,11 @@
 // The screen stack: which screens show, which one takes the input, what is selected, who gets Back, and
 // what a press that began elsewhere reaches.
-#include "engine/ui/ScreenStack.hpp"
-
 #include "engine/core/Input.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/ScreenStack.hpp"
+#include "engine/ui/UiFixture.hpp"
 #include "engine/ui/UiKit.hpp"
 #include "engine/ui/UiScreen.hpp"
-#include "engine/ui/UiFixture.hpp"
 
 #include <functional>
 #include <string>
@@ -39,9 +38,11 @@ struct Screens : uitest::UiFixture {
         auto& s = root.addComponent<UiScreen>();
         s.layer = layer;
         auto& count = *presses.emplace_back(std::make_unique<Presses>());
-        for (const auto& [button, at] : {std::pair{"Centre", Vec2{0.0f, 0.0f}}, {"Low", Vec2{0.0f, -200.0f}}}) {
+        for (const auto& [button, at] :
+             {std::pair{"Centre", Vec2{0.0f, 0.0f}}, {"Low", Vec2{0.0f, -200.0f}}}) {
             if (!buttons) break;
-            engine::Button& b = ui::button(ui::node(root, std::string(name) + button, {0.5f, 0.5f}, at, {200, 80}), {});
+            engine::Button& b =
+                ui::button(ui::node(root, std::string(name) + button, {0.5f, 0.5f}, at, {200, 80}), {});
             if (std::string(button) == "Centre") {
                 b.onClick.add([&count] { ++count.count; });
                 s.firstSelected = b.gameObject();
@@ -129,7 +130,8 @@ TEST_F(Screens, OnlyTheTopScreenIsHitNavigatedAndPressedAndGameplaySeesNothingUn
     frame();
     input->state().key(engine::Key::Space) = true;
     frame();
-    EXPECT_TRUE(engine::Input::getKey(engine::Key::Space)) << "the in-run overlay lets gameplay have the rest";
+    EXPECT_TRUE(engine::Input::getKey(engine::Key::Space))
+        << "the in-run overlay lets gameplay have the rest";
 }
 
 TEST_F(Screens, APressBelongsToTheScreenItBeganOn) {
