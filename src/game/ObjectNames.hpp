@@ -40,8 +40,7 @@ inline constexpr char kBuyAsset[] = "BuyAsset";
 inline constexpr char kFreeCoins[] = "FreeCoins";
 /// The close button of the house interstitial and rewarded video.
 inline constexpr char kCloseAd[] = "CloseAd";
-/// The consent dialog's two answers.
-inline constexpr char kConsentAllow[] = "Allow";
+/// The consent dialog's decline button, which the bot presses.
 inline constexpr char kConsentDeny[] = "Deny";
 inline constexpr char kStatisticsScreen[] = "StatisticsScreen";
 inline constexpr char kChallengePanel[] = "ChallengePanel"; ///< opens with a single-player run

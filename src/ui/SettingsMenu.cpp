@@ -105,8 +105,8 @@ void SettingsMenu::showSwitches() {
     };
     show(fullscreenState.get(), settings_.fullscreen);
     show(ghostState.get(), settings_.ghost);
-    if (engine::Text* t = personalDataState.get(); t && t->text() != personalDataText())
-        t->setText(personalDataText());
+    const char* answer = personalDataText();
+    if (engine::Text* t = personalDataState.get(); t && t->text() != answer) t->setText(answer);
 }
 
 } // namespace game

@@ -80,10 +80,6 @@ protected:
 
 private:
     friend class UiScreen;
-    struct Entry {
-        Ref<UiScreen> screen;
-    };
-
     void insert(UiScreen& screen);
     void closePages(const UiScreen* keep);
     void remove(UiScreen& screen);

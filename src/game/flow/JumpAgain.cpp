@@ -2,7 +2,6 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Input.hpp"
-#include "engine/core/Time.hpp"
 #include "engine/ui/ScreenStack.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiScreen.hpp"
@@ -44,14 +43,8 @@ std::string JumpAgain::summaryText() {
 
 void JumpAgain::onEnable() {
     if (results) results->setText(summaryText());
-    // The panel is a screen of its own over the in-run HUD; it waits a moment before any press counts.
-    engine::ScreenStack& screens = engine::ScreenStack::of(engine());
-    auto* own = getComponent<engine::UiScreen>();
-    if (!own) {
-        own = &gameObject().addComponent<engine::UiScreen>();
-        own->readSeconds = kGraceSeconds;
-    }
-    screens.open(*own);
+    // The panel is a screen of its own over the in-run HUD (its builder says how long it waits).
+    engine::ScreenStack::of(engine()).open(gameObject());
 }
 
 void JumpAgain::update() {

@@ -6,6 +6,7 @@
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiKit.hpp"
+#include "engine/ui/UiScreen.hpp"
 #include "game/flow/JumpAgain.hpp"
 #include "game/run/CorrectBar.hpp"
 #include "game/run/FirstJumpPrompt.hpp"
@@ -184,6 +185,8 @@ void addJumpOverPanel(RunHud& out) {
     ui::label(keys, "PRESS ANY KEY OR TAP TO GO ON", 26, TextAnchor::MiddleCenter, style);
     keys.addComponent<game::blinktapText>();
     padHint(again, &keys, {"PRESS", PadButton::A, "TO GO ON"}, 26, style, true);
+    // A screen over the HUD that waits a moment, so the press still held from the flight never closes it.
+    panel.addComponent<engine::UiScreen>().readSeconds = game::JumpAgain::kGraceSeconds;
     panel.addComponent<game::JumpAgain>().results = lines;
     panel.setActive(false);
     out.endManager = panel;
