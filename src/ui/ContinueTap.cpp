@@ -4,16 +4,12 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Input.hpp"
 #include "engine/ui/ScreenStack.hpp"
-#include "engine/ui/UiScreen.hpp"
 
 namespace game {
 
 bool continueTap(const engine::Component& control, Edge mouse, Edge space) {
-    if (const engine::ScreenStack* stack = engine::ScreenStack::find(control.engine());
-        stack && stack->top()) {
-        engine::UiScreen* own = stack->holding(control.gameObject());
-        if (!own || own != stack->top() || !own->acceptsInput()) return false;
-    }
+    const engine::ScreenStack* stack = engine::ScreenStack::find(control.engine());
+    if (stack && !stack->takesPresses(control.gameObject())) return false;
     const engine::Input& input = control.engine().input();
     const bool button = mouse == Edge::Down ? input.freeMouseDown(0) : input.freeMouseUp(0);
     const bool key =

@@ -278,9 +278,7 @@ void EventSystem::release(GameObject* hit) {
 
 bool EventSystem::screenAccepts(const GameObject& object) const {
     const ScreenStack* stack = ScreenStack::find(engine());
-    if (!stack) return true;
-    const UiScreen* top = stack->top();
-    return !top || (stack->reaches(object) && top->acceptsInput());
+    return !stack || stack->takesPresses(object);
 }
 
 void EventSystem::keyboardStep(Input& input) {

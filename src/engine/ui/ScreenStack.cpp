@@ -190,6 +190,11 @@ bool ScreenStack::reaches(const GameObject& object) const {
     return !t || holding(object) == t;
 }
 
+bool ScreenStack::takesPresses(const GameObject& object) const {
+    const UiScreen* t = top();
+    return !t || (reaches(object) && t->acceptsInput());
+}
+
 double ScreenStack::topSeconds() const {
     return engine().timeState().unscaledTime - topSince_;
 }

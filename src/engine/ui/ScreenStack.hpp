@@ -55,6 +55,9 @@ public:
     std::vector<UiScreen*> waiting() const;
     /// Whether input may reach `object`: it lies in the top screen, or no screen is open at all.
     bool reaches(const GameObject& object) const;
+    /// Whether a press may act on `object`: it lies on the screen on top and that screen takes presses
+    /// (`UiScreen::readSeconds`), or no screen is open.
+    bool takesPresses(const GameObject& object) const;
     /// The open screen that `object` lies in, or null.
     UiScreen* holding(const GameObject& object) const;
     /// Seconds (real, paused or not) the top screen has been on top.

@@ -4,7 +4,6 @@
 #include "engine/core/Input.hpp"
 #include "engine/ui/ScreenStack.hpp"
 #include "engine/ui/Text.hpp"
-#include "engine/ui/UiScreen.hpp"
 #include "game/flow/SceneIndex.hpp"
 #include "game/run/ScoreManager.hpp"
 
@@ -48,8 +47,8 @@ void JumpAgain::onEnable() {
 }
 
 void JumpAgain::update() {
-    const auto* own = getComponent<engine::UiScreen>();
-    if (own && !own->acceptsInput()) return;
+    const engine::ScreenStack* stack = engine::ScreenStack::find(engine());
+    if (stack && !stack->takesPresses(gameObject())) return;
     if (anyPress(engine().input())) engine().loadScene(kGameScene);
 }
 
