@@ -1,11 +1,11 @@
 #include "game/flow/enableEndWindow.hpp"
 
-#include "engine/ui/ScreenStack.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/ScreenStack.hpp"
 #include "engine/ui/Slider.hpp"
 #include "game/ObjectNames.hpp"
 #include "game/run/AddBoost.hpp"
@@ -72,6 +72,12 @@ void rewindSpawners(engine::GameObject* scoreManager) {
 }
 
 } // namespace
+
+void enableEndWindow::listen(engine::Signal<>& jumpEnded) {
+    jumpsEnded.push_back(jumpEnded.connect([self = engine::Ref<enableEndWindow>(this)] {
+        if (self) self->setEnabled(true);
+    }));
+}
 
 void enableEndWindow::start() {
     if (CameraFollow* f = follow(engine().findWithTag(tags::kMainCamera))) f->setEnabled(false);

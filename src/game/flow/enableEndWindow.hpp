@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
+#include "engine/core/Signal.hpp"
+
+#include <vector>
 
 namespace engine {
 class Slider;
@@ -8,7 +11,7 @@ class Slider;
 
 namespace game {
 
-/// On the end manager, enabled by the hero controller when a jump is over: zooms the camera in for `delay`
+/// On the end manager, enabled when a hero's jump is over: zooms the camera in for `delay`
 /// seconds, then opens what comes next - the end window in single player, the match result window after
 /// the sixth two-player jump, or else the next two-player turn: the world and the hero are put back as they
 /// were at the start and the turn panel opens.
@@ -32,6 +35,9 @@ public:
     static constexpr engine::Vec3 kCameraStart{-18.0f, 5.312f, -22.4f};
     static constexpr float kCameraStartSize = 3.3f;
 
+    /// Switches on whenever `jumpEnded` fires, for as long as this component lives.
+    void listen(engine::Signal<>& jumpEnded);
+
 protected:
     void start() override;
     void onEnable() override;
@@ -42,6 +48,7 @@ private:
     void nextTurn();
 
     float timer = 0.0f;
+    std::vector<engine::Connection> jumpsEnded;
 };
 
 } // namespace game

@@ -31,6 +31,7 @@ struct RunHud {
     engine::Ref<engine::Slider> bar;
     engine::Ref<engine::GameObject> btnFire;
     engine::Ref<engine::GameObject> status;
+    engine::Ref<engine::Text> statusText;
     engine::Ref<engine::GameObject> holder;
     engine::Ref<engine::GameObject> restCountdown;
     engine::Ref<engine::Text> restCountdownText;

@@ -33,6 +33,8 @@ public:
     engine::Ref<engine::Slider> bar;
     engine::Ref<counter> countdown;
     engine::Ref<engine::GameObject> endManager;
+    /// The end-of-run transition on the end manager, when the run goes on to the end windows.
+    engine::Ref<engine::Component> endTransition;
 
     /// The main body of the hero being flown (the one the camera follows), or null.
     engine::Rigidbody2D* hero() const;
