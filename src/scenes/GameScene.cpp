@@ -192,6 +192,7 @@ void buildGameScene(engine::Engine& e, const LaunchOptions& launch) {
     }
     RunPieces run;
     run.world = &world;
+    run.follow = follow;
     buildEventSystem(e, &buildMenus(e, run, hud, *transition, pause));
     // Over the menu once its banner has arrived; kept across reloads, so later builds remove their copy.
     buildPromoPanel(e, engine::Screen::width() >= engine::Screen::height());
