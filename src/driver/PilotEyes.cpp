@@ -4,7 +4,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/ui/Button.hpp"
-#include "engine/ui/Slider.hpp"
+#include "game/run/Energy.hpp"
 #include "game/run/GiraffeControl.hpp"
 #include "game/run/RunStage.hpp"
 #include "game/run/counter.hpp"

@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.hpp"
 #include "game/flow/enableEndWindow.hpp"
 #include "game/run/CameraFollow.hpp"
+#include "game/run/Energy.hpp"
 #include "game/run/GiraffeControl.hpp"
 #include "game/run/RunStage.hpp"
 #include "game/run/counter.hpp"

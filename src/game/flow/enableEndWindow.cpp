@@ -6,11 +6,11 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/ScreenStack.hpp"
-#include "engine/ui/Slider.hpp"
 #include "game/ObjectNames.hpp"
 #include "game/run/AddBoost.hpp"
 #include "game/run/AddRing.hpp"
 #include "game/run/CameraFollow.hpp"
+#include "game/run/Energy.hpp"
 #include "game/run/GiraffeControl.hpp"
 #include "game/run/ScoreManager.hpp"
 #include "game/run/Setup.hpp"
@@ -122,7 +122,7 @@ void enableEndWindow::nextTurn() {
         if (auto* view = camera->getComponent<engine::Camera>()) view->orthographicSize = kCameraStartSize;
     }
     rewindBackgrounds(e.findWithTag(tags::kRunBackground));
-    if (bar) bar->setValue(100.0f);
+    if (bar) bar->setValue(Energy::kFull);
     if (cameraFollow) cameraFollow->setEnabled(true);
     rewindSpawners(e.findWithTag(tags::kScoreManager));
     engine::ScreenStack& screens = engine::ScreenStack::of(e);

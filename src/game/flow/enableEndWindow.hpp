@@ -5,11 +5,9 @@
 
 #include <vector>
 
-namespace engine {
-class Slider;
-}
-
 namespace game {
+
+class Energy;
 
 /// On the end manager, enabled when a hero's jump is over: zooms the camera in for `delay`
 /// seconds, then opens what comes next - the end window in single player, the match result window after
@@ -29,7 +27,7 @@ public:
     engine::Ref<engine::GameObject> ingame;
     /// Hidden while the zoom runs.
     engine::Ref<engine::GameObject> ex;
-    engine::Ref<engine::Slider> bar;
+    engine::Ref<Energy> bar;
 
     // Where the next turn puts the camera.
     static constexpr engine::Vec3 kCameraStart{-18.0f, 5.312f, -22.4f};

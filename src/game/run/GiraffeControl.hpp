@@ -11,13 +11,13 @@
 namespace engine {
 class GameObject;
 class Rigidbody2D;
-class Slider;
 class Text;
 class Image;
 } // namespace engine
 
 namespace game {
 
+class Energy;
 class counter;
 
 /// The hero controller, the same for every animal. Sits on the hero's main body; the rig's builder hands it
@@ -47,8 +47,8 @@ public:
     bool boost = false;
 
     // Scene references.
-    /// Energy, 0..100.
-    engine::Ref<engine::Slider> bar;
+    /// Energy, 0..100, shown on the HUD's bar.
+    engine::Ref<Energy> bar;
     /// Shown when the jump is over, right before `jumpEnded` is emitted.
     engine::Ref<engine::GameObject> endManager;
     engine::Ref<engine::GameObject> altitudeMeter;

@@ -9,6 +9,7 @@
 #include "engine/ui/UiScreen.hpp"
 #include "game/flow/JumpAgain.hpp"
 #include "game/run/CorrectBar.hpp"
+#include "game/run/Energy.hpp"
 #include "game/run/FirstJumpPrompt.hpp"
 #include "game/run/InGameVars.hpp"
 #include "game/run/UpdateMeter.hpp"
@@ -107,8 +108,10 @@ void buildEnergyBar(engine::GameObject& hud, RunHud& out) {
     auto& slider = barObj.addComponent<engine::Slider>();
     slider.interactable = false;
     slider.setFillRect(fillObj.getComponent<engine::RectTransform>());
-    slider.setValue(100.0f);
-    out.bar = slider;
+    slider.setValue(game::Energy::kFull);
+    auto& energy = barObj.addComponent<game::Energy>();
+    energy.view = slider;
+    out.bar = energy;
 
     engine::GameObject& gainObj = ui::node(hud, "energyGain", {0.0f, 0.0f}, {530.0f, 35.0f}, {160.0f, 46.0f});
     engine::Text& gainText = readout(gainObj, "", 38, TextAnchor::MiddleLeft);

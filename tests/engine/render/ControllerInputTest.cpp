@@ -3,6 +3,7 @@
 #include "engine/render/SdlInput.hpp"
 #include "engine/ui/Slider.hpp"
 #include "game/ObjectNames.hpp"
+#include "game/run/Energy.hpp"
 #include "game/run/RunStage.hpp"
 #include "support/GameMenu.hpp"
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/run/CameraFollow.hpp"
+#include "game/run/Energy.hpp"
 #include "game/run/GiraffeControl.hpp"
 #include "game/run/ScoreManager.hpp"
 #include "game/run/counter.hpp"
@@ -112,7 +113,7 @@ public:
         return slots[static_cast<std::size_t>(game::slotIndex(which))];
     }
     std::vector<engine::AudioSource*> countdownSources;
-    engine::Slider* bar = nullptr;
+    game::Energy* bar = nullptr;
     game::counter* countdown = nullptr;
     engine::Text* countdownText = nullptr;
     engine::Camera* camera = nullptr;
@@ -139,7 +140,9 @@ private:
         sm.addComponent<game::Sounds>();
 
         engine::GameObject& hud = engine.createObject("hud");
-        bar = &engine.createObject("bar", &hud).addComponent<engine::Slider>();
+        engine::GameObject& barObject = engine.createObject("bar", &hud);
+        bar = &barObject.addComponent<game::Energy>();
+        bar->view = &barObject.addComponent<engine::Slider>();
         bar->setValue(100.0f);
         endManager = &engine.createObject("endManager", &hud);
         endManager->setActive(false);

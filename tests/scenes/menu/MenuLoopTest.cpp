@@ -4,6 +4,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/flow/UpdateEnd.hpp"
 #include "game/flow/setupChallenge.hpp"
+#include "game/run/Energy.hpp"
 #include "game/run/RunStage.hpp"
 #include "game/run/ScoreManager.hpp"
 #include "profile/UpdateStats.hpp"

@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/run/Energy.hpp"
 #include "game/run/GiraffeControl.hpp"
 #include "game/run/RunStage.hpp"
 #include "game/run/ScoreManager.hpp"
