@@ -305,10 +305,18 @@ TEST(HeroEnd, AtRestWithAnEmptyBarTheJumpEndsOnceAndHandsOver) {
     rig.frames(1);
     ASSERT_TRUE(rig.sound(game::SoundSlot::Thrust)->isPlaying());
     rig.press(false);
+    int ended = 0;
+    bool shownFirst = false;
+    const engine::Connection listener = rig.control->jumpEnded.connect([&] {
+        ++ended;
+        shownFirst = rig.endManager->activeSelf() && !rig.control->enabled();
+    });
     rig.bar->setValue(0.0f);
     rig.body->setVelocity({0.0f, 0.0f});
     rig.frames(1);
 
+    EXPECT_EQ(ended, 1) << "the end is told once";
+    EXPECT_TRUE(shownFirst) << "after the end manager is up and the controller is off";
     EXPECT_FALSE(rig.control->enabled());
     EXPECT_FALSE(rig.follow->enabled());
     EXPECT_TRUE(rig.endManager->activeSelf());
@@ -326,6 +334,7 @@ TEST(HeroEnd, AtRestWithAnEmptyBarTheJumpEndsOnceAndHandsOver) {
     rig.frames(30);
     EXPECT_FALSE(rig.endManager->activeSelf());
     EXPECT_EQ(rig.sounding(), 0);
+    EXPECT_EQ(ended, 1);
 }
 
 } // namespace
