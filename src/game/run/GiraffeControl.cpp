@@ -147,7 +147,7 @@ void GiraffeControl::measure(float dt) {
         const engine::Vec3 local = transform().localPosition();
         ScoreManager::currentAltitude = local.y + kAltitudeOffset;
         ScoreManager::altitude = std::max(ScoreManager::altitude, local.y + kAltitudeOffset);
-        if (countAir) airborne += dt;
+        airtime.tick(dt);
         const int floorMetres = hitNull ? -30 : 0;
         ScoreManager::distance =
             std::max(floorMetres, static_cast<int>(std::floor((local.x - kStartLineX) * meterUnit)));
@@ -200,7 +200,7 @@ void GiraffeControl::fixedUpdate() {
     // Thrusting ends the ramp phase.
     parts.unfreeze();
 
-    if (!countAir) {
+    if (!airtime.flying()) {
         float heading = std::fmod(body->rotation(), 360.0f);
         if (heading < 0.0f) heading += 360.0f;
         body->addAngularImpulse(heading > 270.0f ? torqueImpulse : -torqueImpulse);
@@ -229,14 +229,16 @@ void GiraffeControl::thrust(engine::Vec2 force) {
 
 void GiraffeControl::lateUpdate() {
     if (!body) return;
-    const float s = body->speed();
-    const float d = std::fabs(oldVelocity - s);
-    if (d > hitSoundVelocityBig && !boost) {
+    switch (hits.heard(body->speed(), boost)) {
+    case HitSounds::Hit::Hard:
         Sounds::PlayOnce(Sounds::slot(sounds.get(), SoundSlot::HardHit));
-    } else if (d > hitSoundVelocitySmall && !boost) {
+        break;
+    case HitSounds::Hit::Light:
         Sounds::PlayOnce(Sounds::slot(sounds.get(), SoundSlot::LightHit));
+        break;
+    case HitSounds::Hit::None:
+        break;
     }
-    oldVelocity = s;
 }
 
 void GiraffeControl::endJump() {
@@ -270,9 +272,7 @@ void GiraffeControl::onTriggerEnter2D(engine::Collider2D& other) {
         firstTime = true;
         if (energy() > 0.0f && ScoreManager::bought2 == 1 && body) body->addImpulse({0.0f, bounceForce});
         ScoreManager::hits += 1;
-        ScoreManager::longestair = std::max(ScoreManager::longestair, airborne);
-        airborne = 0.0f;
-        countAir = false;
+        ScoreManager::longestair = std::max(ScoreManager::longestair, airtime.land());
     }
     if (name == names::kMagnetReach && ScoreManager::bought0 == 1) Pickups::startPull(touched);
     if (touched.compareTag(tags::kCoin)) Pickups::collectCoin(touched, sounds.get());
@@ -281,7 +281,7 @@ void GiraffeControl::onTriggerEnter2D(engine::Collider2D& other) {
         Pickups::collectBoost(touched, *this, *body, transform().position().xy(), status.get(),
                               statusText.get(), sounds.get())) {
         // The kick is no hit: the next speed comparison starts from here.
-        oldVelocity = body->speed();
+        hits.restartFrom(body->speed());
     }
     rims.enter(name);
 }
@@ -295,7 +295,7 @@ void GiraffeControl::onTriggerStay2D(engine::Collider2D& other) {
 
 void GiraffeControl::onTriggerExit2D(engine::Collider2D& other) {
     const engine::GameObject& touched = other.gameObject();
-    if (isGround(touched) && groundTouch.exit(touched)) countAir = true;
+    if (isGround(touched) && groundTouch.exit(touched)) airtime.takeOff();
     if (rims.exit(touched.name())) rimThrough();
 }
 

@@ -2,7 +2,9 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Signal.hpp"
+#include "game/run/Airtime.hpp"
 #include "game/run/FlipCounter.hpp"
+#include "game/run/HitSounds.hpp"
 #include "game/run/JumpEnd.hpp"
 #include "game/run/RigParts.hpp"
 #include "game/run/RimPassage.hpp"
@@ -119,15 +121,11 @@ private:
     /// One rim flown through: counted, rim sound, energy by the energy-per-rim level, status message.
     void rimThrough();
 
-    float hitSoundVelocitySmall = 2.0f;
-    float hitSoundVelocityBig = 6.0f;
-    float oldVelocity = 0.0f;
+    HitSounds hits;
     RimPassage rims;
     FlipCounter flipCounter;
     JumpEnd jumpEnd;
-    /// Seconds since the hero last left the ground.
-    float airborne = 0.0f;
-    bool countAir = true;
+    Airtime airtime;
     /// The pieces of ground touched, so that a seam between two is no landing.
     GroundTouch groundTouch;
     /// The hero passed the 1 m mark in this jump.

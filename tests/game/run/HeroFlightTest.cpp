@@ -50,13 +50,13 @@ TEST(HeroMeasures, AKinematicBodyIsNotMeasured) {
 TEST(HeroMeasures, AirtimeRunsOnlyWhileOffTheGround) {
     HeroRig rig;
     rig.offRamp();
-    const float before = GiraffeControlProbe::airborne(*rig.control);
+    const float before = GiraffeControlProbe::airtime(*rig.control).seconds();
     rig.frames(8);
-    EXPECT_FLOAT_EQ(GiraffeControlProbe::airborne(*rig.control) - before, 8 * HeroRig::kFrame);
-    GiraffeControlProbe::countAir(*rig.control) = false;
-    const float landed = GiraffeControlProbe::airborne(*rig.control);
+    EXPECT_FLOAT_EQ(GiraffeControlProbe::airtime(*rig.control).seconds() - before, 8 * HeroRig::kFrame);
+    GiraffeControlProbe::airtime(*rig.control).land();
+    const float landed = GiraffeControlProbe::airtime(*rig.control).seconds();
     rig.frames(8);
-    EXPECT_FLOAT_EQ(GiraffeControlProbe::airborne(*rig.control), landed);
+    EXPECT_FLOAT_EQ(GiraffeControlProbe::airtime(*rig.control).seconds(), landed);
 }
 
 TEST(HeroMeasures, AltitudeMeterShowsAboveItsThreshold) {
@@ -106,7 +106,7 @@ TEST(HeroThrust, OnTheGroundThrustRightsTheHeroTowardsLevel) {
         rig.control->torqueImpulse = 0.5f; // one step's turn stays small
         rig.main->transform().setLocalRotation(c.rotation);
         rig.frames(2);
-        GiraffeControlProbe::countAir(*rig.control) = false;
+        GiraffeControlProbe::airtime(*rig.control).land();
         rig.press(true);
         const int before = rig.steps->steps;
         while (rig.steps->steps == before) rig.frames(1);

@@ -27,8 +27,7 @@ namespace game {
 /// Reaches the hero controller's own state for the tests.
 struct GiraffeControlProbe {
     static bool& hitNull(GiraffeControl& g) { return g.hitNull; }
-    static bool& countAir(GiraffeControl& g) { return g.countAir; }
-    static float& airborne(GiraffeControl& g) { return g.airborne; }
+    static Airtime& airtime(GiraffeControl& g) { return g.airtime; }
     static float tempRampSpeed(const GiraffeControl& g) { return g.tempRampSpeed; }
 };
 
