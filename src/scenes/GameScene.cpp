@@ -57,13 +57,14 @@ engine::GameObject& buildCamera(engine::Engine& e) {
     return cam;
 }
 
-void wireController(game::GiraffeControl& control, const RunHud& hud) {
+void wireController(game::GiraffeControl& control, const RunHud& hud, game::CameraFollow* follow) {
     control.bar = hud.bar;
     control.endManager = hud.endManager;
     control.altitudeMeter = hud.altitudeMeter;
     control.status = hud.status;
     control.statusText = hud.statusText;
     control.counterTimer = hud.countdown;
+    control.follow = follow;
     control.holder = hud.holder;
     control.restCountdown = hud.restCountdown;
     control.restCountdownText = hud.restCountdownText;
@@ -158,7 +159,7 @@ void buildGameScene(engine::Engine& e, const LaunchOptions& launch) {
     HeroBodies heroes{};
     for (int kind = 0; kind < game::kHeroCount; ++kind) {
         const HeroRig hero = buildHeroRig(world, kind);
-        wireController(*hero.control, hud);
+        wireController(*hero.control, hud, follow);
         if (transition) transition->listen(hero.control->jumpEnded);
         wireParts(hero, hud);
         stage.rigs[kind] = hero.rig;

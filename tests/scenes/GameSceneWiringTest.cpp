@@ -243,6 +243,7 @@ TEST_F(GameSceneWiring, EachControllerIsHandedItsEffectsItsPartsAndTheHud) {
         ASSERT_TRUE(control->status);
         EXPECT_EQ(control->statusText.get(), control->status->getComponentInChildren<engine::Text>(true));
         EXPECT_EQ(control->bar.get(), stage->bar.get());
+        EXPECT_EQ(control->follow.get(), stage->follow.get());
         EXPECT_EQ(control->jumpEnded.size(), 0u) << "a direct jump ends on the HUD's own panel";
     }
 }

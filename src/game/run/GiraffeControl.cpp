@@ -248,9 +248,7 @@ void GiraffeControl::endJump() {
     rampSpeed = tempRampSpeed;
     parts.setGravity(1.0f);
     emit(smoke, 0.0f);
-    if (engine::GameObject* cam = engine().findWithTag(tags::kMainCamera)) {
-        if (auto* follow = cam->getComponent<CameraFollow>()) follow->setEnabled(false);
-    }
+    if (follow) follow->setEnabled(false);
     jumpEnd.reset();
     show(restCountdown, false);
     setEnabled(false);

@@ -19,6 +19,7 @@ class Image;
 
 namespace game {
 
+class CameraFollow;
 class Energy;
 class counter;
 
@@ -58,6 +59,8 @@ public:
     engine::Ref<engine::GameObject> status;
     engine::Ref<engine::Text> statusText;
     engine::Ref<counter> counterTimer;
+    /// The main camera's follower, which stops when the jump is over.
+    engine::Ref<CameraFollow> follow;
     /// Hint shown while the hero rests with a little energy left.
     engine::Ref<engine::GameObject> holder;
     /// Thrust indicator.

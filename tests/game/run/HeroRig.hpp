@@ -205,6 +205,7 @@ private:
         follow = &cam.addComponent<game::CameraFollow>();
         follow->giraffe = body;
         follow->player = body;
+        control->follow = follow;
     }
 };
 
