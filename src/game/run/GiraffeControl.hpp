@@ -91,7 +91,6 @@ public:
 
     /// Seconds the hero has lain still with energy left and no press (0 while it moves or is pressed).
     float restingFor() const { return jumpEnd.restingFor(); }
-    const FlipCounter& flips() const { return flipCounter; }
 
     /// After the first metre: landing, the coin magnet, coins, the back wall's push, boosts and rim entries.
     void onTriggerEnter2D(engine::Collider2D& other) override;
