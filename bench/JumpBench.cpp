@@ -9,7 +9,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/Texture.hpp"
-#include "game/flow/RunStage.hpp"
+#include "game/run/RunStage.hpp"
 #include "game/run/ScoreManager.hpp"
 #include "game/tables/PowerupLevels.hpp"
 #include "scenes/GameScene.hpp"

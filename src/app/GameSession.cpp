@@ -18,8 +18,8 @@
 #include "engine/render/SdlInput.hpp"
 #include "engine/render/Texture.hpp"
 #include "game/ObjectNames.hpp"
-#include "game/flow/RunStage.hpp"
 #include "game/replay/ReplayShelf.hpp"
+#include "game/run/RunStage.hpp"
 #include "scenes/GameScene.hpp"
 #include "scenes/art/ArtLayers.hpp"
 

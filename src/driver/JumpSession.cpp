@@ -3,7 +3,7 @@
 #include "driver/JumpWatch.hpp"
 #include "driver/PilotEyes.hpp"
 #include "engine/core/Engine.hpp"
-#include "game/flow/RunStage.hpp"
+#include "game/run/RunStage.hpp"
 #include "scenes/GameScene.hpp"
 
 namespace driver {

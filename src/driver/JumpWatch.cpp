@@ -1,7 +1,7 @@
 #include "driver/JumpWatch.hpp"
 
 #include "engine/core/Engine.hpp"
-#include "game/flow/RunStage.hpp"
+#include "game/run/RunStage.hpp"
 
 namespace driver {
 

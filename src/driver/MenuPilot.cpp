@@ -5,7 +5,7 @@
 #include "driver/PilotEyes.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Button.hpp"
-#include "game/flow/RunStage.hpp"
+#include "game/run/RunStage.hpp"
 
 #include <optional>
 

@@ -4,9 +4,9 @@
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/ui/Button.hpp"
-#include "engine/ui/Slider.hpp"
-#include "game/flow/RunStage.hpp"
+#include "game/run/Energy.hpp"
 #include "game/run/GiraffeControl.hpp"
+#include "game/run/RunStage.hpp"
 #include "game/run/counter.hpp"
 #include "game/world/GroundStreamer.hpp"
 
@@ -92,7 +92,8 @@ std::unique_ptr<AutoPilot> makeAutoPilot(engine::Engine& engine) {
             const char* button;
             bool pausesGame;
         };
-        for (const Answer& a : {Answer{game::names::kConsentDeny, false}, Answer{game::names::kCloseAd, true}}) {
+        for (const Answer& a :
+             {Answer{game::names::kConsentDeny, false}, Answer{game::names::kCloseAd, true}}) {
             if (a.pausesGame && !engine.paused()) continue;
             const engine::Button* button = findTappable(engine, a.button);
             if (button && !coveringScreen(engine, button->gameObject())) return tapPoint(*button);

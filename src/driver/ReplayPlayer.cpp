@@ -4,8 +4,8 @@
 #include "engine/core/Engine.hpp"
 #include "game/flow/Go.hpp"
 #include "game/flow/PauseControl.hpp"
-#include "game/flow/RunStage.hpp"
 #include "game/flow/RunStart.hpp"
+#include "game/run/RunStage.hpp"
 #include "profile/UserData.hpp"
 #include "scenes/GameScene.hpp"
 

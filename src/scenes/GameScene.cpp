@@ -6,12 +6,12 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/Screen.hpp"
 #include "game/ObjectNames.hpp"
-#include "game/flow/RunStage.hpp"
 #include "game/flow/enableEndWindow.hpp"
 #include "game/replay/ReplayRecorder.hpp"
 #include "game/run/CameraFollow.hpp"
 #include "game/run/CollectWithOtherParts.hpp"
 #include "game/run/GiraffeControl.hpp"
+#include "game/run/RunStage.hpp"
 #include "game/run/ScoreManager.hpp"
 #include "game/world/GroundStreamer.hpp"
 #include "platform/Services.hpp"
@@ -57,12 +57,14 @@ engine::GameObject& buildCamera(engine::Engine& e) {
     return cam;
 }
 
-void wireController(game::GiraffeControl& control, const RunHud& hud) {
+void wireController(game::GiraffeControl& control, const RunHud& hud, game::CameraFollow* follow) {
     control.bar = hud.bar;
     control.endManager = hud.endManager;
     control.altitudeMeter = hud.altitudeMeter;
     control.status = hud.status;
+    control.statusText = hud.statusText;
     control.counterTimer = hud.countdown;
+    control.follow = follow;
     control.holder = hud.holder;
     control.restCountdown = hud.restCountdown;
     control.restCountdownText = hud.restCountdownText;
@@ -153,10 +155,12 @@ void buildGameScene(engine::Engine& e, const LaunchOptions& launch) {
     stage.bar = hud.bar;
     stage.countdown = hud.countdown;
     stage.endManager = hud.endManager;
+    stage.endTransition = transition;
     HeroBodies heroes{};
     for (int kind = 0; kind < game::kHeroCount; ++kind) {
         const HeroRig hero = buildHeroRig(world, kind);
-        wireController(*hero.control, hud);
+        wireController(*hero.control, hud, follow);
+        if (transition) transition->listen(hero.control->jumpEnded);
         wireParts(hero, hud);
         stage.rigs[kind] = hero.rig;
         stage.bodies[kind] = hero.body;
@@ -189,6 +193,7 @@ void buildGameScene(engine::Engine& e, const LaunchOptions& launch) {
     }
     RunPieces run;
     run.world = &world;
+    run.follow = follow;
     buildEventSystem(e, &buildMenus(e, run, hud, *transition, pause));
     // Over the menu once its banner has arrived; kept across reloads, so later builds remove their copy.
     buildPromoPanel(e, engine::Screen::width() >= engine::Screen::height());

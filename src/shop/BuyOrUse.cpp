@@ -1,9 +1,5 @@
 #include "shop/BuyOrUse.hpp"
 
-#include "engine/core/Engine.hpp"
-#include "engine/core/GameObject.hpp"
-#include "game/ObjectNames.hpp"
-#include "game/run/CameraFollow.hpp"
 #include "game/tables/ShopPrices.hpp"
 #include "profile/UserData.hpp"
 #include "shop/ShopSetup.hpp"
@@ -26,9 +22,7 @@ void BuyOrUse::buyOrUse() {
     }
     profile->chero = animal;
     profile->Save();
-    if (engine::GameObject* camera = engine().findWithTag(tags::kMainCamera)) {
-        if (auto* follow = camera->getComponent<CameraFollow>()) follow->updateHero();
-    }
+    heroChosen.emit();
     shop->updateShop();
 }
 

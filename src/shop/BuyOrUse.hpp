@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
+#include "engine/core/Signal.hpp"
 
 namespace game {
 
@@ -11,9 +12,11 @@ class ShopSetup;
 class BuyOrUse : public engine::Component {
 public:
     engine::Ref<ShopSetup> shopSetup;
+    /// The player chose the animal on show; the profile already holds the choice.
+    engine::Signal<> heroChosen;
 
     /// An animal the player cannot afford changes nothing, not even a sound. Otherwise the purchase (or the
-    /// click), the choice, the save, the camera on the chosen hero and the redraw.
+    /// click), the choice, the save, `heroChosen` (the camera turns to the chosen hero) and the redraw.
     void buyOrUse();
 };
 

@@ -3,13 +3,12 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/ScrollRect.hpp"
-#include "game/run/ScoreManager.hpp"
 
 namespace game {
 
 void scrollStatus::changedVal() {
     engine::ScrollRect* view = scroll.get();
-    if (!view || ScoreManager::multi == 0) return;
+    if (!view || single()) return;
     if (view->verticalNormalizedPosition() < kTwoPlayerFloor) {
         view->stopMovement();
         view->setVerticalNormalizedPosition(kTwoPlayerFloor);
@@ -19,12 +18,12 @@ void scrollStatus::changedVal() {
 void scrollStatus::lateUpdate() {
     const engine::ScrollRect* view = scroll.get();
     if (!view) return;
-    const bool single = ScoreManager::multi == 0;
-    if (engine::CanvasGroup* group = powerups.get()) group->interactable = single;
+    const bool alone = single();
+    if (engine::CanvasGroup* group = powerups.get()) group->interactable = alone;
     if (engine::GameObject* cue = moreBelow.get()) {
         // Until the player has scrolled: then the powerups' panel shows its own top.
         const bool show =
-            single && view->hiddenBelow() > kCueFrom && view->verticalNormalizedPosition() > kCueUntil;
+            alone && view->hiddenBelow() > kCueFrom && view->verticalNormalizedPosition() > kCueUntil;
         if (cue->activeSelf() != show) cue->setActive(show);
     }
     const float now = view->verticalNormalizedPosition();

@@ -2,6 +2,8 @@
 
 #include "engine/core/Component.hpp"
 
+#include <functional>
+
 namespace engine {
 class CanvasGroup;
 class GameObject;
@@ -27,6 +29,8 @@ public:
     engine::Ref<engine::CanvasGroup> powerups;
     /// Shown while single-player powerups lie below the view (optional).
     engine::Ref<engine::GameObject> moreBelow;
+    /// Tells whether the game is in a two-player mode (optional: without it, single player).
+    std::function<bool()> twoPlayer;
 
     /// The scroll view moved: below the floor in a two-player mode it stops there.
     void changedVal();
@@ -36,6 +40,8 @@ protected:
     void lateUpdate() override;
 
 private:
+    bool single() const { return !twoPlayer || !twoPlayer(); }
+
     float last_ = -1.0f;
 };
 

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Engine.hpp"
-#include "game/flow/RunStage.hpp"
+#include "game/run/RunStage.hpp"
 #include "game/run/counter.hpp"
 #include "profile/UserData.hpp"
 #include "ui/Sounds.hpp"

@@ -2,15 +2,18 @@
 // the way the components expect, and a whole bot jump reaching the profile, analytics and game services.
 #include "driver/JumpSession.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/flow/RunStage.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/run/AddBoost.hpp"
 #include "game/run/AddCoins.hpp"
 #include "game/run/AddCoinsLast.hpp"
 #include "game/run/AddRing.hpp"
 #include "game/run/CameraFollow.hpp"
 #include "game/run/CollectWithOtherParts.hpp"
+#include "game/run/Energy.hpp"
 #include "game/run/GiraffeControl.hpp"
+#include "game/run/RunStage.hpp"
 #include "game/run/ScoreManager.hpp"
 #include "platform/AnalyticsFake.hpp"
 #include "platform/ConsentSettings.hpp"
@@ -218,6 +221,39 @@ TEST_F(GameSceneWiring, EveryBodyPartCollectsAndTheFlameStepsThroughItsSheet) {
         ASSERT_NE(look->material, nullptr);
         EXPECT_EQ(look->material->textureScale, (engine::Vec2{1.0f, 0.25f}))
             << "one of four frames at a time";
+    }
+}
+
+// The controller is handed what it switches; it finds nothing by position itself.
+TEST_F(GameSceneWiring, EachControllerIsHandedItsEffectsItsPartsAndTheHud) {
+    build({true, 0, {}});
+    for (int kind = 0; kind < game::kHeroCount; ++kind) {
+        SCOPED_TRACE(kind);
+        engine::GameObject& rig = *stage->rigs[kind];
+        engine::GameObject& main = rig.child(0);
+        const auto* control = main.getComponent<game::GiraffeControl>();
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->fire.get(), main.findChild("fire"));
+        EXPECT_EQ(control->smoke.get(), main.findChild("smoke"));
+        EXPECT_EQ(control->arrows.get(), main.findChild("arrows"));
+        ASSERT_EQ(control->parts.bodies.size(), rig.childCount() - 1);
+        for (std::size_t i = 1; i < rig.childCount(); ++i)
+            EXPECT_EQ(control->parts.bodies[i - 1].get(), rig.child(i).getComponent<engine::Rigidbody2D>());
+        EXPECT_TRUE(control->onRamp()) << "the parts start frozen on the ramp";
+        ASSERT_TRUE(control->status);
+        EXPECT_EQ(control->statusText.get(), control->status->getComponentInChildren<engine::Text>(true));
+        EXPECT_EQ(control->bar.get(), stage->bar.get());
+        EXPECT_EQ(control->follow.get(), stage->follow.get());
+        EXPECT_EQ(control->jumpEnded.size(), 0u) << "a direct jump ends on the HUD's own panel";
+    }
+}
+
+TEST_F(GameSceneWiring, FromTheMenuEveryHerosEndOfJumpStartsTheEndTransition) {
+    build({false, 0, {}});
+    ASSERT_TRUE(stage->endTransition);
+    for (int kind = 0; kind < game::kHeroCount; ++kind) {
+        const auto* control = stage->bodies[kind]->getComponent<game::GiraffeControl>();
+        EXPECT_EQ(control->jumpEnded.size(), 1u) << kind;
     }
 }
 

@@ -6,10 +6,11 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/ui/Slider.hpp"
-#include "game/flow/RunStage.hpp"
 #include "game/flow/enableEndWindow.hpp"
 #include "game/run/CameraFollow.hpp"
+#include "game/run/Energy.hpp"
 #include "game/run/GiraffeControl.hpp"
+#include "game/run/RunStage.hpp"
 #include "game/run/counter.hpp"
 #include "game/tables/HeroTraits.hpp"
 #include "profile/UserData.hpp"
@@ -123,6 +124,9 @@ TEST(PlayedJump, TheEndOfAJumpStartsTheEndTransition) {
             game::RunStage* stage = game::RunStage::find(e);
             auto& t = stage->endManager->addComponent<game::enableEndWindow>();
             t.setEnabled(false);
+            // Wired as the menu's run wires it: every hero's end of jump starts it.
+            for (const auto& body : stage->bodies)
+                t.listen(body->getComponent<game::GiraffeControl>()->jumpEnded);
             transition = t;
         }
         return false;

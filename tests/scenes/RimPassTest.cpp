@@ -3,7 +3,7 @@
 // step right at a side trigger's edge.
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "game/flow/RunStage.hpp"
+#include "game/run/RunStage.hpp"
 #include "game/run/ScoreManager.hpp"
 #include "game/tables/HeroTraits.hpp"
 #include "game/tables/PickupTables.hpp"

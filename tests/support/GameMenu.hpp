@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScreenStack.hpp"
 #include "engine/ui/UiScreen.hpp"
-#include "game/flow/RunStage.hpp"
+#include "game/run/RunStage.hpp"
 #include "game/run/ScoreManager.hpp"
 #include "platform/ConsentSettings.hpp"
 #include "platform/GameServicesFake.hpp"

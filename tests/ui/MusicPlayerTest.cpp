@@ -2,7 +2,7 @@
 #include "ui/MusicPlayer.hpp"
 
 #include "engine/audio/AudioSource.hpp"
-#include "game/flow/RunStage.hpp"
+#include "game/run/RunStage.hpp"
 #include "game/run/counter.hpp"
 #include "scenes/audio/MusicBank.hpp"
 #include "support/GameMenu.hpp"

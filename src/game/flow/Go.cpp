@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.hpp"
 #include "game/flow/PauseControl.hpp"
-#include "game/flow/RunStage.hpp"
 #include "game/flow/RunStart.hpp"
+#include "game/run/RunStage.hpp"
 #include "game/run/ScoreManager.hpp"
 #include "profile/UserData.hpp"
 #include "services/AnalyticsLogs.hpp"

@@ -6,9 +6,9 @@
 #include "engine/ui/Modal.hpp"
 #include "engine/ui/ScreenStack.hpp"
 #include "game/ObjectNames.hpp"
-#include "game/flow/RunStage.hpp"
 #include "game/flow/RunStart.hpp"
 #include "game/flow/SceneIndex.hpp"
+#include "game/run/RunStage.hpp"
 #include "game/run/ScoreManager.hpp"
 #include "ui/Sounds.hpp"
 

@@ -1,16 +1,16 @@
 #include "game/flow/enableEndWindow.hpp"
 
-#include "engine/ui/ScreenStack.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "engine/ui/Slider.hpp"
+#include "engine/ui/ScreenStack.hpp"
 #include "game/ObjectNames.hpp"
 #include "game/run/AddBoost.hpp"
 #include "game/run/AddRing.hpp"
 #include "game/run/CameraFollow.hpp"
+#include "game/run/Energy.hpp"
 #include "game/run/GiraffeControl.hpp"
 #include "game/run/ScoreManager.hpp"
 #include "game/run/Setup.hpp"
@@ -73,6 +73,12 @@ void rewindSpawners(engine::GameObject* scoreManager) {
 
 } // namespace
 
+void enableEndWindow::listen(engine::Signal<>& jumpEnded) {
+    jumpsEnded.push_back(jumpEnded.connect([self = engine::Ref<enableEndWindow>(this)] {
+        if (self) self->setEnabled(true);
+    }));
+}
+
 void enableEndWindow::start() {
     if (CameraFollow* f = follow(engine().findWithTag(tags::kMainCamera))) f->setEnabled(false);
 }
@@ -116,7 +122,7 @@ void enableEndWindow::nextTurn() {
         if (auto* view = camera->getComponent<engine::Camera>()) view->orthographicSize = kCameraStartSize;
     }
     rewindBackgrounds(e.findWithTag(tags::kRunBackground));
-    if (bar) bar->setValue(100.0f);
+    if (bar) bar->setValue(Energy::kFull);
     if (cameraFollow) cameraFollow->setEnabled(true);
     rewindSpawners(e.findWithTag(tags::kScoreManager));
     engine::ScreenStack& screens = engine::ScreenStack::of(e);

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
+#include "engine/core/Signal.hpp"
 
-namespace engine {
-class Slider;
-}
+#include <vector>
 
 namespace game {
 
-/// On the end manager, enabled by the hero controller when a jump is over: zooms the camera in for `delay`
+class Energy;
+
+/// On the end manager, enabled when a hero's jump is over: zooms the camera in for `delay`
 /// seconds, then opens what comes next - the end window in single player, the match result window after
 /// the sixth two-player jump, or else the next two-player turn: the world and the hero are put back as they
 /// were at the start and the turn panel opens.
@@ -26,11 +27,14 @@ public:
     engine::Ref<engine::GameObject> ingame;
     /// Hidden while the zoom runs.
     engine::Ref<engine::GameObject> ex;
-    engine::Ref<engine::Slider> bar;
+    engine::Ref<Energy> bar;
 
     // Where the next turn puts the camera.
     static constexpr engine::Vec3 kCameraStart{-18.0f, 5.312f, -22.4f};
     static constexpr float kCameraStartSize = 3.3f;
+
+    /// Switches on whenever `jumpEnded` fires, for as long as this component lives.
+    void listen(engine::Signal<>& jumpEnded);
 
 protected:
     void start() override;
@@ -42,6 +46,7 @@ private:
     void nextTurn();
 
     float timer = 0.0f;
+    std::vector<engine::Connection> jumpsEnded;
 };
 
 } // namespace game

@@ -2,8 +2,8 @@
 
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/Camera.hpp"
-#include "game/run/ScoreManager.hpp"
 #include "game/run/HeroChoice.hpp"
+#include "game/run/ScoreManager.hpp"
 
 #include <algorithm>
 
@@ -40,6 +40,12 @@ void CameraFollow::updateHero() {
     default:
         break;
     }
+}
+
+void CameraFollow::listen(engine::Signal<>& heroChosen) {
+    heroChosen_ = heroChosen.connect([self = engine::Ref<CameraFollow>(this)] {
+        if (self) self->updateHero();
+    });
 }
 
 void CameraFollow::start() {

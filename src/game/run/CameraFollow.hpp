@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
+#include "engine/core/Signal.hpp"
 
 namespace engine {
 class Rigidbody2D;
@@ -32,12 +33,17 @@ public:
 
     /// Smoothing for the mode and powerups, and the hero the profile has chosen.
     void updateHero();
+    /// Turns to the chosen hero whenever `heroChosen` fires, for as long as this component lives.
+    void listen(engine::Signal<>& heroChosen);
     /// The smoothing both axes get for the current mode and stronger-thrust level.
     static float smoothing();
 
 protected:
     void start() override;
     void lateUpdate() override;
+
+private:
+    engine::Connection heroChosen_;
 };
 
 } // namespace game

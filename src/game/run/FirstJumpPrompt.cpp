@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "engine/ui/Slider.hpp"
-#include "game/flow/RunStage.hpp"
+#include "game/run/Energy.hpp"
 #include "game/run/GiraffeControl.hpp"
+#include "game/run/RunStage.hpp"
 #include "game/run/counter.hpp"
 
 namespace game {

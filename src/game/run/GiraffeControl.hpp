@@ -1,24 +1,32 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
+#include "engine/core/Signal.hpp"
+#include "game/run/Airtime.hpp"
+#include "game/run/FlipCounter.hpp"
+#include "game/run/HitSounds.hpp"
+#include "game/run/JumpEnd.hpp"
+#include "game/run/RigParts.hpp"
+#include "game/run/RimPassage.hpp"
 #include "game/world/GroundTouch.hpp"
 
 namespace engine {
 class GameObject;
 class Rigidbody2D;
-class Slider;
 class Text;
 class Image;
 } // namespace engine
 
 namespace game {
 
+class CameraFollow;
+class Energy;
 class counter;
 
-/// The hero controller, the same for every animal. Sits on the hero's main body (child 0 of the rig group;
-/// the other group children are the loose body parts). Pushes the hero down the ramp, turns the press into
-/// thrust while energy lasts, counts flips, measures the jump and ends it when the hero rests with an empty
-/// bar. Its trigger's contacts land the hero, jump it off the ground, collect pickups and count rims.
+/// The hero controller, the same for every animal. Sits on the hero's main body; the rig's builder hands it
+/// the loose body parts and the thrust effects. Pushes the hero down the ramp, turns the press into thrust
+/// while energy lasts, counts flips, measures the jump and ends it when the hero rests with an empty bar. Its
+/// trigger's contacts land the hero, jump it off the ground, collect pickups and count rims.
 class GiraffeControl : public engine::Component {
 public:
     // Tunables.
@@ -42,14 +50,17 @@ public:
     bool boost = false;
 
     // Scene references.
-    /// Energy, 0..100.
-    engine::Ref<engine::Slider> bar;
-    /// Shown when the jump is over; its `enableEndWindow`, if any, is enabled then.
+    /// Energy, 0..100, shown on the HUD's bar.
+    engine::Ref<Energy> bar;
+    /// Shown when the jump is over, right before `jumpEnded` is emitted.
     engine::Ref<engine::GameObject> endManager;
     engine::Ref<engine::GameObject> altitudeMeter;
-    /// Status panel; its child 1 holds the status text.
+    /// Status panel and its text.
     engine::Ref<engine::GameObject> status;
+    engine::Ref<engine::Text> statusText;
     engine::Ref<counter> counterTimer;
+    /// The main camera's follower, which stops when the jump is over.
+    engine::Ref<CameraFollow> follow;
     /// Hint shown while the hero rests with a little energy left.
     engine::Ref<engine::GameObject> holder;
     /// Thrust indicator.
@@ -59,17 +70,27 @@ public:
     engine::Ref<engine::GameObject> restCountdown;
     engine::Ref<engine::Text> restCountdownText;
 
+    // The rig's own pieces, from its builder.
+    /// Flame and smoke while thrusting, direction arrows while energy lasts.
+    engine::Ref<engine::GameObject> fire;
+    engine::Ref<engine::GameObject> smoke;
+    engine::Ref<engine::GameObject> arrows;
+    RigParts parts;
+
+    /// The jump is over: the controller has just switched itself off and shown the end manager.
+    engine::Signal<> jumpEnded;
+
     /// The player is holding a press: mouse button, space, or a finger on a touch device.
     static bool pressing();
     /// Mouse and space are both up, or a touch device has no finger down. Not the exact opposite of
     /// `pressing`.
     static bool released();
 
-    /// The ramp phase lasts while the rotation of the group's child 1 is frozen.
-    bool onRamp() const;
+    /// The ramp phase lasts while the rotation of the first loose part is frozen.
+    bool onRamp() const { return parts.onRamp(); }
 
     /// Seconds the hero has lain still with energy left and no press (0 while it moves or is pressed).
-    float restingFor() const { return resting; }
+    float restingFor() const { return jumpEnd.restingFor(); }
 
     /// After the first metre: landing, the coin magnet, coins, the back wall's push, boosts and rim entries.
     void onTriggerEnter2D(engine::Collider2D& other) override;
@@ -88,43 +109,25 @@ private:
     friend struct GiraffeControlProbe;
 
     void countFlips();
-    /// Counts the time the hero lies still with energy left and nobody presses, shows the countdown, and
-    /// tells when the jump should end for it.
-    bool restedTooLong(float speed, float dt);
-    /// Centre of mass of the main body and the loose parts together, in world space.
-    engine::Vec2 rigCentre();
+    /// Shows the thrust, its sound and the hints for this frame's press.
+    void showThrust();
+    /// Measures the jump: height, distance and airtime.
+    void measure(float dt);
+    /// Tells when the jump should end, and shows the countdown of a hero lying still with energy left.
+    bool jumpIsOver(float speed, float dt);
     void thrust(engine::Vec2 force);
     void endJump();
     float countdownTime() const;
     float energy() const;
-    /// The rig's body parts: every child of the group from index 1 up.
-    template <class F> void forEachPart(F&& f);
-    void unfreezeParts();
-    void setPartsGravity(float scale);
     void easeThrustVolume(float target);
     /// One rim flown through: counted, rim sound, energy by the energy-per-rim level, status message.
     void rimThrough();
 
-    float hitSoundVelocitySmall = 2.0f;
-    float hitSoundVelocityBig = 6.0f;
-    float oldVelocity = 0.0f;
-    engine::Ref<engine::Text> statusText;
-    bool rimRight = false;
-    bool rimLeft = false;
-    /// Direction of the current rim passage: true when entered from the left.
-    bool toRight = false;
-    /// Heading, degrees counter-clockwise, -180..180.
-    float angle = 0.0f;
-    /// Heading clockwise, 0..<360.
-    float newangle = 0.0f;
-    float prevangle = 0.0f;
-    /// Rotation gathered in the current direction since the last flip.
-    float change = 0.0f;
-    /// Counting clockwise (front flips) when true, counter-clockwise (back flips) when false.
-    bool fdir = true;
-    /// Seconds since the hero last left the ground.
-    float airborne = 0.0f;
-    bool countAir = true;
+    HitSounds hits;
+    RimPassage rims;
+    FlipCounter flipCounter;
+    JumpEnd jumpEnd;
+    Airtime airtime;
     /// The pieces of ground touched, so that a seam between two is no landing.
     GroundTouch groundTouch;
     /// The hero passed the 1 m mark in this jump.
@@ -132,10 +135,6 @@ private:
     engine::Ref<engine::GameObject> sounds;
     float tempRampSpeed = 0.0f;
     float boostTimer = 0.0f;
-    float resting = 0.0f;
-    engine::Ref<engine::GameObject> fire;
-    engine::Ref<engine::GameObject> smoke;
-    engine::Ref<engine::GameObject> arrows;
     engine::Ref<engine::Image> btn_fire_image;
     engine::Ref<engine::Rigidbody2D> body;
 };

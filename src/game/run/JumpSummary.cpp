@@ -1,6 +1,6 @@
 #include "game/run/JumpSummary.hpp"
 
-#include "game/flow/RunStage.hpp"
+#include "game/run/RunStage.hpp"
 #include "game/run/ScoreManager.hpp"
 
 #include <cmath>

@@ -1,7 +1,6 @@
 #include "scenes/flow/RunFlowWindows.hpp"
 
 #include "engine/core/Engine.hpp"
-#include "engine/ui/Slider.hpp"
 #include "engine/ui/UiKit.hpp"
 #include "engine/ui/UiScreen.hpp"
 #include "game/flow/PlaySingle.hpp"
@@ -9,6 +8,7 @@
 #include "game/flow/challenges.hpp"
 #include "game/flow/enableEndWindow.hpp"
 #include "game/flow/setupChallenge.hpp"
+#include "game/run/Energy.hpp"
 #include "game/twoplayer/PlayMulti.hpp"
 #include "scenes/flow/ChallengePanel.hpp"
 #include "scenes/flow/EndWindow.hpp"

@@ -105,7 +105,7 @@ void paintPart(engine::GameObject& part, const game::HeroTraits& hero, const gam
     addSprite(part, partSprite(hero, traits), partOrder(traits));
 }
 
-void buildThrustEffects(engine::GameObject& body, const game::HeroTraits& hero) {
+ThrustEffects buildThrustEffects(engine::GameObject& body, const game::HeroTraits& hero) {
     engine::Engine& e = body.engine();
     engine::GameObject& fire = e.createObject("fire", &body);
     fire.transform().setLocalPosition({hero.firePoint, 0.0f});
@@ -133,6 +133,7 @@ void buildThrustEffects(engine::GameObject& body, const game::HeroTraits& hero) 
     arrows.transform().setLocalPosition({hero.arrowsPoint, 0.0f});
     addSprite(arrows, arrowsSprite(), layers::kArrows);
     arrows.addComponent<game::RestingMarker>();
+    return {&fire, &smoke, &arrows};
 }
 
 } // namespace scenes

@@ -22,8 +22,14 @@ std::vector<const game::PartTraits*> partsBackToFront(const game::HeroTraits& he
 void paintBody(engine::GameObject& body, const game::HeroTraits& hero);
 /// A body part's sprite.
 void paintPart(engine::GameObject& part, const game::HeroTraits& hero, const game::PartTraits& traits);
-/// The main body's children in the controller's order: 0 the flame (a four-frame sheet that `fireAnimation`
-/// steps through and `scaleFire` sizes), 1 the smoke, 2 the direction arrows.
-void buildThrustEffects(engine::GameObject& body, const game::HeroTraits& hero);
+/// The thrust effects, children of the main body, for the controller to switch.
+struct ThrustEffects {
+    /// A four-frame sheet that `fireAnimation` steps through and `scaleFire` sizes.
+    engine::GameObject* fire = nullptr;
+    engine::GameObject* smoke = nullptr;
+    /// The direction arrows.
+    engine::GameObject* arrows = nullptr;
+};
+ThrustEffects buildThrustEffects(engine::GameObject& body, const game::HeroTraits& hero);
 
 } // namespace scenes

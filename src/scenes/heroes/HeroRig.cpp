@@ -99,7 +99,10 @@ HeroRig buildHeroRig(engine::GameObject& parent, int kind) {
     control.thrustBelowCentre = h.thrustLift;
     HeroRig built{&rig, &main, &mainBody, &control, {}};
     paintBody(main, h);
-    buildThrustEffects(main, h);
+    const ThrustEffects effects = buildThrustEffects(main, h);
+    control.fire = effects.fire;
+    control.smoke = effects.smoke;
+    control.arrows = effects.arrows;
 
     std::vector<engine::Rigidbody2D*> bodies{&mainBody};
     for (const game::PartTraits& p : h.parts) {
@@ -120,6 +123,7 @@ HeroRig buildHeroRig(engine::GameObject& parent, int kind) {
         paintPart(part, h, p);
         // The scene points it at the status panel.
         built.parts.push_back(&part.addComponent<game::CollectWithOtherParts>());
+        control.parts.bodies.emplace_back(&rb);
         bodies.push_back(&rb);
     }
     return built;

@@ -9,6 +9,7 @@
 #include "engine/ui/UiScreen.hpp"
 #include "game/flow/JumpAgain.hpp"
 #include "game/run/CorrectBar.hpp"
+#include "game/run/Energy.hpp"
 #include "game/run/FirstJumpPrompt.hpp"
 #include "game/run/InGameVars.hpp"
 #include "game/run/UpdateMeter.hpp"
@@ -107,8 +108,10 @@ void buildEnergyBar(engine::GameObject& hud, RunHud& out) {
     auto& slider = barObj.addComponent<engine::Slider>();
     slider.interactable = false;
     slider.setFillRect(fillObj.getComponent<engine::RectTransform>());
-    slider.setValue(100.0f);
-    out.bar = slider;
+    slider.setValue(game::Energy::kFull);
+    auto& energy = barObj.addComponent<game::Energy>();
+    energy.view = slider;
+    out.bar = energy;
 
     engine::GameObject& gainObj = ui::node(hud, "energyGain", {0.0f, 0.0f}, {530.0f, 35.0f}, {160.0f, 46.0f});
     engine::Text& gainText = readout(gainObj, "", 38, TextAnchor::MiddleLeft);
@@ -126,7 +129,7 @@ void buildStatus(engine::GameObject& hud, RunHud& out) {
     // Child 0 the background, child 1 the text with its timed hide.
     engine::GameObject& status = hintPanel(hud, "status", {0.5f, 0.74f}, {620.0f, 90.0f});
     engine::GameObject& text = ui::fill(status, "text", 8.0f);
-    hudLabel(text, "", 44);
+    out.statusText = hudLabel(text, "", 44);
     text.addComponent<game::textAppear>().howLong = kStatusShowSeconds;
     status.setActive(false);
     out.status = status;

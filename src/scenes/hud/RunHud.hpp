@@ -9,6 +9,7 @@ class Text;
 } // namespace engine
 
 namespace game {
+class Energy;
 class counter;
 class GroundMarker;
 } // namespace game
@@ -28,9 +29,11 @@ struct RunHud {
     engine::Ref<engine::GameObject> altitudeMeter;
     /// Needs the ground to measure to.
     engine::Ref<game::GroundMarker> groundMarker;
-    engine::Ref<engine::Slider> bar;
+    /// The energy, on the bar that shows it.
+    engine::Ref<game::Energy> bar;
     engine::Ref<engine::GameObject> btnFire;
     engine::Ref<engine::GameObject> status;
+    engine::Ref<engine::Text> statusText;
     engine::Ref<engine::GameObject> holder;
     engine::Ref<engine::GameObject> restCountdown;
     engine::Ref<engine::Text> restCountdownText;

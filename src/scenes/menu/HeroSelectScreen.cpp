@@ -49,7 +49,7 @@ BuiltScreen buildHeroSelectScreen(engine::GameObject& canvas, const RunPieces& r
     auto& go = play.addComponent<game::Go>();
     wireGo(go, run);
     bind(menuart::menuButton(play, "PLAY", 56), go, &game::Go::go);
-    buildShop(screen, shopPlace, play);
+    buildShop(screen, shopPlace, play, run.follow);
     page.firstSelected = &play;
     screen.setActive(false);
     return {screen, play};

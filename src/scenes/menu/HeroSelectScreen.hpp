@@ -4,12 +4,18 @@
 
 #include <array>
 
+namespace game {
+class CameraFollow;
+}
+
 namespace scenes {
 
 /// What the play button switches on, as the game scene built it.
 struct RunPieces {
     /// The run's world, with its `RunStage`.
     engine::GameObject* world = nullptr;
+    /// The main camera's follower, which turns to the hero chosen in the shop.
+    game::CameraFollow* follow = nullptr;
     engine::GameObject* challengePanel = nullptr;
     engine::GameObject* turnPanel = nullptr;
 };

@@ -7,7 +7,7 @@
 #include "engine/ui/UiScreen.hpp"
 #include "game/ObjectNames.hpp"
 #include "game/flow/PauseControl.hpp"
-#include "game/flow/RunStage.hpp"
+#include "game/run/RunStage.hpp"
 #include "scenes/art/Palette.hpp"
 #include "scenes/flow/PadHint.hpp"
 #include "scenes/menu/MenuArt.hpp"

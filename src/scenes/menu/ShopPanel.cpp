@@ -9,6 +9,8 @@
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/UiKit.hpp"
 #include "game/ObjectNames.hpp"
+#include "game/run/CameraFollow.hpp"
+#include "game/run/ScoreManager.hpp"
 #include "game/tables/HeroTraits.hpp"
 #include "game/tables/ShopPrices.hpp"
 #include "scenes/art/Palette.hpp"
@@ -127,7 +129,7 @@ void buildWallet(game::ShopSetup& shop, engine::GameObject& row, engine::GameObj
     ui::label(caption, "FREE COINS", 28, engine::TextAnchor::MiddleRight);
 }
 
-void buildAnimals(game::ShopSetup& shop, engine::GameObject& panel) {
+void buildAnimals(game::ShopSetup& shop, engine::GameObject& panel, game::CameraFollow* follow) {
     for (int kind = 0; kind < game::kHeroCount; ++kind) {
         const auto i = static_cast<std::size_t>(kind);
         shop.animalTitles[i] = upper(game::heroTraits(kind).name);
@@ -142,6 +144,7 @@ void buildAnimals(game::ShopSetup& shop, engine::GameObject& panel) {
     shop.animalCoin = &t.coin;
     auto& buyOrUse = t.button.addComponent<game::BuyOrUse>();
     buyOrUse.shopSetup = shop;
+    if (follow) follow->listen(buyOrUse.heroChosen);
     engine::Button& buyOrUseButton = ui::button(t.button, shop.buy);
     buyOrUseButton.colors.selected = menuart::kSelectedTint;
     bind(buyOrUseButton, buyOrUse, &game::BuyOrUse::buyOrUse);
@@ -197,7 +200,8 @@ engine::GameObject& moreBelowCue(engine::GameObject& screen, engine::GameObject&
 
 } // namespace
 
-void buildShop(engine::GameObject& screen, engine::GameObject& place, engine::GameObject& play) {
+void buildShop(engine::GameObject& screen, engine::GameObject& place, engine::GameObject& play,
+               game::CameraFollow* follow) {
     engine::ScrollRect& scroll = ui::scrollList(place);
     engine::GameObject& content = scroll.content->gameObject();
     content.setName(game::names::kShop);
@@ -220,13 +224,14 @@ void buildShop(engine::GameObject& screen, engine::GameObject& place, engine::Ga
     engine::GameObject& animals = ui::listRow(scroll, "AnimalPanel", panelSize.y, 8.0f);
     ui::image(animals, menuart::board(panelSize));
     addSlides(animals);
-    buildAnimals(shop, animals);
+    buildAnimals(shop, animals, follow);
     engine::GameObject& powerups = ui::listRow(scroll, "PowerupPanel", 340.0f, 16.0f);
     ui::image(powerups, menuart::board({panelSize.x, 340.0f}));
     addSlides(powerups);
     buildPowerups(shop, powerups);
     auto& status = place.addComponent<game::scrollStatus>();
     status.scroll = scroll;
+    status.twoPlayer = [] { return game::ScoreManager::multi != 0; };
     status.powerups = &powerups.addComponent<engine::CanvasGroup>();
     engine::GameObject& cue = moreBelowCue(screen, place);
     status.moreBelow = &cue;

@@ -1,7 +1,7 @@
 #include "scenes/run/DirectStart.hpp"
 
-#include "game/flow/RunStage.hpp"
 #include "game/flow/RunStart.hpp"
+#include "game/run/RunStage.hpp"
 #include "profile/UserData.hpp"
 #include "services/AnalyticsLogs.hpp"
 

@@ -3,7 +3,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/ObjectNames.hpp"
-#include "game/flow/RunStage.hpp"
+#include "game/run/RunStage.hpp"
 #include "game/tables/HeroTraits.hpp"
 #include "game/world/GroundStreamer.hpp"
 #include "scenes/art/ArtLayers.hpp"

@@ -3,7 +3,8 @@
 #include "engine/render/SdlInput.hpp"
 #include "engine/ui/Slider.hpp"
 #include "game/ObjectNames.hpp"
-#include "game/flow/RunStage.hpp"
+#include "game/run/Energy.hpp"
+#include "game/run/RunStage.hpp"
 #include "support/GameMenu.hpp"
 
 #include <deque>
@@ -105,7 +106,8 @@ TEST_F(Controller, HintsShowTheControllersButtonsOnceItIsUsedAndTheKeyboardsOnce
     // Whether the object at the end of `path` is shown.
     const auto at = [&](const char* path) {
         bool found = false;
-        driver::forEachActive(engine, [&](engine::GameObject& o) { found = found || driver::matchesName(o, path); });
+        driver::forEachActive(engine,
+                              [&](engine::GameObject& o) { found = found || driver::matchesName(o, path); });
         return found;
     };
     const auto keyboard = [&] {

@@ -8,6 +8,7 @@
 #include "game/run/AddBoost.hpp"
 #include "game/run/AddRing.hpp"
 #include "game/run/CameraFollow.hpp"
+#include "game/run/Energy.hpp"
 #include "game/run/GiraffeControl.hpp"
 #include "game/run/Setup.hpp"
 
@@ -69,7 +70,7 @@ protected:
             end.gameOver = e.createObject("gameOver");
             end.ingame = e.createObject("ingame");
             end.ex = e.createObject("ex");
-            end.bar = e.createObject("bar").addComponent<engine::Slider>();
+            end.bar = e.createObject("bar").addComponent<game::Energy>();
             for (auto* o : {&end.endWindow, &end.multi, &end.gameOver}) (*o)->setActive(false);
             end.setEnabled(false);
             transition = end;

@@ -1,8 +1,8 @@
 // The play button's start of a run in the real game scene, in each mode, reached through the menu's buttons.
-#include "game/flow/RunStage.hpp"
 #include "game/run/AddCoins.hpp"
 #include "game/run/AddCoinsLast.hpp"
 #include "game/run/CameraFollow.hpp"
+#include "game/run/RunStage.hpp"
 #include "game/run/ScoreManager.hpp"
 #include "game/run/counter.hpp"
 #include "profile/SaveFile.hpp"

@@ -5,7 +5,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SdlInput.hpp"
 #include "game/ObjectNames.hpp"
-#include "game/flow/RunStage.hpp"
+#include "game/run/RunStage.hpp"
 #include "game/run/ScoreManager.hpp"
 #include "game/tables/PowerupLevels.hpp"
 #include "profile/GameData.hpp"

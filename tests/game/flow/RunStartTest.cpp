@@ -3,8 +3,8 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "game/flow/RunStage.hpp"
 #include "game/run/CameraFollow.hpp"
+#include "game/run/RunStage.hpp"
 
 #include <gtest/gtest.h>
 

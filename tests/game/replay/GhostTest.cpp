@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Slider.hpp"
 #include "game/ObjectNames.hpp"
+#include "game/run/Energy.hpp"
 #include "game/run/GiraffeControl.hpp"
 #include "game/run/counter.hpp"
 #include "game/world/GroundStreamer.hpp"

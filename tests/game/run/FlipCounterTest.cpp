@@ -1,3 +1,5 @@
+#include "game/run/FlipCounter.hpp"
+
 #include "HeroRig.hpp"
 
 #include <gtest/gtest.h>
@@ -7,30 +9,39 @@
 
 namespace {
 
-using game::GiraffeControlProbe;
+using game::FlipCounter;
 using game::ScoreManager;
 
-class FlipCounter : public testing::Test {
+// Drives a counter by hand and keeps the totals its flips add up to.
+class FlipCounterTable : public testing::Test {
 protected:
-    void SetUp() override {
-        rig.control->setEnabled(false); // the table drives the counter by hand
-        ScoreManager::frontflips = 0;
-        ScoreManager::backflips = 0;
-    }
     void start(float p, float c, bool clockwise) {
-        GiraffeControlProbe::prevangle(*rig.control) = p;
-        GiraffeControlProbe::change(*rig.control) = c;
-        GiraffeControlProbe::fdir(*rig.control) = clockwise;
+        counter = FlipCounter(p, c, clockwise);
+        front = 0;
+        back = 0;
     }
-    void heading(float n) { GiraffeControlProbe::heading(*rig.control, n); }
-    float p() { return GiraffeControlProbe::prevangle(*rig.control); }
-    float c() { return GiraffeControlProbe::change(*rig.control); }
-    bool clockwise() { return GiraffeControlProbe::fdir(*rig.control); }
+    void heading(float n) {
+        switch (counter.heading(n)) {
+        case FlipCounter::Flip::Front:
+            ++front;
+            break;
+        case FlipCounter::Flip::Back:
+            ++back;
+            break;
+        case FlipCounter::Flip::None:
+            break;
+        }
+    }
+    float p() const { return counter.previous(); }
+    float c() const { return counter.gathered(); }
+    bool clockwise() const { return counter.clockwise(); }
 
-    testrig::HeroRig rig;
+    FlipCounter counter;
+    int front = 0;
+    int back = 0;
 };
 
-TEST_F(FlipCounter, FollowsTheWorkedSequenceRowByRow) {
+TEST_F(FlipCounterTable, FollowsTheWorkedSequenceRowByRow) {
     struct Row {
         float n;
         float c;
@@ -49,12 +60,12 @@ TEST_F(FlipCounter, FollowsTheWorkedSequenceRowByRow) {
         EXPECT_FLOAT_EQ(c(), r.c);
         EXPECT_FLOAT_EQ(p(), r.p);
         EXPECT_EQ(clockwise(), r.clockwise);
-        EXPECT_EQ(ScoreManager::frontflips, r.front);
-        EXPECT_EQ(ScoreManager::backflips, r.back);
+        EXPECT_EQ(front, r.front);
+        EXPECT_EQ(back, r.back);
     }
 }
 
-TEST_F(FlipCounter, BoundaryCases) {
+TEST_F(FlipCounterTable, BoundaryCases) {
     struct Case {
         const char* what;
         float p0;
@@ -164,15 +175,28 @@ TEST_F(FlipCounter, BoundaryCases) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        ScoreManager::frontflips = 0;
-        ScoreManager::backflips = 0;
         start(k.p0, k.c0, k.clockwise0);
         for (float n : k.headings) heading(n);
         EXPECT_FLOAT_EQ(c(), k.c);
         EXPECT_FLOAT_EQ(p(), k.p);
         EXPECT_EQ(clockwise(), k.clockwise);
-        EXPECT_EQ(ScoreManager::frontflips, k.front);
-        EXPECT_EQ(ScoreManager::backflips, k.back);
+        EXPECT_EQ(front, k.front);
+        EXPECT_EQ(back, k.back);
+    }
+}
+
+TEST(FlipCounterHeading, ReadsTheRightAxisClockwiseFromTheXAxis) {
+    const struct {
+        engine::Vec2 right;
+        float heading;
+    } cases[] = {{{1.0f, 0.0f}, 0.0f},
+                 {{0.0f, -1.0f}, 90.0f},
+                 {{-1.0f, 0.0f}, 180.0f},
+                 {{0.0f, 1.0f}, 270.0f},
+                 {{1.0f, 1.0f}, 315.0f}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::to_string(k.right.x) + "," + std::to_string(k.right.y));
+        EXPECT_NEAR(FlipCounter::headingOf(k.right), k.heading, 1e-3f);
     }
 }
 

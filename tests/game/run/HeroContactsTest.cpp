@@ -56,29 +56,31 @@ TEST(HeroLanding, LandingCountsAHitStopsTheAirtimeAndKeepsTheLongest) {
     f.pastFirstMetre();
     f.ground("ground");
     f.rig.control->firstTime = false;
-    GiraffeControlProbe::airborne(*f.rig.control) = 1.5f;
+    game::Airtime& air = GiraffeControlProbe::airtime(*f.rig.control);
+    air = game::Airtime(); // a flight of 1.5 s so far
+    air.tick(1.5f);
     ScoreManager::longestair = 1.0f;
     f.steps(1);
     EXPECT_EQ(ScoreManager::hits, 1);
     EXPECT_FLOAT_EQ(ScoreManager::longestair, 1.5f);
-    EXPECT_FALSE(GiraffeControlProbe::countAir(*f.rig.control));
+    EXPECT_FALSE(GiraffeControlProbe::airtime(*f.rig.control).flying());
     EXPECT_TRUE(f.rig.control->firstTime) << "a landing arms the jump";
 
     f.steps(10);
-    EXPECT_EQ(GiraffeControlProbe::airborne(*f.rig.control), 0.0f) << "no airtime on the ground";
+    EXPECT_EQ(GiraffeControlProbe::airtime(*f.rig.control).seconds(), 0.0f) << "no airtime on the ground";
     EXPECT_EQ(ScoreManager::hits, 1) << "staying on the ground is one hit";
 
     f.rig.body->setVelocity({0.0f, 5.0f});
     f.steps(10);
-    EXPECT_TRUE(GiraffeControlProbe::countAir(*f.rig.control));
-    const float shortFlight = GiraffeControlProbe::airborne(*f.rig.control);
+    EXPECT_TRUE(GiraffeControlProbe::airtime(*f.rig.control).flying());
+    const float shortFlight = GiraffeControlProbe::airtime(*f.rig.control).seconds();
     EXPECT_GT(shortFlight, 0.1f);
 
     f.rig.body->setVelocity({0.0f, -5.0f});
     f.steps(15);
     EXPECT_EQ(ScoreManager::hits, 2);
     EXPECT_FLOAT_EQ(ScoreManager::longestair, 1.5f) << "a shorter flight leaves the longest";
-    EXPECT_EQ(GiraffeControlProbe::airborne(*f.rig.control), 0.0f);
+    EXPECT_EQ(GiraffeControlProbe::airtime(*f.rig.control).seconds(), 0.0f);
 }
 
 TEST(HeroLanding, LeavingTheGroundStartsTheAirtimeAlsoBeforeTheFirstMetre) {
@@ -87,10 +89,10 @@ TEST(HeroLanding, LeavingTheGroundStartsTheAirtimeAlsoBeforeTheFirstMetre) {
     f.steps(2);
     ASSERT_FALSE(f.hitNull());
     EXPECT_EQ(ScoreManager::hits, 0);
-    GiraffeControlProbe::countAir(*f.rig.control) = false;
+    GiraffeControlProbe::airtime(*f.rig.control).land();
     f.rig.body->setVelocity({0.0f, 5.0f});
     f.steps(5);
-    EXPECT_TRUE(GiraffeControlProbe::countAir(*f.rig.control));
+    EXPECT_TRUE(GiraffeControlProbe::airtime(*f.rig.control).flying());
 }
 
 TEST(HeroLanding, BounceNeedsThePowerupAndEnergyAndEveryLandingIsAHit) {

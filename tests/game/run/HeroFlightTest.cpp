@@ -50,13 +50,13 @@ TEST(HeroMeasures, AKinematicBodyIsNotMeasured) {
 TEST(HeroMeasures, AirtimeRunsOnlyWhileOffTheGround) {
     HeroRig rig;
     rig.offRamp();
-    const float before = GiraffeControlProbe::airborne(*rig.control);
+    const float before = GiraffeControlProbe::airtime(*rig.control).seconds();
     rig.frames(8);
-    EXPECT_FLOAT_EQ(GiraffeControlProbe::airborne(*rig.control) - before, 8 * HeroRig::kFrame);
-    GiraffeControlProbe::countAir(*rig.control) = false;
-    const float landed = GiraffeControlProbe::airborne(*rig.control);
+    EXPECT_FLOAT_EQ(GiraffeControlProbe::airtime(*rig.control).seconds() - before, 8 * HeroRig::kFrame);
+    GiraffeControlProbe::airtime(*rig.control).land();
+    const float landed = GiraffeControlProbe::airtime(*rig.control).seconds();
     rig.frames(8);
-    EXPECT_FLOAT_EQ(GiraffeControlProbe::airborne(*rig.control), landed);
+    EXPECT_FLOAT_EQ(GiraffeControlProbe::airtime(*rig.control).seconds(), landed);
 }
 
 TEST(HeroMeasures, AltitudeMeterShowsAboveItsThreshold) {
@@ -106,7 +106,7 @@ TEST(HeroThrust, OnTheGroundThrustRightsTheHeroTowardsLevel) {
         rig.control->torqueImpulse = 0.5f; // one step's turn stays small
         rig.main->transform().setLocalRotation(c.rotation);
         rig.frames(2);
-        GiraffeControlProbe::countAir(*rig.control) = false;
+        GiraffeControlProbe::airtime(*rig.control).land();
         rig.press(true);
         const int before = rig.steps->steps;
         while (rig.steps->steps == before) rig.frames(1);
@@ -305,10 +305,18 @@ TEST(HeroEnd, AtRestWithAnEmptyBarTheJumpEndsOnceAndHandsOver) {
     rig.frames(1);
     ASSERT_TRUE(rig.sound(game::SoundSlot::Thrust)->isPlaying());
     rig.press(false);
+    int ended = 0;
+    bool shownFirst = false;
+    const engine::Connection listener = rig.control->jumpEnded.connect([&] {
+        ++ended;
+        shownFirst = rig.endManager->activeSelf() && !rig.control->enabled();
+    });
     rig.bar->setValue(0.0f);
     rig.body->setVelocity({0.0f, 0.0f});
     rig.frames(1);
 
+    EXPECT_EQ(ended, 1) << "the end is told once";
+    EXPECT_TRUE(shownFirst) << "after the end manager is up and the controller is off";
     EXPECT_FALSE(rig.control->enabled());
     EXPECT_FALSE(rig.follow->enabled());
     EXPECT_TRUE(rig.endManager->activeSelf());
@@ -326,6 +334,7 @@ TEST(HeroEnd, AtRestWithAnEmptyBarTheJumpEndsOnceAndHandsOver) {
     rig.frames(30);
     EXPECT_FALSE(rig.endManager->activeSelf());
     EXPECT_EQ(rig.sounding(), 0);
+    EXPECT_EQ(ended, 1);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/run/CameraFollow.hpp"
+#include "game/run/Energy.hpp"
 #include "game/run/GiraffeControl.hpp"
 #include "game/run/ScoreManager.hpp"
 #include "game/run/counter.hpp"
@@ -25,16 +26,8 @@ namespace game {
 
 /// Reaches the hero controller's own state for the tests.
 struct GiraffeControlProbe {
-    static void heading(GiraffeControl& g, float newangle) {
-        g.newangle = newangle;
-        g.countFlips();
-    }
-    static float& prevangle(GiraffeControl& g) { return g.prevangle; }
-    static float& change(GiraffeControl& g) { return g.change; }
-    static bool& fdir(GiraffeControl& g) { return g.fdir; }
     static bool& hitNull(GiraffeControl& g) { return g.hitNull; }
-    static bool& countAir(GiraffeControl& g) { return g.countAir; }
-    static float& airborne(GiraffeControl& g) { return g.airborne; }
+    static Airtime& airtime(GiraffeControl& g) { return g.airtime; }
     static float tempRampSpeed(const GiraffeControl& g) { return g.tempRampSpeed; }
 };
 
@@ -109,7 +102,9 @@ public:
     engine::GameObject* main = nullptr;
     engine::Rigidbody2D* body = nullptr;
     engine::Rigidbody2D* partBody = nullptr;
+    engine::GameObject* fire = nullptr;
     engine::ParticleSystem* smoke = nullptr;
+    engine::GameObject* arrows = nullptr;
     game::GiraffeControl* control = nullptr;
     StepCounter* steps = nullptr;
     std::vector<engine::AudioSource*> slots;
@@ -117,7 +112,7 @@ public:
         return slots[static_cast<std::size_t>(game::slotIndex(which))];
     }
     std::vector<engine::AudioSource*> countdownSources;
-    engine::Slider* bar = nullptr;
+    game::Energy* bar = nullptr;
     game::counter* countdown = nullptr;
     engine::Text* countdownText = nullptr;
     engine::Camera* camera = nullptr;
@@ -144,7 +139,9 @@ private:
         sm.addComponent<game::Sounds>();
 
         engine::GameObject& hud = engine.createObject("hud");
-        bar = &engine.createObject("bar", &hud).addComponent<engine::Slider>();
+        engine::GameObject& barObject = engine.createObject("bar", &hud);
+        bar = &barObject.addComponent<game::Energy>();
+        bar->view = &barObject.addComponent<engine::Slider>();
         bar->setValue(100.0f);
         endManager = &engine.createObject("endManager", &hud);
         endManager->setActive(false);
@@ -175,14 +172,18 @@ private:
         body->setGravityScale(0.0f);
         auto& box = main->addComponent<engine::BoxCollider2D>();
         box.group = -1;
-        engine.createObject("fire", main);
+        fire = &engine.createObject("fire", main);
         smoke = &engine.createObject("smoke", main).addComponent<engine::ParticleSystem>();
-        engine.createObject("arrows", main);
+        arrows = &engine.createObject("arrows", main);
         control = &main->addComponent<game::GiraffeControl>();
+        control->fire = fire;
+        control->smoke = smoke->gameObject();
+        control->arrows = arrows;
         control->bar = bar;
         control->endManager = endManager;
         control->altitudeMeter = altitudeMeter;
         control->status = status;
+        control->statusText = statusText;
         control->counterTimer = countdown;
         control->holder = holder;
         control->btn_fire = btnFire;
@@ -192,6 +193,7 @@ private:
         part.transform().setLocalPosition({0.0f, -40.0f, 0.0f});
         partBody = &part.addComponent<engine::Rigidbody2D>();
         partBody->setFreezeRotation(true);
+        control->parts.bodies.emplace_back(partBody);
         auto& partBox = part.addComponent<engine::BoxCollider2D>();
         partBox.group = -1;
 
@@ -203,6 +205,7 @@ private:
         follow = &cam.addComponent<game::CameraFollow>();
         follow->giraffe = body;
         follow->player = body;
+        control->follow = follow;
     }
 };
 

@@ -93,10 +93,11 @@ private:
         control = &main->addComponent<game::GiraffeControl>();
         control->setEnabled(false);
         control->status = status;
+        control->statusText = statusText;
         for (int i = 1; i <= parts; ++i) {
             engine::GameObject& part = engine.createObject("part", group);
             part.transform().setPosition({-50.0f * static_cast<float>(i), -40.0f, 0.0f});
-            part.addComponent<engine::Rigidbody2D>();
+            control->parts.bodies.emplace_back(part.addComponent<engine::Rigidbody2D>());
             auto& c = part.addComponent<engine::CircleCollider2D>();
             c.radius = 0.3f;
             c.group = -1;

@@ -47,10 +47,10 @@ TEST(GroundSeams, SlidingAcrossASeamIsOneLandingAndKeepsTheHeroOnTheGround) {
     f.rig.body->setVelocity({6.0f, 0.0f});
     while (f.hero().x < seam + 3.0f) {
         f.steps(1);
-        EXPECT_FALSE(GiraffeControlProbe::countAir(*f.rig.control)) << "at x " << f.hero().x - seam;
+        EXPECT_FALSE(GiraffeControlProbe::airtime(*f.rig.control).flying()) << "at x " << f.hero().x - seam;
     }
     EXPECT_EQ(ScoreManager::hits, 1);
-    EXPECT_EQ(GiraffeControlProbe::airborne(*f.rig.control), 0.0f);
+    EXPECT_EQ(GiraffeControlProbe::airtime(*f.rig.control).seconds(), 0.0f);
 }
 
 TEST(GroundSeams, ALandingOnASeamIsOneHitAndTheAirtimeRunsOnlyOnceTheHeroLeaves) {
@@ -65,12 +65,13 @@ TEST(GroundSeams, ALandingOnASeamIsOneHitAndTheAirtimeRunsOnlyOnceTheHeroLeaves)
     ASSERT_EQ(ScoreManager::hits, 1);
     f.steps(20);
     EXPECT_EQ(ScoreManager::hits, 1) << "both pieces under the hero make one landing";
-    EXPECT_FALSE(GiraffeControlProbe::countAir(*f.rig.control));
-    EXPECT_EQ(GiraffeControlProbe::airborne(*f.rig.control), 0.0f);
+    EXPECT_FALSE(GiraffeControlProbe::airtime(*f.rig.control).flying());
+    EXPECT_EQ(GiraffeControlProbe::airtime(*f.rig.control).seconds(), 0.0f);
 
     f.rig.body->setVelocity({0.0f, 5.0f});
     f.steps(10);
-    EXPECT_TRUE(GiraffeControlProbe::countAir(*f.rig.control)) << "leaving both pieces is leaving the ground";
+    EXPECT_TRUE(GiraffeControlProbe::airtime(*f.rig.control).flying())
+        << "leaving both pieces is leaving the ground";
     f.rig.body->setVelocity({0.0f, -5.0f});
     f.steps(20);
     EXPECT_EQ(ScoreManager::hits, 2);

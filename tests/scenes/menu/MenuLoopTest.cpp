@@ -2,9 +2,10 @@
 // jump, the end window, back to the menu, the statistics, a whole two-player match, and what a reload keeps.
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/flow/RunStage.hpp"
 #include "game/flow/UpdateEnd.hpp"
 #include "game/flow/setupChallenge.hpp"
+#include "game/run/Energy.hpp"
+#include "game/run/RunStage.hpp"
 #include "game/run/ScoreManager.hpp"
 #include "profile/UpdateStats.hpp"
 #include "support/GameMenu.hpp"

@@ -1,8 +1,7 @@
-#include "game/flow/RunStage.hpp"
+#include "game/run/RunStage.hpp"
 
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "game/flow/enableEndWindow.hpp"
 #include "game/run/CameraFollow.hpp"
 #include "game/run/GiraffeControl.hpp"
 
@@ -33,8 +32,7 @@ bool RunStage::jumpOver() const {
 }
 
 bool RunStage::transitionRunning() const {
-    const auto* transition = endManager ? endManager->getComponent<enableEndWindow>() : nullptr;
-    return transition && transition->enabled() && endManager->activeSelf();
+    return endTransition && endTransition->enabled() && endManager && endManager->activeSelf();
 }
 
 RunStage* RunStage::find(engine::Engine& engine) {

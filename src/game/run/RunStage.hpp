@@ -7,12 +7,12 @@
 
 namespace engine {
 class Rigidbody2D;
-class Slider;
 } // namespace engine
 
 namespace game {
 
 class CameraFollow;
+class Energy;
 class GiraffeControl;
 class counter;
 
@@ -30,9 +30,11 @@ public:
     engine::Ref<engine::GameObject> fonas;
     /// The in-run HUD, its energy bar and countdown, and the end manager the controller shows.
     engine::Ref<engine::GameObject> ingame;
-    engine::Ref<engine::Slider> bar;
+    engine::Ref<Energy> bar;
     engine::Ref<counter> countdown;
     engine::Ref<engine::GameObject> endManager;
+    /// The end-of-run transition on the end manager, when the run goes on to the end windows.
+    engine::Ref<engine::Component> endTransition;
 
     /// The main body of the hero being flown (the one the camera follows), or null.
     engine::Rigidbody2D* hero() const;
