@@ -1,4 +1,4 @@
-#include "ui/GroundMarker.hpp"
+#include "ui/flight/GroundMarker.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "support/MenuScene.hpp"
-#include "ui/Back.hpp"
-#include "ui/Mute.hpp"
-#include "ui/Quit.hpp"
+#include "ui/menu/Back.hpp"
+#include "ui/menu/Mute.hpp"
+#include "ui/menu/Quit.hpp"
 
 #include <gtest/gtest.h>
 

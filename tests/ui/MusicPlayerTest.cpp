@@ -1,5 +1,5 @@
 // The music: which loop plays when, how the two crossfade and duck, and that no sound card means no music.
-#include "ui/MusicPlayer.hpp"
+#include "ui/menu/MusicPlayer.hpp"
 
 #include "engine/audio/AudioSource.hpp"
 #include "game/flow/RunStage.hpp"

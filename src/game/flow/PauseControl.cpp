@@ -8,8 +8,8 @@
 #include "game/ObjectNames.hpp"
 #include "game/flow/RunStage.hpp"
 #include "game/flow/RunStart.hpp"
-#include "game/flow/SceneIndex.hpp"
 #include "game/run/ScoreManager.hpp"
+#include "game/tables/SceneIndex.hpp"
 #include "ui/Sounds.hpp"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
-#include "ui/Mute.hpp"
+#include "ui/menu/Mute.hpp"
 
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Image.hpp"
 #include "profile/UserData.hpp"
-#include "ui/ButtonPress.hpp"
+#include "services/ButtonPress.hpp"
 
 namespace game {
 

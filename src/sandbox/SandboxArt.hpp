@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-namespace scenes::sandbox {
+namespace sandbox {
 
 // The sandbox's own flat-vector art, painted with the engine's painter the first time it is asked for.
 // Background bands repeat seamlessly sideways, so a material can scroll them by any offset.
@@ -28,4 +28,4 @@ engine::Sprite roundedBox(const std::string& name, engine::Vec2 size, float radi
                           engine::Color outline);
 engine::Sprite knob(float diameter, engine::Color fill, engine::Color outline);
 
-} // namespace scenes::sandbox
+} // namespace sandbox

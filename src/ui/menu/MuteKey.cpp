@@ -1,8 +1,8 @@
-#include "ui/MuteKey.hpp"
+#include "ui/menu/MuteKey.hpp"
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Input.hpp"
-#include "ui/Mute.hpp"
+#include "ui/menu/Mute.hpp"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
-#include "scenes/sandbox/Sandbox.hpp"
+#include "sandbox/Sandbox.hpp"
 
 #include <SDL_image.h>
 #include <cstdlib>
@@ -27,7 +27,7 @@ struct SandboxUi : ::testing::Test {
         auto src = std::make_unique<engine::ScriptedInput>();
         input = src.get();
         engine.input().setSource(std::move(src));
-        engine.registerScene(0, scenes::buildSandbox);
+        engine.registerScene(0, sandbox::buildSandbox);
         engine.loadSceneNow(0);
         run(10);
     }

@@ -1,4 +1,4 @@
-#include "ui/MusicPlayer.hpp"
+#include "ui/menu/MusicPlayer.hpp"
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Engine.hpp"

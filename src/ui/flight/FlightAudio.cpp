@@ -1,4 +1,4 @@
-#include "ui/FlightAudio.hpp"
+#include "ui/flight/FlightAudio.hpp"
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Engine.hpp"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.hpp"
 
-namespace scenes {
+namespace sandbox {
 
 /// Counts the trigger notifications its object receives (the sandbox's probe).
 class TriggerCounter : public engine::Component {
@@ -16,4 +16,4 @@ public:
     void onTriggerExit2D(engine::Collider2D&) override { ++exits; }
 };
 
-} // namespace scenes
+} // namespace sandbox

@@ -1,10 +1,10 @@
-#include "ui/Quit.hpp"
+#include "ui/menu/Quit.hpp"
 
 #include "ads/Waterfall.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/ui/ScreenStack.hpp"
 #include "engine/ui/UiScreen.hpp"
-#include "ui/ButtonPress.hpp"
+#include "services/ButtonPress.hpp"
 
 namespace game {
 

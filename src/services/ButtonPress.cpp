@@ -1,4 +1,4 @@
-#include "ui/ButtonPress.hpp"
+#include "services/ButtonPress.hpp"
 
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"

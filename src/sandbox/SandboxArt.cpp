@@ -1,11 +1,11 @@
-#include "scenes/sandbox/SandboxArt.hpp"
+#include "sandbox/SandboxArt.hpp"
 
 #include "engine/render/Painter.hpp"
 
 #include <cmath>
 #include <map>
 
-namespace scenes::sandbox {
+namespace sandbox {
 
 using engine::Color;
 using engine::Painter;
@@ -228,4 +228,4 @@ Sprite knob(float diameter, Color fill, Color outline) {
     });
 }
 
-} // namespace scenes::sandbox
+} // namespace sandbox

@@ -1,4 +1,4 @@
-#include "scenes/sandbox/SandboxDressing.hpp"
+#include "sandbox/SandboxDressing.hpp"
 
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Collider2D.hpp"
@@ -13,15 +13,15 @@
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiKit.hpp"
-#include "scenes/sandbox/ParallaxLayer.hpp"
-#include "scenes/sandbox/Sandbox.hpp"
-#include "scenes/sandbox/SandboxArt.hpp"
-#include "scenes/sandbox/SandboxCamera.hpp"
-#include "scenes/sandbox/SandboxHud.hpp"
+#include "sandbox/ParallaxLayer.hpp"
+#include "sandbox/Sandbox.hpp"
+#include "sandbox/SandboxArt.hpp"
+#include "sandbox/SandboxCamera.hpp"
+#include "sandbox/SandboxHud.hpp"
 
 #include <string_view>
 
-namespace scenes {
+namespace sandbox {
 
 using engine::Color;
 using engine::GameObject;
@@ -177,4 +177,4 @@ void dressSandbox(engine::Engine& engine) {
     buildInterface(engine, buildSmoke(engine));
 }
 
-} // namespace scenes
+} // namespace sandbox

@@ -1,6 +1,6 @@
-#include "profile/Statistics.hpp"
+#include "ui/menu/Statistics.hpp"
 
-#include "ui/ButtonPress.hpp"
+#include "services/ButtonPress.hpp"
 
 namespace game {
 

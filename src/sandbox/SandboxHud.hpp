@@ -7,7 +7,7 @@ namespace engine {
 class Text;
 }
 
-namespace scenes::sandbox {
+namespace sandbox {
 
 /// Writes where the ragdoll is and how many hoops it has flown through.
 class SandboxHud : public engine::Component {
@@ -19,4 +19,4 @@ protected:
     void update() override;
 };
 
-} // namespace scenes::sandbox
+} // namespace sandbox

@@ -1,4 +1,4 @@
-#include "ui/scaleFire.hpp"
+#include "ui/flight/scaleFire.hpp"
 
 #include "engine/core/Engine.hpp"
 #include "game/run/ScoreManager.hpp"

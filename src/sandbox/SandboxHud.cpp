@@ -1,12 +1,12 @@
-#include "scenes/sandbox/SandboxHud.hpp"
+#include "sandbox/SandboxHud.hpp"
 
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Text.hpp"
-#include "scenes/sandbox/TriggerCounter.hpp"
+#include "sandbox/TriggerCounter.hpp"
 
 #include <cstdio>
 
-namespace scenes::sandbox {
+namespace sandbox {
 
 void SandboxHud::update() {
     if (!readout || !torso) return;
@@ -21,4 +21,4 @@ void SandboxHud::update() {
     readout->setText(buf);
 }
 
-} // namespace scenes::sandbox
+} // namespace sandbox

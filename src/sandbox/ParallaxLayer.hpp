@@ -7,7 +7,7 @@ namespace engine {
 class SpriteRenderer;
 }
 
-namespace scenes::sandbox {
+namespace sandbox {
 
 /// A repeating background band that rides with the camera and scrolls its texture instead of moving:
 /// `depth` 0 stays put like the horizon, 1 passes at the camera's speed; `drift` adds a slow wind in texture
@@ -30,4 +30,4 @@ private:
     float baseY_ = 0.0f;
 };
 
-} // namespace scenes::sandbox
+} // namespace sandbox

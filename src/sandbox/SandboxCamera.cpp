@@ -1,4 +1,4 @@
-#include "scenes/sandbox/SandboxCamera.hpp"
+#include "sandbox/SandboxCamera.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace scenes::sandbox {
+namespace sandbox {
 
 engine::Vec2 SandboxCamera::goal() const {
     engine::Vec2 t = target->transform().position().xy() + lead;
@@ -27,4 +27,4 @@ void SandboxCamera::lateUpdate() {
     transform().setPosition({engine::lerp(p.x, g.x, k), engine::lerp(p.y, g.y, k), p.z});
 }
 
-} // namespace scenes::sandbox
+} // namespace sandbox

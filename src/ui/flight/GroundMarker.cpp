@@ -1,4 +1,4 @@
-#include "ui/GroundMarker.hpp"
+#include "ui/flight/GroundMarker.hpp"
 
 #include "engine/core/Engine.hpp"
 #include "engine/render/Camera.hpp"

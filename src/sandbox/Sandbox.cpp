@@ -1,15 +1,15 @@
-#include "scenes/sandbox/Sandbox.hpp"
+#include "sandbox/Sandbox.hpp"
 
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/HingeJoint2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "scenes/sandbox/SandboxDressing.hpp"
-#include "scenes/sandbox/TriggerCounter.hpp"
+#include "sandbox/SandboxDressing.hpp"
+#include "sandbox/TriggerCounter.hpp"
 
 #include <cmath>
 #include <cstdio>
 
-namespace scenes {
+namespace sandbox {
 
 using engine::Vec2;
 using engine::Vec3;
@@ -116,4 +116,4 @@ std::string sandboxSummary(engine::Engine& engine) {
     return buf;
 }
 
-} // namespace scenes
+} // namespace sandbox

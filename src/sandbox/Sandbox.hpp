@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace scenes {
+namespace sandbox {
 
 /// A test bed for the engine: a jointed ragdoll of boxes falls onto a hilly chain ground through a few
 /// triggers. The first object named "ragdoll" is its group.
@@ -16,4 +16,4 @@ std::string sandboxSummary(engine::Engine& engine);
 /// Ground height of the sandbox's hills at x.
 float sandboxGroundHeight(float x);
 
-} // namespace scenes
+} // namespace sandbox

@@ -3,7 +3,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
 
-namespace scenes::sandbox {
+namespace sandbox {
 
 /// Keeps the ragdoll in view: eases towards a point a little ahead of and above the target, never below
 /// `minHeight`.
@@ -23,4 +23,4 @@ private:
     engine::Vec2 goal() const;
 };
 
-} // namespace scenes::sandbox
+} // namespace sandbox

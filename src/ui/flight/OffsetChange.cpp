@@ -1,4 +1,4 @@
-#include "ui/OffsetChange.hpp"
+#include "ui/flight/OffsetChange.hpp"
 
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Rigidbody2D.hpp"

@@ -1,4 +1,4 @@
-#include "ui/SettingsMenu.hpp"
+#include "ui/menu/SettingsMenu.hpp"
 
 #include "ads/AdsInit.hpp"
 #include "engine/core/Engine.hpp"
@@ -7,7 +7,7 @@
 #include "engine/ui/Text.hpp"
 #include "platform/AdNetwork.hpp"
 #include "platform/Services.hpp"
-#include "ui/ButtonPress.hpp"
+#include "services/ButtonPress.hpp"
 #include "ui/Sounds.hpp"
 
 #include <cmath>

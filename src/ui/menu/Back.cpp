@@ -1,8 +1,8 @@
-#include "ui/Back.hpp"
+#include "ui/menu/Back.hpp"
 
 #include "engine/core/Engine.hpp"
-#include "game/flow/SceneIndex.hpp"
-#include "ui/ButtonPress.hpp"
+#include "game/tables/SceneIndex.hpp"
+#include "services/ButtonPress.hpp"
 
 namespace game {
 

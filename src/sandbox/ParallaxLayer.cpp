@@ -1,10 +1,10 @@
-#include "scenes/sandbox/ParallaxLayer.hpp"
+#include "sandbox/ParallaxLayer.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 
-namespace scenes::sandbox {
+namespace sandbox {
 
 void ParallaxLayer::start() {
     renderer_ = getComponent<engine::SpriteRenderer>();
@@ -20,4 +20,4 @@ void ParallaxLayer::lateUpdate() {
     transform().setLocalPosition({local.x, baseY_ - eye.y * rise, local.z});
 }
 
-} // namespace scenes::sandbox
+} // namespace sandbox
