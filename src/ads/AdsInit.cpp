@@ -4,7 +4,7 @@
 #include "ads/ShopDisplay.hpp"
 #include "ads/Waterfall.hpp"
 #include "engine/core/Engine.hpp"
-#include "game/flow/SceneIndex.hpp"
+#include "game/tables/SceneIndex.hpp"
 #include "platform/DeviceScreen.hpp"
 #include "platform/Services.hpp"
 

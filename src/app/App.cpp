@@ -18,8 +18,8 @@
 #include "engine/render/SdlDisplay.hpp"
 #include "profile/ProfileJson.hpp"
 #include "promo/PromoFeedAddress.hpp"
+#include "sandbox/Sandbox.hpp"
 #include "scenes/menu/GameServicesScreen.hpp"
-#include "scenes/sandbox/Sandbox.hpp"
 #include "services/LinksConfig.hpp"
 #include "services/ServicesReport.hpp"
 #include "ui/Settings.hpp"
@@ -50,7 +50,7 @@ int runSandbox(const Options& opt) {
     shown.height = opt.height;
     auto display = engine::Display::create(shown);
     display->attach(engine);
-    engine.registerScene(0, scenes::buildSandbox);
+    engine.registerScene(0, sandbox::buildSandbox);
     engine.loadSceneNow(0);
     // Headless runs a fixed number of frames; a window runs until closed. A screenshot ends either.
     PendingScreenshot shot(opt);
@@ -59,7 +59,7 @@ int runSandbox(const Options& opt) {
     if (!frames && !windowed && !shot.wanted()) frames = 600;
     runFrames(engine, windowed ? Pace::RealTime : Pace::Fixed, frames,
               [&] { return shot.takeIfDue(engine, *display); });
-    std::cout << scenes::sandboxSummary(engine) << std::endl;
+    std::cout << sandbox::sandboxSummary(engine) << std::endl;
     return shot.exitCode(engine);
 }
 

@@ -1,10 +1,9 @@
 #include "profile/UserData.hpp"
 
-#include "game/tables/HeroTraits.hpp"
-#include "game/tables/PowerupLevels.hpp"
 #include "platform/Services.hpp"
 #include "platform/Storage.hpp"
 #include "profile/GameData.hpp"
+#include "profile/ProfileLimits.hpp"
 #include "profile/SaveFile.hpp"
 
 #include <algorithm>

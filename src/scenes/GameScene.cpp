@@ -33,8 +33,8 @@
 #include "scenes/world/WorldLayout.hpp"
 #include "services/AnalyticsLogs.hpp"
 #include "ui/DontDestroyBatch.hpp"
-#include "ui/GroundMarker.hpp"
 #include "ui/Settings.hpp"
+#include "ui/flight/GroundMarker.hpp"
 
 namespace scenes {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/flow/SceneIndex.hpp"
 #include "game/replay/GhostTrack.hpp"
 #include "game/tables/PowerupLevels.hpp"
+#include "game/tables/SceneIndex.hpp"
 
 #include <functional>
 #include <optional>

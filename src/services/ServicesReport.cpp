@@ -1,6 +1,6 @@
 #include "services/ServicesReport.hpp"
 
-#include "services/GameServiceIds.hpp"
+#include "game/tables/GameServiceIds.hpp"
 
 #include <nlohmann/json.hpp>
 

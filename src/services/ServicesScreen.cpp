@@ -2,7 +2,7 @@
 
 #include "ads/Waterfall.hpp"
 #include "platform/Services.hpp"
-#include "ui/ButtonPress.hpp"
+#include "services/ButtonPress.hpp"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "services/Youtube.hpp"
 
 #include "services/AppThenWeb.hpp"
+#include "services/ButtonPress.hpp"
 #include "services/SocialAccounts.hpp"
-#include "ui/ButtonPress.hpp"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "ads/AdsInit.hpp"
 #include "ads/Waterfall.hpp"
 #include "engine/core/Engine.hpp"
-#include "game/flow/SceneIndex.hpp"
+#include "game/tables/SceneIndex.hpp"
 #include "platform/AdNetworkFake.hpp"
 #include "platform/GameServicesFake.hpp"
 #include "platform/Prefs.hpp"

@@ -1,6 +1,6 @@
 #include "ads/AdsInit.hpp"
 #include "engine/core/Engine.hpp"
-#include "game/flow/SceneIndex.hpp"
+#include "game/tables/SceneIndex.hpp"
 #include "platform/AdNetworkHouse.hpp"
 #include "platform/ConsentState.hpp"
 #include "platform/Prefs.hpp"

@@ -1,7 +1,7 @@
 #include "engine/ui/Text.hpp"
-#include "profile/Statistics.hpp"
 #include "profile/UpdateStats.hpp"
 #include "support/MenuScene.hpp"
+#include "ui/menu/Statistics.hpp"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -15,6 +15,7 @@
 #include "game/run/GiraffeControl.hpp"
 #include "game/run/RunStage.hpp"
 #include "game/run/ScoreManager.hpp"
+#include "game/tables/GameServiceIds.hpp"
 #include "platform/AnalyticsFake.hpp"
 #include "platform/ConsentSettings.hpp"
 #include "platform/GameServicesFake.hpp"
@@ -22,16 +23,15 @@
 #include "profile/UserData.hpp"
 #include "scenes/GameScene.hpp"
 #include "services/AnalyticsLogs.hpp"
-#include "services/GameServiceIds.hpp"
 #include "support/DirectJump.hpp"
 #include "support/ScopedServices.hpp"
 #include "ui/CloudsOffsetChange.hpp"
 #include "ui/FonasFollow.hpp"
-#include "ui/OffsetChange.hpp"
 #include "ui/ScaleX.hpp"
 #include "ui/VerticalParallax.hpp"
 #include "ui/fireAnimation.hpp"
-#include "ui/scaleFire.hpp"
+#include "ui/flight/OffsetChange.hpp"
+#include "ui/flight/scaleFire.hpp"
 
 #include <algorithm>
 #include <gtest/gtest.h>

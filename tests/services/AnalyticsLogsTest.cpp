@@ -1,13 +1,13 @@
 #include "services/AnalyticsLogs.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "game/tables/GameServiceIds.hpp"
 #include "platform/AnalyticsDesktop.hpp"
 #include "platform/AnalyticsFake.hpp"
 #include "platform/ConsentSettings.hpp"
 #include "platform/GameServicesFake.hpp"
 #include "platform/StorageDesktop.hpp"
 #include "services/ConsentGate.hpp"
-#include "services/GameServiceIds.hpp"
 #include "support/ScopedServices.hpp"
 #include "support/TempFolder.hpp"
 

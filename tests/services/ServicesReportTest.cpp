@@ -1,6 +1,6 @@
 #include "services/ServicesReport.hpp"
 
-#include "services/GameServiceIds.hpp"
+#include "game/tables/GameServiceIds.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

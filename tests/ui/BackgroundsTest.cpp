@@ -14,8 +14,8 @@
 #include "ui/DontDestroyFonas.hpp"
 #include "ui/FonasFollow.hpp"
 #include "ui/MenuFonasOffsetChange.hpp"
-#include "ui/OffsetChange.hpp"
 #include "ui/VerticalParallax.hpp"
+#include "ui/flight/OffsetChange.hpp"
 
 #include <cmath>
 #include <gtest/gtest.h>

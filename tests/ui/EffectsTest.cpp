@@ -16,7 +16,7 @@
 #include "ui/blinktap.hpp"
 #include "ui/blinktapText.hpp"
 #include "ui/fireAnimation.hpp"
-#include "ui/scaleFire.hpp"
+#include "ui/flight/scaleFire.hpp"
 #include "ui/textAppear.hpp"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "game/run/ScoreManager.hpp"
 #include "profile/UserData.hpp"
 #include "services/AnalyticsLogs.hpp"
-#include "ui/ButtonPress.hpp"
+#include "services/ButtonPress.hpp"
 #include "ui/Sounds.hpp"
 
 namespace game {

@@ -4,8 +4,8 @@
 #include "engine/core/Input.hpp"
 #include "engine/ui/ScreenStack.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/flow/SceneIndex.hpp"
 #include "game/run/ScoreManager.hpp"
+#include "game/tables/SceneIndex.hpp"
 
 #include <algorithm>
 #include <cstdio>

@@ -2,7 +2,7 @@
 
 #include "engine/ui/ScreenStack.hpp"
 #include "game/flow/RunStart.hpp"
-#include "ui/ButtonPress.hpp"
+#include "services/ButtonPress.hpp"
 #include "ui/DisableDeselectUI.hpp"
 #include "ui/Sounds.hpp"
 

@@ -7,9 +7,9 @@
 #include "engine/ui/ScreenStack.hpp"
 #include "game/ObjectNames.hpp"
 #include "game/flow/RunStart.hpp"
-#include "game/flow/SceneIndex.hpp"
 #include "game/run/RunStage.hpp"
 #include "game/run/ScoreManager.hpp"
+#include "game/tables/SceneIndex.hpp"
 #include "ui/Sounds.hpp"
 
 #include <algorithm>

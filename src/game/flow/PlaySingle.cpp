@@ -2,7 +2,7 @@
 
 #include "game/flow/RunStart.hpp"
 #include "game/run/counter.hpp"
-#include "ui/ButtonPress.hpp"
+#include "services/ButtonPress.hpp"
 #include "ui/ContinueTap.hpp"
 #include "ui/Sounds.hpp"
 

@@ -14,8 +14,8 @@
 #include "profile/UserData.hpp"
 #include "ui/CloudsOffsetChange.hpp"
 #include "ui/FonasFollow.hpp"
-#include "ui/OffsetChange.hpp"
 #include "ui/VerticalParallax.hpp"
+#include "ui/flight/OffsetChange.hpp"
 
 namespace game {
 

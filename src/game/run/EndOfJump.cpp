@@ -2,10 +2,10 @@
 
 #include "game/run/ScoreManager.hpp"
 #include "game/tables/AchievementThresholds.hpp"
+#include "game/tables/GameServiceIds.hpp"
 #include "profile/SaturatingAdd.hpp"
 #include "profile/UserData.hpp"
 #include "services/AnalyticsLogs.hpp"
-#include "services/GameServiceIds.hpp"
 
 #include <algorithm>
 

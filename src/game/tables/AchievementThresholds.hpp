@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/GameServiceIds.hpp"
+#include "game/tables/GameServiceIds.hpp"
 
 #include <string_view>
 

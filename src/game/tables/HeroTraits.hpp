@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.hpp"
+#include "profile/ProfileLimits.hpp"
 
 #include <array>
 #include <span>
@@ -58,8 +59,6 @@ struct HeroTraits {
     engine::Vec2 firePoint{};
     engine::Vec2 arrowsPoint{};
 };
-
-constexpr int kHeroCount = 4;
 
 /// The four heroes: 0 giraffe, 1 rhino, 2 pug, 3 croco. Out-of-range kinds give the giraffe.
 const HeroTraits& heroTraits(int kind);

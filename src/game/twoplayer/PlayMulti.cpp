@@ -1,7 +1,7 @@
 #include "game/twoplayer/PlayMulti.hpp"
 
 #include "game/run/counter.hpp"
-#include "ui/ButtonPress.hpp"
+#include "services/ButtonPress.hpp"
 #include "ui/ContinueTap.hpp"
 #include "ui/Sounds.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "ads/Waterfall.hpp"
 #include "engine/core/Engine.hpp"
-#include "game/flow/SceneIndex.hpp"
+#include "game/tables/SceneIndex.hpp"
 #include "ui/ContinueTap.hpp"
 #include "ui/Sounds.hpp"
 

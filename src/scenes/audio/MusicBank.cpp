@@ -4,7 +4,7 @@
 #include "engine/audio/Mixer.hpp"
 #include "engine/audio/Synth.hpp"
 #include "engine/core/Engine.hpp"
-#include "ui/MusicPlayer.hpp"
+#include "ui/menu/MusicPlayer.hpp"
 
 #include <array>
 #include <cmath>

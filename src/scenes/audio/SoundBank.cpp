@@ -4,8 +4,8 @@
 #include "engine/audio/Synth.hpp"
 #include "engine/core/Engine.hpp"
 #include "game/ObjectNames.hpp"
-#include "ui/FlightAudio.hpp"
 #include "ui/Sounds.hpp"
+#include "ui/flight/FlightAudio.hpp"
 
 namespace scenes {
 

@@ -13,8 +13,8 @@
 #include "ui/DontDestroyFonas.hpp"
 #include "ui/FonasFollow.hpp"
 #include "ui/MenuFonasOffsetChange.hpp"
-#include "ui/OffsetChange.hpp"
 #include "ui/VerticalParallax.hpp"
+#include "ui/flight/OffsetChange.hpp"
 
 #include <algorithm>
 #include <memory>

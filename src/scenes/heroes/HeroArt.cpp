@@ -9,7 +9,7 @@
 #include "scenes/heroes/HeroLooks.hpp"
 #include "ui/RestingMarker.hpp"
 #include "ui/fireAnimation.hpp"
-#include "ui/scaleFire.hpp"
+#include "ui/flight/scaleFire.hpp"
 
 #include <algorithm>
 #include <string>

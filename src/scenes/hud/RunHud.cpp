@@ -20,9 +20,9 @@
 #include "scenes/flow/PadHint.hpp"
 #include "scenes/hud/HudArt.hpp"
 #include "ui/EnergyGain.hpp"
-#include "ui/GroundMarker.hpp"
 #include "ui/blinktap.hpp"
 #include "ui/blinktapText.hpp"
+#include "ui/flight/GroundMarker.hpp"
 #include "ui/textAppear.hpp"
 
 namespace scenes {

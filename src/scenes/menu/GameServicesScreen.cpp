@@ -5,15 +5,15 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Modal.hpp"
-#include "game/ObjectNames.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/UiKit.hpp"
+#include "game/ObjectNames.hpp"
 #include "game/tables/AchievementTexts.hpp"
+#include "game/tables/GameServiceIds.hpp"
 #include "scenes/art/Palette.hpp"
 #include "scenes/flow/PadHint.hpp"
 #include "scenes/menu/MenuArt.hpp"
-#include "services/GameServiceIds.hpp"
 #include "ui/ListRow.hpp"
 
 #include <cmath>

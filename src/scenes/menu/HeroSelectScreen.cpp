@@ -9,7 +9,7 @@
 #include "scenes/flow/PadHint.hpp"
 #include "scenes/menu/MenuArt.hpp"
 #include "scenes/menu/ShopPanel.hpp"
-#include "ui/Back.hpp"
+#include "ui/menu/Back.hpp"
 
 namespace scenes {
 

@@ -8,7 +8,6 @@
 #include "game/flow/MultiPlay1.hpp"
 #include "game/flow/SinglePlay.hpp"
 #include "game/tables/HeroTraits.hpp"
-#include "profile/Statistics.hpp"
 #include "scenes/art/Palette.hpp"
 #include "scenes/flow/PadHint.hpp"
 #include "scenes/menu/HeroPortrait.hpp"
@@ -20,9 +19,10 @@
 #include "services/Twitter.hpp"
 #include "services/Youtube.hpp"
 #include "ui/DisableDeselectUI.hpp"
-#include "ui/Mute.hpp"
-#include "ui/Quit.hpp"
 #include "ui/Sounds.hpp"
+#include "ui/menu/Mute.hpp"
+#include "ui/menu/Quit.hpp"
+#include "ui/menu/Statistics.hpp"
 
 #include <array>
 

@@ -1,17 +1,17 @@
 #include "scenes/menu/Menus.hpp"
 
-#include "scenes/menu/PausePanel.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "game/ObjectNames.hpp"
 #include "scenes/flow/RunFlowWindows.hpp"
 #include "scenes/menu/MenuScreen.hpp"
+#include "scenes/menu/PausePanel.hpp"
 #include "scenes/menu/SettingsScreen.hpp"
 #include "scenes/menu/StatisticsScreen.hpp"
 #include "ui/DisableDeselectUI.hpp"
-#include "ui/MuteKey.hpp"
 #include "ui/DontDestroy.hpp"
+#include "ui/menu/MuteKey.hpp"
 
 namespace scenes {
 

@@ -10,8 +10,8 @@
 #include "scenes/art/Palette.hpp"
 #include "scenes/flow/PadHint.hpp"
 #include "scenes/menu/MenuArt.hpp"
-#include "ui/Back.hpp"
-#include "ui/SettingsMenu.hpp"
+#include "ui/menu/Back.hpp"
+#include "ui/menu/SettingsMenu.hpp"
 
 #include <array>
 

@@ -11,7 +11,7 @@
 #include "scenes/flow/PadHint.hpp"
 #include "scenes/menu/MenuArt.hpp"
 #include "scenes/menu/MenuBinding.hpp"
-#include "ui/Back.hpp"
+#include "ui/menu/Back.hpp"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 #include "engine/core/Engine.hpp"
-#include "scenes/sandbox/Sandbox.hpp"
+#include "sandbox/Sandbox.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,12 @@ std::string playSandbox(engine::Engine& engine) {
         [](long frame, engine::InputState& s) { s.mouseHeld[0] = (frame / 30) % 2 == 0; }));
     engine.loadSceneNow(0);
     for (int i = 0; i < 600; ++i) engine.frame(1.0f / 60.0f);
-    return scenes::sandboxSummary(engine);
+    return sandbox::sandboxSummary(engine);
 }
 
 std::string runSandbox(std::uint64_t seed) {
     engine::Engine engine(seed);
-    engine.registerScene(0, scenes::buildSandbox);
+    engine.registerScene(0, sandbox::buildSandbox);
     return playSandbox(engine);
 }
 
@@ -32,10 +32,10 @@ TEST(Determinism, AReloadedScenePlaysAsInAFreshEngine) {
     engine::Engine fresh(7);
     const engine::Random::State random = fresh.random().state();
     const engine::TimeState clock = fresh.timeState();
-    fresh.registerScene(0, scenes::buildSandbox);
+    fresh.registerScene(0, sandbox::buildSandbox);
 
     engine::Engine used(99);
-    used.registerScene(0, scenes::buildSandbox);
+    used.registerScene(0, sandbox::buildSandbox);
     playSandbox(used);
     used.random().setState(random);
     used.timeState() = clock;

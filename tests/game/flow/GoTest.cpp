@@ -8,7 +8,7 @@
 #include "profile/SaveFile.hpp"
 #include "shop/ShopSetup.hpp"
 #include "support/GameMenu.hpp"
-#include "ui/OffsetChange.hpp"
+#include "ui/flight/OffsetChange.hpp"
 
 #include <algorithm>
 #include <array>

@@ -2,13 +2,13 @@
 
 #include "engine/core/Engine.hpp"
 #include "game/run/ScoreManager.hpp"
+#include "game/tables/GameServiceIds.hpp"
 #include "platform/AnalyticsFake.hpp"
 #include "platform/ConsentSettings.hpp"
 #include "platform/GameServicesFake.hpp"
 #include "platform/StorageFake.hpp"
 #include "profile/UserData.hpp"
 #include "services/AnalyticsLogs.hpp"
-#include "services/GameServiceIds.hpp"
 #include "support/ScopedServices.hpp"
 
 #include <climits>

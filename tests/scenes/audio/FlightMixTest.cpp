@@ -7,7 +7,7 @@
 #include "game/ObjectNames.hpp"
 #include "game/tables/HeroTraits.hpp"
 #include "profile/UserData.hpp"
-#include "ui/FlightAudio.hpp"
+#include "ui/flight/FlightAudio.hpp"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "game/tables/AchievementTexts.hpp"
-#include "services/GameServiceIds.hpp"
+#include "game/tables/GameServiceIds.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>
