@@ -95,7 +95,7 @@ void RectTransform::setSizeDelta(Vec2 s) {
 void RectTransform::set(Vec2& field, Vec2 value) {
     if (field.x == value.x && field.y == value.y) return;
     field = value;
-    if (placesRayTargets(gameObject())) engine().uiChanged();
+    if (attached() && placesRayTargets(gameObject())) engine().uiChanged();
 }
 
 void RectTransform::setAnchored(Vec2 anchor, Vec2 position, Vec2 size) {
