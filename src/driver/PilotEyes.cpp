@@ -11,9 +11,51 @@
 #include "game/world/GroundStreamer.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <vector>
 
 namespace driver {
+
+namespace {
+
+/// The buttons of one name the bot presses on the ad screens. An object is looked at once, when it is new,
+/// instead of every object every frame, which cost more than the jump's own game code; objects keep the
+/// name they are made with.
+class NamedButtons {
+public:
+    explicit NamedButtons(const char* name) : name_(name) {}
+
+    /// What `findTappable(engine, name)` finds.
+    const engine::Button* tappable(const engine::Engine& engine) {
+        const auto& objects = engine.objects();
+        // The engine keeps its objects in creation order, so the new ones are at the end.
+        auto from = objects.end();
+        while (from != objects.begin() && (*std::prev(from))->serial() > seen_) --from;
+        for (auto it = from; it != objects.end(); ++it) {
+            if ((*it)->alive() && (*it)->name() == name_) named_.emplace_back(it->get());
+            seen_ = (*it)->serial();
+        }
+        std::erase_if(named_, [](const engine::Ref<engine::GameObject>& o) { return !o; });
+        const engine::Button* only = nullptr;
+        for (const engine::Ref<engine::GameObject>& o : named_) {
+            if (!o->activeInHierarchy() || o->name() != name_) continue;
+            const auto* button = o->getComponent<engine::Button>();
+            if (!button || !button->isInteractable()) continue;
+            // Two at once: the first in the walk's order.
+            if (only) return findTappable(engine, name_);
+            only = button;
+        }
+        return only;
+    }
+
+private:
+    const char* name_;
+    std::uint64_t seen_ = 0;
+    std::vector<engine::Ref<engine::GameObject>> named_;
+};
+
+} // namespace
 
 std::optional<PilotView> lookAt(const game::RunStage& stage, const game::GroundStreamer* ground,
                                 PilotMemo& memo) {
@@ -87,15 +129,15 @@ std::unique_ptr<AutoPilot> makeAutoPilot(engine::Engine& engine) {
     };
     // An ad screen stops the game while it is open, so there is nothing to look for while it runs. The
     // consent dialog stops nothing; a bot never gives consent for a person, so it declines.
-    auto adClose = [&engine]() -> std::optional<engine::Vec2> {
+    auto adClose = [&engine, deny = NamedButtons(game::names::kConsentDeny),
+                    close = NamedButtons(game::names::kCloseAd)]() mutable -> std::optional<engine::Vec2> {
         struct Answer {
-            const char* button;
+            NamedButtons* buttons;
             bool pausesGame;
         };
-        for (const Answer& a :
-             {Answer{game::names::kConsentDeny, false}, Answer{game::names::kCloseAd, true}}) {
+        for (const Answer& a : {Answer{&deny, false}, Answer{&close, true}}) {
             if (a.pausesGame && !engine.paused()) continue;
-            const engine::Button* button = findTappable(engine, a.button);
+            const engine::Button* button = a.buttons->tappable(engine);
             if (button && !coveringScreen(engine, button->gameObject())) return tapPoint(*button);
         }
         return std::nullopt;

@@ -121,7 +121,7 @@ engine::Sprite landscape(int w, int h, bool flight) {
 engine::Modal& screen(engine::Engine& engine, std::string name, Vec2 panelSize, const engine::Sprite& panel,
                       bool pausesGame = true) {
     GameObject& root = engine.createObject(name);
-    root.addComponent<engine::Canvas>().sortingOrder = kSortingOrder;
+    root.addComponent<engine::Canvas>().setSortingOrder(kSortingOrder);
     engine.dontDestroyOnLoad(root);
     if (pausesGame) root.addComponent<HouseAdPause>();
     // The boot scene has no event system of its own; the screen brings one so it can be answered there.

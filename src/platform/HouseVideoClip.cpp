@@ -14,12 +14,12 @@ void HouseVideoClip::lateUpdate() {
     const float x = left + (right - left) * t;
     // A parabola through the take-off, the top and the landing.
     const float y = ground + 4.0f * (apex - ground) * t * (1.0f - t);
-    hero->anchoredPosition = {x, y};
+    hero->setAnchoredPosition({x, y});
     for (auto& coin : coins) {
         auto* rt = coin ? coin->getComponent<engine::RectTransform>() : nullptr;
-        if (rt && rt->anchoredPosition.x < x) coin->setActive(false);
+        if (rt && rt->anchoredPosition().x < x) coin->setActive(false);
     }
-    if (progress) progress->sizeDelta = {barWidth * t, progress->sizeDelta.y};
+    if (progress) progress->setSizeDelta({barWidth * t, progress->sizeDelta().y});
 }
 
 } // namespace platform

@@ -1,8 +1,8 @@
 #include "promo/promoP_appear.hpp"
 
-#include "engine/ui/ScreenStack.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/ScreenStack.hpp"
 #include "promo/CrossPromo.hpp"
 
 namespace game {
@@ -13,7 +13,7 @@ void promoP_appear::start() {
     if (!rect) return;
     const float scale = CrossPromo::land ? kLandscapeScale : kPortraitScale;
     rect->setScale({scale, scale});
-    rect->anchoredPosition = CrossPromo::land ? kLandscapePosition : kPortraitPosition;
+    rect->setAnchoredPosition(CrossPromo::land ? kLandscapePosition : kPortraitPosition);
 }
 
 void promoP_appear::appearPromo() {

@@ -141,7 +141,7 @@ void buildInterface(engine::Engine& engine, engine::ParticleSystem* smoke) {
     ui::image(fill, {}, kAccent);
     GameObject& handle = ui::node(bar, "handle", {0, 0.5f}, {0, 0}, {34, 34});
     auto& handleRect = *handle.getComponent<engine::RectTransform>();
-    handleRect.pivot = {0.5f, 0.5f};
+    handleRect.setPivot({0.5f, 0.5f});
     // The knob is bigger than the track: presses on its edge still grab the slider.
     handle.addComponent<engine::Image>().sprite = knob(32, Color::rgb(255, 255, 255), Color::rgb(20, 30, 50));
     slider.setFillRect(fill.getComponent<engine::RectTransform>());

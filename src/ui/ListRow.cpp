@@ -23,12 +23,12 @@ bool ListRow::onMove(engine::Vec2 direction) {
     auto* view = scroll->gameObject().getComponent<engine::RectTransform>();
     if (!nextRect || !view) return false;
     const float height = view->size().y;
-    const float range = scroll->content->sizeDelta.y - height;
+    const float range = scroll->content->sizeDelta().y - height;
     if (range <= 0.0f) return false;
     // Offsets down from the content's top.
     const float shown = (1.0f - scroll->verticalNormalizedPosition()) * range;
-    const float top = -nextRect->anchoredPosition.y;
-    const float wanted = std::max(std::min(shown, top), top + nextRect->sizeDelta.y - height);
+    const float top = -nextRect->anchoredPosition().y;
+    const float wanted = std::max(std::min(shown, top), top + nextRect->sizeDelta().y - height);
     if (wanted != shown) {
         scroll->stopMovement();
         scroll->setVerticalNormalizedPosition(1.0f - wanted / range);

@@ -80,7 +80,7 @@ TEST_F(PromoPanelTest, TheFramesArePlacedForTheLayout) {
                           ->getComponent<engine::RectTransform>();
         const float scale = landscape ? 1.2f : 0.9f;
         EXPECT_EQ(frame->scale(), (engine::Vec2{scale, scale}));
-        EXPECT_EQ(frame->anchoredPosition,
+        EXPECT_EQ(frame->anchoredPosition(),
                   landscape ? (engine::Vec2{434.0f, -264.0f}) : (engine::Vec2{158.0f, -288.0f}));
     }
 }

@@ -50,7 +50,7 @@ TEST_F(EscapeKey, DoesNothingAtTheMenuOrUnderAWindowOverTheScreen) {
     click(game::names::kSingle);
     ASSERT_TRUE(shown(game::names::kHeroSelect));
     engine::GameObject& canvas = engine.createObject("OverCanvas");
-    canvas.addComponent<engine::Canvas>().sortingOrder = 90;
+    canvas.addComponent<engine::Canvas>().setSortingOrder(90);
     engine::Modal& window = engine::ui::modal(canvas, "Window", {400.0f, 300.0f}, {});
     window.open();
     frame();

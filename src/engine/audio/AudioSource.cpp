@@ -51,7 +51,8 @@ void AudioSource::pushSettings(Mixer& m) const {
 }
 
 void AudioSource::lateUpdate() {
-    pushSettings(mixer());
+    // Most sources are silent most frames: nothing to send, and no mixer to look up.
+    if (voice_.valid()) pushSettings(mixer());
 }
 
 void AudioSource::onDisable() {

@@ -17,6 +17,7 @@ Engine& Component::engine() const {
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    if (owner_ && shapesUi()) engine().uiChanged();
     if (!alive() || !awoken_ || !owner_->activeInHierarchy()) return;
     if (on) {
         runEnable();

@@ -122,6 +122,9 @@ public:
     virtual void onApplicationPause(bool /*paused*/) {}
 
 protected:
+    /// Whether it shapes what a pointer hits (rectangles, graphics, canvases, scroll views): then switching
+    /// it, and changes to its object, count in `Engine::uiGeneration`.
+    virtual bool shapesUi() const { return false; }
     /// For engine subsystems (physics, rendering): told when the component starts or stops taking part and
     /// when it is destroyed (at once, not at the end of the frame). Game components leave these alone.
     virtual void systemActivate() {}

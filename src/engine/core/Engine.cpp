@@ -191,6 +191,7 @@ void Engine::markDestroyed(GameObject& object) {
         c->retire();
         c->systemOff();
     }
+    if (object.inUi()) uiChanged();
     object.retire();
 }
 

@@ -102,6 +102,11 @@ public:
     /// engines made with the same seed gives the same value, whatever else the process runs.
     std::uint64_t nextStreamSeed();
     PhysicsWorld& physics() { return *physics_; }
+    /// Counts the changes that can move what a pointer hits: objects made, destroyed, switched on or off or
+    /// re-parented, components added or switched, rectangles, scales and hit flags. What the pointer hit
+    /// stays true while it and the pointer stand still.
+    std::uint64_t uiGeneration() const { return uiGeneration_; }
+    void uiChanged() { ++uiGeneration_; }
 
 private:
     friend class GameObject;
@@ -173,6 +178,7 @@ private:
     std::map<std::string, PrefabBuilder, std::less<>> prefabs_;
     int batchDepth_ = 0;
     std::uint64_t nextSerial_ = 1;
+    std::uint64_t uiGeneration_ = 0;
     std::uint64_t seed_;
     std::uint64_t streamsMade_ = 0;
     int activeScene_ = -1;

@@ -22,6 +22,7 @@ void GameObject::refreshActive(bool parentActive) {
     bool now = activeSelf_ && parentActive;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    if (inUi_) engine_.uiChanged();
     if (now) {
         activateComponents();
     } else {
@@ -52,6 +53,7 @@ void GameObject::deactivateComponents() {
 
 void GameObject::setParent(GameObject* parent, bool keepWorld) {
     if (parent == parent_ || parent == this) return;
+    engine_.uiChanged();
     Vec3 worldPos = transform_.position();
     float worldRot = transform_.rotation();
     if (parent_) {
@@ -80,6 +82,10 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     Component& ref = *c;
     ref.owner_ = this;
     components_.push_back(std::move(c));
+    if (ref.shapesUi()) {
+        inUi_ = true;
+        engine_.uiChanged();
+    }
     engine_.registerComponent(ref);
     if (!activeInHierarchy()) return;
     if (engine_.inBatch()) {

@@ -58,6 +58,8 @@ public:
 
     /// Called by Transform on any change: teleports physics bodies of the subtree.
     void transformChanged();
+    /// Whether a component that shapes the user interface was ever added (see `Engine::uiGeneration`).
+    bool inUi() const { return inUi_; }
 
 private:
     friend class Engine;
@@ -74,6 +76,7 @@ private:
     bool activeInHierarchy_ = true;
     bool dontDestroyOnLoad_ = false;
     bool awakeQueued_ = false;
+    bool inUi_ = false;
     std::uint64_t serial_ = 0; // creation order
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;

@@ -1,5 +1,6 @@
 #include "engine/core/Transform.hpp"
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 
 namespace engine {
@@ -15,6 +16,7 @@ void Transform::setLocalRotation(float degrees) {
 }
 
 void Transform::setLocalScale(Vec2 s) {
+    if (owner_.inUi() && (s.x != localScale_.x || s.y != localScale_.y)) owner_.engine().uiChanged();
     localScale_ = s;
     changed();
 }

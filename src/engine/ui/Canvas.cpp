@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.hpp"
 
+#include "engine/core/Engine.hpp"
 #include "engine/render/Screen.hpp"
 
 #include <algorithm>
@@ -23,6 +24,12 @@ Canvas::~Canvas() {
 
 const std::vector<Canvas*>& Canvas::all() {
     return registry();
+}
+
+void Canvas::setSortingOrder(int order) {
+    if (sortingOrder_ == order) return;
+    sortingOrder_ = order;
+    if (attached()) engine().uiChanged();
 }
 
 float Canvas::scaleFactor() {

@@ -16,7 +16,8 @@ public:
     static constexpr float kReferenceWidth = 1280.0f;
     static constexpr float kReferenceHeight = 720.0f;
 
-    int sortingOrder = 0;
+    int sortingOrder() const { return sortingOrder_; }
+    void setSortingOrder(int order);
 
     Canvas();
     ~Canvas() override;
@@ -31,6 +32,12 @@ public:
     /// Screen pixels (origin top-left) to canvas units (origin bottom-left, y up), and back.
     static Vec2 screenToCanvas(Vec2 screen);
     static Vec2 canvasToScreen(Vec2 canvas);
+
+protected:
+    bool shapesUi() const override { return true; }
+
+private:
+    int sortingOrder_ = 0;
 };
 
 } // namespace engine

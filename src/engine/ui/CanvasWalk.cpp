@@ -45,7 +45,7 @@ std::vector<Canvas*> canvasesInDrawOrder(const Engine& engine) {
     }
     // By order, then by creation of their objects.
     std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
         return a->gameObject().serial() < b->gameObject().serial();
     });
     return out;

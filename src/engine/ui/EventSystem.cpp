@@ -3,6 +3,7 @@
 #include "engine/core/CurrentInstance.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Input.hpp"
+#include "engine/render/Screen.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasWalk.hpp"
 #include "engine/ui/Graphic.hpp"
@@ -107,12 +108,24 @@ void EventSystem::setSelectedGameObject(GameObject* object) {
 }
 
 GameObject* EventSystem::raycast(Vec2 screen) const {
+    const std::uint64_t generation = engine().uiGeneration();
+    const int width = Screen::width();
+    const int height = Screen::height();
+    if (lastRay_.valid && lastRay_.generation == generation && lastRay_.screen.x == screen.x &&
+        lastRay_.screen.y == screen.y && lastRay_.width == width && lastRay_.height == height)
+        return lastRay_.hit.get();
+    GameObject* hit = castRay(screen);
+    lastRay_ = {true, screen, width, height, generation, hit};
+    return hit;
+}
+
+GameObject* EventSystem::castRay(Vec2 screen) const {
     std::vector<Canvas*> canvases = canvasesInDrawOrder(engine());
     Vec2 p = toCanvas(screen);
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         GameObject* hit = nullptr;
         walkCanvas(**it, [&](Graphic& g, const std::optional<RectTransform::Rect>& clip) {
-            if (!g.raycastTarget) return;
+            if (!g.raycastTarget()) return;
             RectTransform* rt = g.rectTransform();
             if (!rt || !rt->canvasRect().contains(p)) return;
             if (clip && !clip->contains(p)) return;

@@ -49,6 +49,8 @@ public:
     bool alreadySelecting() const { return selecting_; }
 
     /// The top-most hit user-interface object under a screen point, over every canvas; null when none.
+    /// The answer is kept while the point, the screen's size and the user interface stay the same
+    /// (`Engine::uiGeneration`).
     GameObject* raycast(Vec2 screen) const;
     bool isPointerOverGameObject() const { return hovered_.get() != nullptr; }
 
@@ -72,6 +74,18 @@ private:
     void press(GameObject* hit, Vec2 point);
     void dragTo(Vec2 point);
     void release(GameObject* hit);
+    /// The ray itself, through every graphic of every canvas.
+    GameObject* castRay(Vec2 screen) const;
+
+    /// What the last ray was cast for, and what it hit.
+    struct LastRay {
+        bool valid = false;
+        Vec2 screen{};
+        int width = 0;
+        int height = 0;
+        std::uint64_t generation = 0;
+        Ref<GameObject> hit;
+    };
 
     Ref<GameObject> selected_;
     Ref<GameObject> hovered_;
@@ -85,6 +99,7 @@ private:
     bool pressByTouch_ = false;
     int pressFinger_ = 0;
     bool selecting_ = false;
+    mutable LastRay lastRay_;
 };
 
 } // namespace engine

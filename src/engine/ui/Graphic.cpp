@@ -1,11 +1,18 @@
 #include "engine/ui/Graphic.hpp"
 
+#include "engine/core/Engine.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace engine {
 
 RectTransform* Graphic::rectTransform() const {
     return getComponent<RectTransform>();
+}
+
+void Graphic::setRaycastTarget(bool on) {
+    if (raycastTarget_ == on) return;
+    raycastTarget_ = on;
+    if (attached()) engine().uiChanged();
 }
 
 Color Graphic::drawColor() const {

@@ -15,7 +15,8 @@ public:
     void setColor(Color c) { color_ = c; }
 
     /// Whether pointers hit it (and stop at it).
-    bool raycastTarget = true;
+    bool raycastTarget() const { return raycastTarget_; }
+    void setRaycastTarget(bool on);
 
     RectTransform* rectTransform() const;
     /// Draws itself in its rectangle; the painter maps canvas units to pixels.
@@ -27,9 +28,13 @@ public:
     /// The colour it is drawn with: `color()` times `stateTint()`.
     Color drawColor() const;
 
+protected:
+    bool shapesUi() const override { return true; }
+
 private:
     Color color_ = Color::white();
     Color stateTint_ = Color::white();
+    bool raycastTarget_ = true;
 };
 
 } // namespace engine

@@ -16,24 +16,24 @@ void PortraitLayout::apply() {
     auto* rt = getComponent<RectTransform>();
     if (!rt) return;
     if (!captured_) {
-        landscapePosition_ = rt->anchoredPosition;
-        landscapeSize_ = rt->sizeDelta;
+        landscapePosition_ = rt->anchoredPosition();
+        landscapeSize_ = rt->sizeDelta();
         landscapeScale_ = rt->scale();
         captured_ = true;
     }
     const bool upright = portrait();
     appliedPortrait_ = upright;
     if (!upright) {
-        rt->anchoredPosition = landscapePosition_;
-        rt->sizeDelta = landscapeSize_;
+        rt->setAnchoredPosition(landscapePosition_);
+        rt->setSizeDelta(landscapeSize_);
         rt->setScale(landscapeScale_);
         return;
     }
-    rt->anchoredPosition = position.value_or(landscapePosition_);
-    rt->sizeDelta = size.value_or(landscapeSize_);
+    rt->setAnchoredPosition(position.value_or(landscapePosition_));
+    rt->setSizeDelta(size.value_or(landscapeSize_));
     float s = scale;
-    if (fitWidth > 0.0f && rt->sizeDelta.x > 0.0f) {
-        s = std::max(landscapeScale_.x, std::min(scale, fitWidth * Canvas::size().x / rt->sizeDelta.x));
+    if (fitWidth > 0.0f && rt->sizeDelta().x > 0.0f) {
+        s = std::max(landscapeScale_.x, std::min(scale, fitWidth * Canvas::size().x / rt->sizeDelta().x));
     }
     rt->setScale({s, s});
 }

@@ -1,7 +1,9 @@
 #include "engine/ui/RectTransform.hpp"
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/Graphic.hpp"
 
 namespace engine {
 
@@ -13,6 +15,21 @@ struct Frame {
 };
 
 Frame frameOf(const GameObject& object, bool withOwnScale);
+
+/// Whether a pointer can hit something that `object`'s rectangle places: an enabled graphic that takes rays,
+/// on it or below it. Moving anything else changes what no ray hits, and switching such a graphic on tells
+/// the engine itself.
+bool placesRayTargets(const GameObject& object) {
+    if (!object.activeInHierarchy()) return false;
+    for (const auto& c : object.components()) {
+        const auto* g = componentAs<Graphic>(c.get());
+        if (g && g->alive() && g->enabled() && g->raycastTarget()) return true;
+    }
+    for (const GameObject* child : object.children()) {
+        if (placesRayTargets(*child)) return true;
+    }
+    return false;
+}
 
 /// The rectangle and scale a child of `parent` is laid out in.
 Frame parentFrame(const GameObject* parent) {
@@ -38,14 +55,14 @@ Frame frameOf(const GameObject& object, bool withOwnScale) {
     // Parent size before its scales, so anchors and sizes are in the parent's own units.
     Vec2 unscaled{p.scale.x != 0.0f ? p.rect.w / p.scale.x : 0.0f,
                   p.scale.y != 0.0f ? p.rect.h / p.scale.y : 0.0f};
-    Vec2 size = rt->sizeDelta + Vec2{(rt->anchorMax.x - rt->anchorMin.x) * unscaled.x,
-                                     (rt->anchorMax.y - rt->anchorMin.y) * unscaled.y};
-    float ax0 = p.rect.x + p.rect.w * rt->anchorMin.x;
-    float ax1 = p.rect.x + p.rect.w * rt->anchorMax.x;
-    float ay0 = p.rect.y + p.rect.h * rt->anchorMin.y;
-    float ay1 = p.rect.y + p.rect.h * rt->anchorMax.y;
-    Vec2 pivotAt{lerp(ax0, ax1, rt->pivot.x) + rt->anchoredPosition.x * p.scale.x,
-                 lerp(ay0, ay1, rt->pivot.y) + rt->anchoredPosition.y * p.scale.y};
+    Vec2 size = rt->sizeDelta() + Vec2{(rt->anchorMax().x - rt->anchorMin().x) * unscaled.x,
+                                       (rt->anchorMax().y - rt->anchorMin().y) * unscaled.y};
+    float ax0 = p.rect.x + p.rect.w * rt->anchorMin().x;
+    float ax1 = p.rect.x + p.rect.w * rt->anchorMax().x;
+    float ay0 = p.rect.y + p.rect.h * rt->anchorMin().y;
+    float ay1 = p.rect.y + p.rect.h * rt->anchorMax().y;
+    Vec2 pivotAt{lerp(ax0, ax1, rt->pivot().x) + rt->anchoredPosition().x * p.scale.x,
+                 lerp(ay0, ay1, rt->pivot().y) + rt->anchoredPosition().y * p.scale.y};
     Vec2 scale = p.scale;
     if (withOwnScale) {
         Vec2 own = rt->scale();
@@ -53,23 +70,45 @@ Frame frameOf(const GameObject& object, bool withOwnScale) {
     }
     float w = size.x * scale.x;
     float h = size.y * scale.y;
-    return {{pivotAt.x - w * rt->pivot.x, pivotAt.y - h * rt->pivot.y, w, h}, scale};
+    return {{pivotAt.x - w * rt->pivot().x, pivotAt.y - h * rt->pivot().y, w, h}, scale};
 }
 
 } // namespace
 
+void RectTransform::setAnchors(Vec2 min, Vec2 max) {
+    set(anchorMin_, min);
+    set(anchorMax_, max);
+}
+
+void RectTransform::setPivot(Vec2 p) {
+    set(pivot_, p);
+}
+
+void RectTransform::setAnchoredPosition(Vec2 p) {
+    set(anchoredPosition_, p);
+}
+
+void RectTransform::setSizeDelta(Vec2 s) {
+    set(sizeDelta_, s);
+}
+
+void RectTransform::set(Vec2& field, Vec2 value) {
+    if (field.x == value.x && field.y == value.y) return;
+    field = value;
+    if (attached() && placesRayTargets(gameObject())) engine().uiChanged();
+}
+
 void RectTransform::setAnchored(Vec2 anchor, Vec2 position, Vec2 size) {
-    anchorMin = anchorMax = anchor;
-    anchoredPosition = position;
-    sizeDelta = size;
+    setAnchors(anchor, anchor);
+    setAnchoredPosition(position);
+    setSizeDelta(size);
 }
 
 void RectTransform::setStretched(Vec2 insetMin, Vec2 insetMax) {
-    anchorMin = {0.0f, 0.0f};
-    anchorMax = {1.0f, 1.0f};
-    pivot = {0.5f, 0.5f};
-    sizeDelta = {-(insetMin.x + insetMax.x), -(insetMin.y + insetMax.y)};
-    anchoredPosition = {(insetMin.x - insetMax.x) * 0.5f, (insetMin.y - insetMax.y) * 0.5f};
+    setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    setPivot({0.5f, 0.5f});
+    setSizeDelta({-(insetMin.x + insetMax.x), -(insetMin.y + insetMax.y)});
+    setAnchoredPosition({(insetMin.x - insetMax.x) * 0.5f, (insetMin.y - insetMax.y) * 0.5f});
 }
 
 Vec2 RectTransform::size() const {

@@ -13,11 +13,15 @@ class Canvas;
 /// both anchors are equal). The scale is the object's local scale, applied about the pivot.
 class RectTransform : public Component {
 public:
-    Vec2 anchorMin{0.5f, 0.5f};
-    Vec2 anchorMax{0.5f, 0.5f};
-    Vec2 pivot{0.5f, 0.5f};
-    Vec2 anchoredPosition{};
-    Vec2 sizeDelta{100.0f, 100.0f};
+    Vec2 anchorMin() const { return anchorMin_; }
+    Vec2 anchorMax() const { return anchorMax_; }
+    void setAnchors(Vec2 min, Vec2 max);
+    Vec2 pivot() const { return pivot_; }
+    void setPivot(Vec2 p);
+    Vec2 anchoredPosition() const { return anchoredPosition_; }
+    void setAnchoredPosition(Vec2 p);
+    Vec2 sizeDelta() const { return sizeDelta_; }
+    void setSizeDelta(Vec2 s);
 
     struct Rect {
         float x = 0.0f; ///< left
@@ -35,7 +39,6 @@ public:
 
     /// The size before scaling, in canvas units.
     Vec2 size() const;
-    void setSize(Vec2 s) { sizeDelta = s; }
     Vec2 scale() const;
     void setScale(Vec2 s);
 
@@ -46,6 +49,19 @@ public:
     /// The canvas this belongs to, or null outside one.
     Canvas* canvas() const;
     RectTransform* parentRect() const;
+
+protected:
+    bool shapesUi() const override { return true; }
+
+private:
+    /// A change tells the engine when it may move what a pointer hits.
+    void set(Vec2& field, Vec2 value);
+
+    Vec2 anchorMin_{0.5f, 0.5f};
+    Vec2 anchorMax_{0.5f, 0.5f};
+    Vec2 pivot_{0.5f, 0.5f};
+    Vec2 anchoredPosition_{};
+    Vec2 sizeDelta_{100.0f, 100.0f};
 };
 
 } // namespace engine

@@ -205,6 +205,8 @@ void ScreenStack::settle() {
         return;
     }
     ++busy_;
+    // Which screen an object lies on decides what a pointer reaches.
+    engine().uiChanged();
     int passes = 0;
     do {
         dirty_ = false;

@@ -23,7 +23,7 @@ float ScrollRect::scrollRange() const {
 
 float ScrollRect::contentY() const {
     RectTransform* c = content.get();
-    return c ? c->anchoredPosition.y : 0.0f;
+    return c ? c->anchoredPosition().y : 0.0f;
 }
 
 void ScrollRect::setContentY(float y) {
@@ -33,7 +33,7 @@ void ScrollRect::setContentY(float y) {
     float clamped = clamp(y, 0.0f, range);
     // Hitting an end stops a glide there.
     if (clamped != y) velocity_ = 0.0f;
-    c->anchoredPosition.y = clamped;
+    c->setAnchoredPosition({c->anchoredPosition().x, clamped});
 }
 
 float ScrollRect::verticalNormalizedPosition() const {

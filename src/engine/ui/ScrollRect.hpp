@@ -41,6 +41,7 @@ public:
     float hiddenBelow() const;
 
 protected:
+    bool shapesUi() const override { return true; }
     void lateUpdate() override;
 
 private:

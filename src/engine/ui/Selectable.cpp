@@ -78,7 +78,7 @@ void Selectable::refreshLook() {
     } else {
         g->setStateTint(Color::white());
     }
-    if (auto* image = dynamic_cast<Image*>(g)) {
+    if (auto* image = componentAs<Image>(g)) {
         const Sprite none;
         const Sprite* swaps[] = {&none, &spriteState.highlighted, &spriteState.pressed, &spriteState.selected,
                                  &spriteState.disabled};

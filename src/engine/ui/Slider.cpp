@@ -40,10 +40,9 @@ void Slider::setHandleRect(RectTransform* handle) {
 void Slider::layout() {
     float t = normalizedValue();
     if (RectTransform* f = fillRect.get()) {
-        f->anchorMin.x = 0.0f;
-        f->anchorMax.x = t;
+        f->setAnchors({0.0f, f->anchorMin().y}, {t, f->anchorMax().y});
     }
-    if (RectTransform* h = handleRect.get()) h->anchorMin.x = h->anchorMax.x = t;
+    if (RectTransform* h = handleRect.get()) h->setAnchors({t, h->anchorMin().y}, {t, h->anchorMax().y});
 }
 
 void Slider::setFromPointer(Vec2 canvasPoint) {

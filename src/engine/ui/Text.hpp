@@ -26,7 +26,7 @@ enum class TextAnchor {
 /// change.
 class Text : public Graphic {
 public:
-    Text() { raycastTarget = false; }
+    Text() { setRaycastTarget(false); }
 
     const std::string& text() const { return text_; }
     void setText(std::string t);

@@ -21,7 +21,7 @@ GameObject& node(GameObject& parent, std::string name, Vec2 anchor, Vec2 positio
     GameObject& o = parent.engine().createObject(std::move(name), &parent);
     auto& rt = o.addComponent<RectTransform>();
     rt.setAnchored(anchor, position, size);
-    rt.pivot = anchor;
+    rt.setPivot(anchor);
     return o;
 }
 
@@ -49,7 +49,7 @@ Image& image(GameObject& object, const Sprite& sprite, Color color) {
     auto& img = object.addComponent<Image>();
     img.sprite = sprite;
     img.setColor(color);
-    img.raycastTarget = false;
+    img.setRaycastTarget(false);
     return img;
 }
 
@@ -75,7 +75,7 @@ GameObject& panel(GameObject& parent, std::string name, Vec2 anchor, Vec2 positi
 
 Button& button(GameObject& object, const Sprite& sprite, std::string caption, int fontSize,
                const LabelStyle& style) {
-    image(object, sprite).raycastTarget = true;
+    image(object, sprite).setRaycastTarget(true);
     auto& b = object.addComponent<Button>();
     if (!caption.empty())
         label(fill(object, kLabelName), std::move(caption), fontSize, TextAnchor::MiddleCenter, style);
@@ -90,14 +90,13 @@ Text* buttonLabel(const Button& button) {
 }
 
 ScrollRect& scrollList(GameObject& object, Color background) {
-    image(object, {}, background).raycastTarget = true;
+    image(object, {}, background).setRaycastTarget(true);
     auto& scroll = object.addComponent<ScrollRect>();
     GameObject& content = object.engine().createObject("content", &object);
     auto& rt = content.addComponent<RectTransform>();
-    rt.anchorMin = {0.0f, 1.0f};
-    rt.anchorMax = {1.0f, 1.0f};
-    rt.pivot = kTop;
-    rt.sizeDelta = {0.0f, 0.0f};
+    rt.setAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    rt.setPivot(kTop);
+    rt.setSizeDelta({0.0f, 0.0f});
     scroll.content = rt;
     return scroll;
 }
@@ -105,23 +104,22 @@ ScrollRect& scrollList(GameObject& object, Color background) {
 GameObject& listRow(ScrollRect& list, std::string name, float height, float spacing) {
     RectTransform* content = list.content.get();
     GameObject& parent = content ? content->gameObject() : list.gameObject();
-    const float top = content ? content->sizeDelta.y : 0.0f;
+    const float top = content ? content->sizeDelta().y : 0.0f;
     const float gap = top > 0.0f ? spacing : 0.0f;
     GameObject& row = parent.engine().createObject(std::move(name), &parent);
     auto& rt = row.addComponent<RectTransform>();
-    rt.anchorMin = {0.0f, 1.0f};
-    rt.anchorMax = {1.0f, 1.0f};
-    rt.pivot = kTop;
-    rt.anchoredPosition = {0.0f, -(top + gap)};
-    rt.sizeDelta = {0.0f, height};
-    if (content) content->sizeDelta.y = top + gap + height;
+    rt.setAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    rt.setPivot(kTop);
+    rt.setAnchoredPosition({0.0f, -(top + gap)});
+    rt.setSizeDelta({0.0f, height});
+    if (content) content->setSizeDelta({content->sizeDelta().x, top + gap + height});
     return row;
 }
 
 Modal& modal(GameObject& canvas, std::string name, Vec2 panelSize, const Sprite& panelSprite,
              Color backdrop) {
     GameObject& root = fill(canvas, std::move(name));
-    image(root, {}, backdrop).raycastTarget = true;
+    image(root, {}, backdrop).setRaycastTarget(true);
     auto& m = root.addComponent<Modal>();
     GameObject& shown = panel(root, "panel", {0.5f, 0.5f}, {}, panelSize, panelSprite);
     // Upright, a dialog grows to most of the screen's width instead of staying a small card.

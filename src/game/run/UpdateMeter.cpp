@@ -3,14 +3,20 @@
 #include "engine/ui/Text.hpp"
 #include "game/run/ScoreManager.hpp"
 
-#include <cstdio>
+#include <charconv>
+#include <system_error>
 
 namespace game {
 
 std::string UpdateMeter::format(float metres) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.2fm", static_cast<double>(metres));
-    return text;
+    // The digits printf's "%.2f" gives, for a fraction of its cost: the height changes every frame of a
+    // flight.
+    char text[64];
+    const auto [end, ec] =
+        std::to_chars(text, text + sizeof text - 1, static_cast<double>(metres), std::chars_format::fixed, 2);
+    if (ec != std::errc()) return "0.00m";
+    *end = 'm';
+    return std::string(text, end + 1);
 }
 
 void UpdateMeter::update() {

@@ -60,7 +60,13 @@ float Terrain::groundHeight(float x) const {
 }
 
 float Terrain::surfaceHeight(float x) const {
-    return surfaceHeight(x, hills(chunkIndexAt(x)));
+    const int index = chunkIndexAt(x);
+    if (!hillsKnown_ || hillsChunk_ != index) {
+        chunkHills_ = hills(index);
+        hillsChunk_ = index;
+        hillsKnown_ = true;
+    }
+    return surfaceHeight(x, chunkHills_);
 }
 
 float Terrain::surfaceHeight(float x, const std::vector<HillShape>& chunkHills) const {

@@ -63,6 +63,11 @@ private:
     GroundLayout layout_;
     float phase1_;
     float phase2_;
+    // The hills of the chunk last asked about: the readouts ask about the same place frame after frame, and
+    // working a chunk's hills out costs a thousand instructions.
+    mutable int hillsChunk_ = 0;
+    mutable bool hillsKnown_ = false;
+    mutable std::vector<HillShape> chunkHills_;
 };
 
 } // namespace game

@@ -1,8 +1,8 @@
 #include "scenes/flow/PadHint.hpp"
 
 #include "engine/core/GameObject.hpp"
-#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiScreen.hpp"
 #include "ui/DeviceHint.hpp"
 #include "ui/blinktapText.hpp"
@@ -54,7 +54,7 @@ engine::GameObject& padHint(engine::GameObject& holder, engine::GameObject* keys
 }
 
 void buttonGlyph(engine::GameObject& button, PadButton pad) {
-    const Vec2 size = button.getComponent<engine::RectTransform>()->sizeDelta;
+    const Vec2 size = button.getComponent<engine::RectTransform>()->sizeDelta();
     const float inset = 8.0f;
     const float side = std::min({kGlyph, size.y * 0.7f, (size.x - kCaption) * 0.5f - 2.0f * inset});
     engine::GameObject& glyph = padGlyph(button, "pad", pad, {0.0f, 0.5f}, {inset, 0.0f}, side);

@@ -199,7 +199,7 @@ RunHud buildRunHud(engine::GameObject& parent) {
     RunHud out;
     engine::Engine& e = parent.engine();
     engine::GameObject& canvasObj = e.createObject("Canvas", &parent);
-    canvasObj.addComponent<engine::Canvas>().sortingOrder = kHudSortingOrder;
+    canvasObj.addComponent<engine::Canvas>().setSortingOrder(kHudSortingOrder);
 
     engine::GameObject& hud = ui::fill(canvasObj, "ingame");
     engine::GameObject& single = ui::fill(hud, "single");

@@ -121,7 +121,7 @@ void showGameServicesScreen(engine::Engine& engine, Screen screen,
     const bool achievements = screen == Screen::Achievements;
     const std::string name = achievements ? "ServicesAchievements" : "ServicesLeaderboard";
     GameObject& root = engine.createObject(name);
-    root.addComponent<engine::Canvas>().sortingOrder = kSortingOrder;
+    root.addComponent<engine::Canvas>().setSortingOrder(kSortingOrder);
     engine::Modal& modal = ui::modal(root, name, kPanelSize, menuart::board(kPanelSize));
     GameObject& panel = *modal.panel;
     ui::label(ui::node(panel, "title", {0.5f, 1.0f}, {0.0f, -20.0f}, {1000.0f, 80.0f}),

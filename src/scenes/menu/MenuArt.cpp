@@ -93,7 +93,7 @@ Sprite soundOff() {
 }
 
 engine::Button& menuButton(engine::GameObject& object, const char* caption, int fontSize) {
-    const Vec2 size = object.getComponent<engine::RectTransform>()->sizeDelta;
+    const Vec2 size = object.getComponent<engine::RectTransform>()->sizeDelta();
     engine::Button& b = engine::ui::button(object, buttonFace(size, Look::Normal), caption, fontSize);
     b.transition = engine::Selectable::Transition::SpriteSwap;
     // The pointer selects what it moves onto, so only the selection is drawn: one rimmed button at a time.

@@ -31,7 +31,7 @@ void buildEventSystem(engine::Engine& engine, engine::GameObject* firstSelected)
 engine::GameObject& buildMenus(engine::Engine& engine, RunPieces run, const RunHud& hud,
                                game::enableEndWindow& transition, game::PauseControl& pause) {
     engine::GameObject& canvas = engine.createObject("MenuCanvas");
-    canvas.addComponent<engine::Canvas>().sortingOrder = kMenuSortingOrder;
+    canvas.addComponent<engine::Canvas>().setSortingOrder(kMenuSortingOrder);
     const RunFlowWindows windows = buildRunFlowWindows(canvas, hud, transition);
     pauseOnBack(*windows.challengePanel, pause);
     pauseOnBack(*windows.turnPanel, pause);

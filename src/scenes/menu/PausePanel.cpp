@@ -51,7 +51,7 @@ void pauseOnBack(engine::GameObject& screen, game::PauseControl& control) {
 
 game::PauseControl& buildPausePanel(engine::Engine& engine, game::RunStage& stage) {
     engine::GameObject& canvas = engine.createObject("PauseCanvas");
-    canvas.addComponent<engine::Canvas>().sortingOrder = kPauseSortingOrder;
+    canvas.addComponent<engine::Canvas>().setSortingOrder(kPauseSortingOrder);
     auto& control = canvas.addComponent<game::PauseControl>();
     control.stage = &stage;
     engine::Modal& modal =

@@ -72,7 +72,7 @@ void caption(engine::GameObject& board, const char* text, float y) {
 engine::Slider& volumeSlider(engine::GameObject& board, const SliderRow& row) {
     engine::GameObject& o = ui::node(board, row.name, {0.5f, 0.5f}, {kControlX, row.y}, kControlSize);
     // The track itself is the slider's hit area.
-    ui::image(o, {}, palette::kHudPanel).raycastTarget = true;
+    ui::image(o, {}, palette::kHudPanel).setRaycastTarget(true);
     engine::GameObject& area = ui::fill(o, "fillArea", 10.0f);
     engine::GameObject& fill = ui::fill(area, "fill");
     ui::image(fill, {}, palette::kEnergyFull);

@@ -191,7 +191,7 @@ void buildPowerups(game::ShopSetup& shop, engine::GameObject& panel) {
 engine::GameObject& moreBelowCue(engine::GameObject& screen, engine::GameObject& place) {
     const Vec2 size{380.0f, 40.0f};
     const auto* view = place.getComponent<engine::RectTransform>();
-    const Vec2 edge{view->anchoredPosition.x, view->anchoredPosition.y - view->sizeDelta.y * 0.5f};
+    const Vec2 edge{view->anchoredPosition().x, view->anchoredPosition().y - view->sizeDelta().y * 0.5f};
     engine::GameObject& cue = ui::node(screen, "MoreBelow", {0.5f, 0.5f}, edge, size);
     ui::image(cue, menuart::board(size));
     ui::label(ui::fill(cue, "caption"), "\u25BC  POWERUPS BELOW  \u25BC", 24).setColor(palette::kSignBoard);
@@ -214,13 +214,13 @@ void buildShop(engine::GameObject& screen, engine::GameObject& place, engine::Ga
     // by their place in the list, so the balance's row keeps its slot there, empty.
     ui::listRow(scroll, "wallet", 0.0f);
     const auto* view = place.getComponent<engine::RectTransform>();
-    const Vec2 walletAt{view->anchoredPosition.x,
-                        view->anchoredPosition.y + view->sizeDelta.y * 0.5f + 46.0f};
+    const Vec2 walletAt{view->anchoredPosition().x,
+                        view->anchoredPosition().y + view->sizeDelta().y * 0.5f + 46.0f};
     engine::GameObject& balance =
-        ui::node(screen, "balance", {0.5f, 0.5f}, walletAt, {view->sizeDelta.x, 92.0f});
+        ui::node(screen, "balance", {0.5f, 0.5f}, walletAt, {view->sizeDelta().x, 92.0f});
     buildWallet(shop, balance, play);
     ui::label(ui::listRow(scroll, "heading", 40.0f), "ANIMALS", 36).setColor(palette::kSignBoard);
-    const Vec2 panelSize{place.getComponent<engine::RectTransform>()->sizeDelta.x, 300.0f};
+    const Vec2 panelSize{place.getComponent<engine::RectTransform>()->sizeDelta().x, 300.0f};
     engine::GameObject& animals = ui::listRow(scroll, "AnimalPanel", panelSize.y, 8.0f);
     ui::image(animals, menuart::board(panelSize));
     addSlides(animals);

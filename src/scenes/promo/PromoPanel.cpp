@@ -1,7 +1,5 @@
 #include "scenes/promo/PromoPanel.hpp"
 
-#include "engine/ui/UiScreen.hpp"
-#include <array>
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Button.hpp"
@@ -10,6 +8,7 @@
 #include "engine/ui/RawImage.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiKit.hpp"
+#include "engine/ui/UiScreen.hpp"
 #include "promo/CloseCrossPromo.hpp"
 #include "promo/CrossPromo.hpp"
 #include "promo/DontDestroyLoadCross.hpp"
@@ -20,6 +19,8 @@
 #include "scenes/promo/PromoArt.hpp"
 #include "ui/FonasFade.hpp"
 #include "ui/ImageFadeOut.hpp"
+
+#include <array>
 
 namespace scenes {
 
@@ -52,7 +53,7 @@ struct Layout {
 Layout buildLayout(engine::GameObject& panel, const char* name) {
     engine::GameObject& root = ui::fill(panel, name);
     engine::GameObject& frame = ui::node(root, "frame", kTopLeft, {}, kFrameSize);
-    frame.getComponent<engine::RectTransform>()->pivot = kTopLeft;
+    frame.getComponent<engine::RectTransform>()->setPivot(kTopLeft);
     ui::image(frame, promoart::bannerFrame());
     engine::GameObject& picture = ui::node(frame, "banner", {0.5f, 0.5f}, {}, kBannerSize);
     auto& banner = picture.addComponent<engine::RawImage>();
@@ -116,14 +117,14 @@ engine::GameObject& buildBot(engine::GameObject& panel, const PromoPanel& out, b
 PromoPanel buildPromoPanel(engine::Engine& e, bool landscape) {
     PromoPanel out;
     engine::GameObject& root = e.createObject("CrossPromo");
-    root.addComponent<engine::Canvas>().sortingOrder = kPromoSortingOrder;
+    root.addComponent<engine::Canvas>().setSortingOrder(kPromoSortingOrder);
     root.addComponent<game::DontDestroyLoadCross>();
     out.root = &root;
 
     engine::GameObject& panel = ui::fill(root, "crossPromo");
     out.panel = &panel;
     engine::GameObject& backdrop = ui::fill(panel, "backdrop");
-    ui::image(backdrop, {}, Color::rgb(8, 25, 36, 0)).raycastTarget = true; // the game behind waits
+    ui::image(backdrop, {}, Color::rgb(8, 25, 36, 0)).setRaycastTarget(true); // the game behind waits
     backdrop.addComponent<game::FonasFade>().fadeSpeed = kBackdropFadeSpeed;
 
     const Layout portrait = buildLayout(panel, "promoP");

@@ -185,7 +185,7 @@ TEST_F(Routing, EnterOrSpaceThatPressesTheSelectedButtonIsNotSeenByGameplay) {
 
 TEST_F(Routing, AnOpenModalBlocksEveryWidgetOutsideItEvenOnACanvasDrawnAboveIt) {
     GameObject& overlay = engine.createObject("overlay");
-    overlay.addComponent<engine::Canvas>().sortingOrder = 5;
+    overlay.addComponent<engine::Canvas>().setSortingOrder(5);
     auto& above = ui::button(ui::node(overlay, "above", {0, 0}, {1000, 100}, {200, 80}), {});
     above.onClick.add([this] { clicks.push_back("above"); });
     dialog->open();

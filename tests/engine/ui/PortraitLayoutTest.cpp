@@ -36,19 +36,19 @@ TEST_F(PortraitLayoutTest, AppliesUprightAndRestoresLandscapeWhenTheWindowTurns)
         layout.position = engine::Vec2{10.0f, 20.0f};
         layout.size = engine::Vec2{c.width, 600.0f};
         engine.frame(1.0f / 60.0f);
-        EXPECT_EQ(rt->anchoredPosition.x, 640.0f);
+        EXPECT_EQ(rt->anchoredPosition().x, 640.0f);
         EXPECT_FLOAT_EQ(rt->scale().x, c.landscapeScale);
 
         engine::Screen::setSize(720, 1280);
         engine.frame(1.0f / 60.0f);
-        EXPECT_EQ(rt->anchoredPosition.x, 10.0f);
-        EXPECT_EQ(rt->sizeDelta.y, 600.0f);
+        EXPECT_EQ(rt->anchoredPosition().x, 10.0f);
+        EXPECT_EQ(rt->sizeDelta().y, 600.0f);
         EXPECT_FLOAT_EQ(rt->scale().x, c.expectedUpright);
 
         engine::Screen::setSize(1920, 1080);
         engine.frame(1.0f / 60.0f);
-        EXPECT_EQ(rt->anchoredPosition.x, 640.0f);
-        EXPECT_EQ(rt->sizeDelta.y, 200.0f);
+        EXPECT_EQ(rt->anchoredPosition().x, 640.0f);
+        EXPECT_EQ(rt->sizeDelta().y, 200.0f);
         EXPECT_FLOAT_EQ(rt->scale().x, c.landscapeScale);
         engine.destroy(o);
         engine.frame(1.0f / 60.0f);

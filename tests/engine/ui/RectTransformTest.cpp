@@ -12,9 +12,10 @@ TEST_F(Layout, AnchorsPivotsStretchAndScaleNestInCanvasUnits) {
     // A 400x200 panel whose top-right corner sits 20 units in from the canvas's top-right corner.
     engine::GameObject& panel = engine.createObject("panel", canvas);
     auto& p = panel.addComponent<RectTransform>();
-    p.anchorMin = p.anchorMax = p.pivot = {1.0f, 1.0f};
-    p.anchoredPosition = {-20, -20};
-    p.sizeDelta = {400, 200};
+    p.setAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    p.setPivot({1.0f, 1.0f});
+    p.setAnchoredPosition({-20, -20});
+    p.setSizeDelta({400, 200});
     engine::GameObject& inner = engine.createObject("inner", &panel);
     auto& in = inner.addComponent<RectTransform>();
     in.setStretched({10, 20}, {30, 40});

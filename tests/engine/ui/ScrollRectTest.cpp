@@ -20,9 +20,9 @@ struct Scrolling : uitest::UiFixture {
         scroll = &view.addComponent<ScrollRect>();
         engine::GameObject& c = engine.createObject("content", &view);
         content = &c.addComponent<engine::RectTransform>();
-        content->anchorMin = content->anchorMax = {0.5f, 1.0f};
-        content->pivot = {0.5f, 1.0f};
-        content->sizeDelta = {300, 1000};
+        content->setAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+        content->setPivot({0.5f, 1.0f});
+        content->setSizeDelta({300, 1000});
         scroll->content = content;
         // An item near the top of the content and one far below the viewport.
         engine::GameObject& first = box("first", {150, 950}, {280, 80}, &c);
@@ -31,7 +31,7 @@ struct Scrolling : uitest::UiFixture {
         box("last", {150, 50}, {280, 80}, &c).addComponent<engine::Button>();
         frame();
     }
-    float travelled() const { return content->anchoredPosition.y; }
+    float travelled() const { return content->anchoredPosition().y; }
 };
 
 TEST_F(Scrolling, NormalisedPositionMapsToTheContentAndClamps) {
@@ -42,7 +42,7 @@ TEST_F(Scrolling, NormalisedPositionMapsToTheContentAndClamps) {
     EXPECT_FLOAT_EQ(travelled(), 450.0f);
     scroll->setVerticalNormalizedPosition(7.0f);
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
-    content->sizeDelta.y = 100.0f; // fits: nothing to scroll
+    content->setSizeDelta({content->sizeDelta().x, 100.0f}); // fits: nothing to scroll
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
 }
 

@@ -39,7 +39,7 @@ TEST_F(Sliders, EveryValueWrittenIsClampedIntoTheRange) {
     for (const Case& c : cases) {
         slider->setValue(c.written);
         EXPECT_FLOAT_EQ(slider->value(), c.read) << c.written;
-        EXPECT_FLOAT_EQ(fill->anchorMax.x, c.read / 100.0f) << "fill follows " << c.written;
+        EXPECT_FLOAT_EQ(fill->anchorMax().x, c.read / 100.0f) << "fill follows " << c.written;
     }
     // The energy bar's use: subtracting past empty stays empty.
     slider->setValue(3.0f);

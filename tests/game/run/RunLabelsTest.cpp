@@ -6,7 +6,9 @@
 #include "game/run/ScoreManager.hpp"
 #include "game/run/UpdateMeter.hpp"
 
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 
 namespace {
@@ -134,6 +136,41 @@ TEST_F(RunLabels, AltitudeAlwaysHasTwoDecimals) {
         ScoreManager::currentAltitude = c.altitude;
         frame();
         EXPECT_EQ(meter->text(), c.text);
+    }
+}
+
+TEST(AltitudeText, HasPrintfsDigitsForEveryHeightIncludingHalfwayCases) {
+    const auto printed = [](float metres) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.2fm", static_cast<double>(metres));
+        return std::string(text);
+    };
+    // Values that sit on or next to a rounding boundary, and a sweep over every height a flight reaches.
+    for (float m : {0.005f,
+                    0.015f,
+                    0.125f,
+                    0.375f,
+                    1.005f,
+                    2.675f,
+                    -0.004f,
+                    -0.005f,
+                    -2.675f,
+                    1e-9f,
+                    -1e-9f,
+                    99.995f,
+                    999.995f,
+                    1e6f,
+                    -1e6f,
+                    3.4e38f,
+                    -3.4e38f,
+                    std::numeric_limits<float>::infinity(),
+                    -std::numeric_limits<float>::infinity(),
+                    std::numeric_limits<float>::quiet_NaN()}) {
+        EXPECT_EQ(game::UpdateMeter::format(m), printed(m)) << m;
+    }
+    for (int i = -100000; i <= 400000; ++i) {
+        const float m = static_cast<float>(i) * 0.00125f;
+        ASSERT_EQ(game::UpdateMeter::format(m), printed(m)) << m;
     }
 }
 

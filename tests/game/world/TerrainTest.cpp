@@ -82,6 +82,25 @@ std::size_t liveHills(const engine::GameObject& root) {
     return n;
 }
 
+TEST(Terrain, TheSurfaceUnderAPointIsItsOwnChunksWhereverTheLastQuestionWas) {
+    const Terrain t(7, kLayout);
+    const Terrain other(8, kLayout);
+    const auto expected = [&t](float x) { return t.surfaceHeight(x, t.hills(t.chunkIndexAt(x))); };
+    // Forward and back over chunk edges, far jumps, and a copy that carries what the first one remembers.
+    const float len = kLayout.chunkLength;
+    for (float x : {10.0f, 10.5f, len - 0.01f, len + 0.01f, 3.0f, 40.0f * len + 2.0f, -len * 0.5f, 12.0f}) {
+        ASSERT_EQ(t.surfaceHeight(x), expected(x)) << x;
+    }
+    for (float x = 0.0f; x < 6.0f * len; x += len * 0.037f) {
+        ASSERT_EQ(t.surfaceHeight(x), expected(x)) << x;
+        ASSERT_EQ(t.surfaceHeight(6.0f * len - x), expected(6.0f * len - x)) << x;
+    }
+    Terrain copy = other;
+    copy = t;
+    EXPECT_EQ(copy.surfaceHeight(12.0f), expected(12.0f));
+    EXPECT_EQ(other.surfaceHeight(12.0f), other.surfaceHeight(12.0f, other.hills(other.chunkIndexAt(12.0f))));
+}
+
 TEST(GroundStreamer, KeepsAFewChunksAroundTheHeroWhereverItGoes) {
     engine::Engine engine(1);
     engine::GameObject& root = engine.createObject("ground");

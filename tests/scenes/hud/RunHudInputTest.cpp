@@ -98,7 +98,7 @@ TEST_F(HudInput, TheHudBlocksTheThrustNowhereOnTheScreen) {
 
 TEST_F(HudInput, AClickOnADialogsButtonOverTheRunIsNoThrust) {
     GameObject& canvas = engine.createObject("dialogs");
-    canvas.addComponent<engine::Canvas>().sortingOrder = 20;
+    canvas.addComponent<engine::Canvas>().setSortingOrder(20);
     engine::Modal& dialog = ui::modal(canvas, "pause", {500, 300}, {});
     auto& resume = ui::button(ui::node(*dialog.panel, "resume", {0.5f, 0.5f}, {}, {240, 90}), {}, "RESUME");
     int resumed = 0;
