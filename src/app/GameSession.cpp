@@ -148,7 +148,7 @@ int playSession(const Options& opt, engine::Display* window) {
     engine.input().setSource(std::move(source));
     engine.loadSceneNow(scenes::kBootScene);
 
-    driver::JumpWatch watch(opt.seed);
+    driver::JumpWatch watch;
     driver::MatchWatch matches;
     // The bot in a two-player mode counts whole matches.
     const bool countMatches = !opt.run && opt.mode != 0 && !opt.script;
