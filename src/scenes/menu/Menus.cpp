@@ -1,24 +1,20 @@
 #include "scenes/menu/Menus.hpp"
 
-#include "scenes/menu/PausePanel.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "game/ObjectNames.hpp"
+#include "scenes/art/CanvasOrders.hpp"
 #include "scenes/flow/RunFlowWindows.hpp"
 #include "scenes/menu/MenuScreen.hpp"
+#include "scenes/menu/PausePanel.hpp"
 #include "scenes/menu/SettingsScreen.hpp"
 #include "scenes/menu/StatisticsScreen.hpp"
 #include "ui/DisableDeselectUI.hpp"
-#include "ui/MuteKey.hpp"
 #include "ui/DontDestroy.hpp"
+#include "ui/MuteKey.hpp"
 
 namespace scenes {
-
-namespace {
-/// Over the in-run HUD.
-constexpr int kMenuSortingOrder = 20;
-} // namespace
 
 void buildEventSystem(engine::Engine& engine, engine::GameObject* firstSelected) {
     engine::GameObject& o = engine.createObject("EventSystem");
@@ -31,7 +27,7 @@ void buildEventSystem(engine::Engine& engine, engine::GameObject* firstSelected)
 engine::GameObject& buildMenus(engine::Engine& engine, RunPieces run, const RunHud& hud,
                                game::enableEndWindow& transition, game::PauseControl& pause) {
     engine::GameObject& canvas = engine.createObject("MenuCanvas");
-    canvas.addComponent<engine::Canvas>().sortingOrder = kMenuSortingOrder;
+    canvas.addComponent<engine::Canvas>().sortingOrder = canvases::kMenus;
     const RunFlowWindows windows = buildRunFlowWindows(canvas, hud, transition);
     pauseOnBack(*windows.challengePanel, pause);
     pauseOnBack(*windows.turnPanel, pause);
