@@ -131,9 +131,7 @@ int playSession(const Options& opt, engine::Display* window) {
     if (opt.script) {
         script = std::make_unique<driver::ScriptRunner>(
             engine, *opt.script, std::cout, [&engine, display](const std::string& file) {
-                const bool written = display && display->saveScreenshot(engine, file);
-                if (written) std::fprintf(stderr, "rampflight: wrote %s\n", file.c_str());
-                return written;
+                return display && PendingScreenshot::write(engine, *display, file);
             });
         source = script->makeInput();
     } else if (window ? opt.autoplay : botPlays(opt)) {
