@@ -126,7 +126,7 @@ void buildStatus(engine::GameObject& hud, RunHud& out) {
     // Child 0 the background, child 1 the text with its timed hide.
     engine::GameObject& status = hintPanel(hud, "status", {0.5f, 0.74f}, {620.0f, 90.0f});
     engine::GameObject& text = ui::fill(status, "text", 8.0f);
-    hudLabel(text, "", 44);
+    out.statusText = hudLabel(text, "", 44);
     text.addComponent<game::textAppear>().howLong = kStatusShowSeconds;
     status.setActive(false);
     out.status = status;

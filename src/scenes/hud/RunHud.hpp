@@ -31,6 +31,8 @@ struct RunHud {
     engine::Ref<engine::Slider> bar;
     engine::Ref<engine::GameObject> btnFire;
     engine::Ref<engine::GameObject> status;
+    /// The status panel's message, with the `textAppear` that hides the panel after it.
+    engine::Ref<engine::Text> statusText;
     engine::Ref<engine::GameObject> holder;
     engine::Ref<engine::GameObject> restCountdown;
     engine::Ref<engine::Text> restCountdownText;

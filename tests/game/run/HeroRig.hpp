@@ -203,6 +203,7 @@ private:
         follow = &cam.addComponent<game::CameraFollow>();
         follow->giraffe = body;
         follow->player = body;
+        countdown->follow = follow;
     }
 };
 
