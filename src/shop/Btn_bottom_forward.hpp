@@ -1,3 +1,4 @@
+// The arrow buttons of the shop's powerup carousel (the bottom one).
 #pragma once
 
 #include "engine/core/Component.hpp"

@@ -1,3 +1,4 @@
+// The arrow buttons of the shop's animal carousel (the top one).
 #pragma once
 
 #include "engine/core/Component.hpp"

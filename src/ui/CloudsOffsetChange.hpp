@@ -1,3 +1,4 @@
+// Lets the clouds of the in-run background drift.
 #pragma once
 
 #include "engine/core/Component.hpp"

@@ -1,3 +1,4 @@
+// Scrolls the menu background ("fonas": background).
 #pragma once
 
 #include "engine/core/Component.hpp"

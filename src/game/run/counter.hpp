@@ -1,3 +1,4 @@
+// The 3-2-1 countdown before every jump.
 #pragma once
 
 #include "engine/core/Component.hpp"
