@@ -3,6 +3,10 @@
 
 #include "engine/core/Component.hpp"
 
+namespace engine {
+class Animator;
+}
+
 namespace game {
 
 class ShopSetup;
@@ -11,6 +15,8 @@ class ShopSetup;
 class Btn_bottom_forward : public engine::Component {
 public:
     engine::Ref<ShopSetup> shopSetup;
+    /// The carousel panel's slide animation.
+    engine::Ref<engine::Animator> slide;
 
     /// Next powerup, sliding the panel right.
     void selectForward();
