@@ -1,7 +1,5 @@
 #include "scenes/promo/PromoPanel.hpp"
 
-#include "engine/ui/UiScreen.hpp"
-#include <array>
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Button.hpp"
@@ -10,6 +8,7 @@
 #include "engine/ui/RawImage.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiKit.hpp"
+#include "engine/ui/UiScreen.hpp"
 #include "promo/CloseCrossPromo.hpp"
 #include "promo/CrossPromo.hpp"
 #include "promo/DontDestroyLoadCross.hpp"
@@ -17,9 +16,12 @@
 #include "promo/PromoBotTalk.hpp"
 #include "promo/enableButtons.hpp"
 #include "promo/promoP_appear.hpp"
+#include "scenes/art/CanvasOrders.hpp"
 #include "scenes/promo/PromoArt.hpp"
 #include "ui/FonasFade.hpp"
 #include "ui/ImageFadeOut.hpp"
+
+#include <array>
 
 namespace scenes {
 
@@ -30,8 +32,6 @@ using engine::Vec3;
 
 namespace {
 
-/// Above the HUD and every screen.
-constexpr int kPromoSortingOrder = 50;
 constexpr Vec2 kTopLeft{0.0f, 1.0f};
 constexpr Vec2 kFrameSize{420.0f, 245.0f};
 constexpr Vec2 kBannerSize{400.0f, 225.0f};
@@ -116,7 +116,7 @@ engine::GameObject& buildBot(engine::GameObject& panel, const PromoPanel& out, b
 PromoPanel buildPromoPanel(engine::Engine& e, bool landscape) {
     PromoPanel out;
     engine::GameObject& root = e.createObject("CrossPromo");
-    root.addComponent<engine::Canvas>().sortingOrder = kPromoSortingOrder;
+    root.addComponent<engine::Canvas>().sortingOrder = canvases::kPromo;
     root.addComponent<game::DontDestroyLoadCross>();
     out.root = &root;
 
