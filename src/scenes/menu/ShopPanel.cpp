@@ -110,6 +110,27 @@ Till till(engine::GameObject& panel, const char* buttonName) {
     return {text, coin, button};
 }
 
+/// Makes the till's button press `operation` of `component`, with the shop's buy face and selection tint;
+/// the button's image, which the shop switches between its faces.
+template <class C>
+engine::Image* tillButton(const Till& t, const game::ShopSetup& shop, C& component, void (C::*operation)()) {
+    engine::Button& button = ui::button(t.button, shop.buy);
+    button.colors.selected = menuart::kSelectedTint;
+    bind(button, component, operation);
+    return t.button.getComponent<engine::Image>();
+}
+
+/// A carousel's arrows on `panel`: back and forward buttons named `prev` and `next`, sliding `slide`.
+template <class Arrows>
+void carouselArrows(engine::GameObject& panel, game::ShopSetup& shop, engine::Animator& slide,
+                    const char* prev, const char* next) {
+    auto& arrows = panel.addComponent<Arrows>();
+    arrows.shopSetup = shop;
+    arrows.slide = slide;
+    bind(arrowButton(panel, prev, false), arrows, &Arrows::selecBack);
+    bind(arrowButton(panel, next, true), arrows, &Arrows::selectForward);
+}
+
 void buildWallet(game::ShopSetup& shop, engine::GameObject& row, engine::GameObject& play) {
     ui::image(ui::node(row, "bankCoin", {0.0f, 0.5f}, {130.0f, 0.0f}, {52.0f, 52.0f}), shopart::coin());
     engine::GameObject& bank = ui::node(row, "bank", {0.0f, 0.5f}, {290.0f, 0.0f}, {260.0f, 64.0f});
@@ -147,15 +168,9 @@ void buildAnimals(game::ShopSetup& shop, engine::GameObject& panel, engine::Anim
     auto& buyOrUse = t.button.addComponent<game::BuyOrUse>();
     buyOrUse.shopSetup = shop;
     if (follow) follow->listen(buyOrUse.heroChosen);
-    engine::Button& buyOrUseButton = ui::button(t.button, shop.buy);
-    buyOrUseButton.colors.selected = menuart::kSelectedTint;
-    bind(buyOrUseButton, buyOrUse, &game::BuyOrUse::buyOrUse);
-    shop.animalButtonImage = t.button.getComponent<engine::Image>();
-    auto& arrows = panel.addComponent<game::Btn_top_forward>();
-    arrows.shopSetup = shop;
-    arrows.slide = slide;
-    bind(arrowButton(panel, game::names::kAnimalPrev, false), arrows, &game::Btn_top_forward::selecBack);
-    bind(arrowButton(panel, game::names::kAnimalNext, true), arrows, &game::Btn_top_forward::selectForward);
+    shop.animalButtonImage = tillButton(t, shop, buyOrUse, &game::BuyOrUse::buyOrUse);
+    carouselArrows<game::Btn_top_forward>(panel, shop, slide, game::names::kAnimalPrev,
+                                          game::names::kAnimalNext);
 }
 
 void buildPowerups(game::ShopSetup& shop, engine::GameObject& panel, engine::Animator& slide) {
@@ -179,16 +194,9 @@ void buildPowerups(game::ShopSetup& shop, engine::GameObject& panel, engine::Ani
     auto& buyAsset = t.button.addComponent<game::BuyAsset>();
     buyAsset.shopSetup = shop;
     buyAsset.cost = t.price;
-    engine::Button& buyAssetButton = ui::button(t.button, shop.buy);
-    buyAssetButton.colors.selected = menuart::kSelectedTint;
-    bind(buyAssetButton, buyAsset, &game::BuyAsset::buyAsset);
-    shop.powerupButtonImage = t.button.getComponent<engine::Image>();
-    auto& arrows = panel.addComponent<game::Btn_bottom_forward>();
-    arrows.shopSetup = shop;
-    arrows.slide = slide;
-    bind(arrowButton(panel, game::names::kPowerupPrev, false), arrows, &game::Btn_bottom_forward::selecBack);
-    bind(arrowButton(panel, game::names::kPowerupNext, true), arrows,
-         &game::Btn_bottom_forward::selectForward);
+    shop.powerupButtonImage = tillButton(t, shop, buyAsset, &game::BuyAsset::buyAsset);
+    carouselArrows<game::Btn_bottom_forward>(panel, shop, slide, game::names::kPowerupPrev,
+                                             game::names::kPowerupNext);
 }
 
 /// The tab across the view's bottom edge that says the powerups lie below, until the view shows them.
