@@ -30,7 +30,6 @@ void BM_WholeBotJump(benchmark::State& state) {
         engine::Engine engine(7);
         driver::JumpPlan plan;
         plan.hero = hero;
-        plan.seed = 7;
         game::JumpSummary s = driver::playJump(engine, plan);
         simulated += s.seconds;
         frames += s.frames;
@@ -62,7 +61,7 @@ void BM_FramesAtSecond(benchmark::State& state) {
         scenes::registerScenes(engine, {true, kLongJumpHero, game::kPowerupMaxLevel});
         engine.input().setSource(driver::makeAutoPilot(engine));
         engine.loadSceneNow(scenes::kGameScene);
-        driver::JumpWatch watch(kLongJumpSeed);
+        driver::JumpWatch watch;
         while (engine.timeState().time < from && watch.finished() == 0) {
             engine.frame(driver::kHeadlessFrameTime);
             watch.afterFrame(engine);

@@ -1,3 +1,4 @@
+// The shop's free-coins button, which shows a rewarded video.
 #pragma once
 
 #include "engine/core/Component.hpp"

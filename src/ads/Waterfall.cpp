@@ -15,7 +15,6 @@ namespace game {
 namespace {
 
 constexpr int kFrameRate = 60;
-constexpr const char* kAdFreeKey = "ads";
 
 } // namespace
 
@@ -43,7 +42,7 @@ void Waterfall::start() {
 
 bool Waterfall::adFree() {
     const platform::Prefs* prefs = platform::services().prefs;
-    if (prefs && prefs->getInt(kAdFreeKey) > 0) return true;
+    if (prefs && prefs->getInt(prefkeys::kAdFree) > 0) return true;
     return UserData::Instance && UserData::Instance->ads > 0;
 }
 

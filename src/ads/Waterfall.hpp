@@ -1,3 +1,4 @@
+// Where the game scene shows interstitial ads, and whether the game is ad-free.
 #pragma once
 
 #include "ads/ShopDisplay.hpp"

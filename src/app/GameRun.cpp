@@ -51,7 +51,6 @@ int headlessJump(const Options& opt) {
     driver::JumpPlan plan;
     plan.hero = opt.hero;
     plan.powerups = opt.powerups;
-    plan.seed = opt.seed;
     plan.ghostTrack = game::bestGhost;
     plan.autoplay = opt.autoplay;
     if (opt.frames) plan.maxFrames = *opt.frames;

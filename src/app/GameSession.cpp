@@ -131,9 +131,7 @@ int playSession(const Options& opt, engine::Display* window) {
     if (opt.script) {
         script = std::make_unique<driver::ScriptRunner>(
             engine, *opt.script, std::cout, [&engine, display](const std::string& file) {
-                const bool written = display && display->saveScreenshot(engine, file);
-                if (written) std::fprintf(stderr, "rampflight: wrote %s\n", file.c_str());
-                return written;
+                return display && PendingScreenshot::write(engine, *display, file);
             });
         source = script->makeInput();
     } else if (window ? opt.autoplay : botPlays(opt)) {
@@ -148,7 +146,7 @@ int playSession(const Options& opt, engine::Display* window) {
     engine.input().setSource(std::move(source));
     engine.loadSceneNow(scenes::kBootScene);
 
-    driver::JumpWatch watch(opt.seed);
+    driver::JumpWatch watch;
     driver::MatchWatch matches;
     // The bot in a two-player mode counts whole matches.
     const bool countMatches = !opt.run && opt.mode != 0 && !opt.script;

@@ -3,6 +3,7 @@
 #include "app/Options.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/render/Display.hpp"
+#include "platform/StorageDesktop.hpp"
 
 #include <cerrno>
 #include <cstdio>
@@ -20,6 +21,17 @@ std::string PendingScreenshot::targetProblem(const std::string& path) {
     return S_ISREG(st.st_mode) ? std::string() : path + " is not a regular file";
 }
 
+bool PendingScreenshot::write(engine::Engine& engine, engine::Display& display, const std::string& path) {
+    std::string error;
+    const std::optional<std::string> png = display.screenshotPng(engine, error);
+    if (!png || !platform::writeWholeFile(path, *png, error)) {
+        std::fprintf(stderr, "rampflight: cannot write %s: %s\n", path.c_str(), error.c_str());
+        return false;
+    }
+    std::fprintf(stderr, "rampflight: wrote %s\n", path.c_str());
+    return true;
+}
+
 bool PendingScreenshot::takeIfDue(engine::Engine& engine, engine::Display& display) {
     if (!wanted()) return false;
     if (state_ == State::Waiting && engine.timeState().time >= at_) {
@@ -28,10 +40,8 @@ bool PendingScreenshot::takeIfDue(engine::Engine& engine, engine::Display& displ
             std::fprintf(stderr, "rampflight: cannot write the screenshot: %s\n", problem.c_str());
             state_ = State::Failed;
         } else {
-            // The display says why when it fails.
-            state_ = display.saveScreenshot(engine, path_) ? State::Written : State::Failed;
+            state_ = write(engine, display, path_) ? State::Written : State::Failed;
         }
-        if (state_ == State::Written) std::fprintf(stderr, "rampflight: wrote %s\n", path_.c_str());
     }
     return state_ != State::Waiting;
 }

@@ -20,6 +20,9 @@ public:
     /// (a FIFO would stop the run for ever, a folder or a device is no picture) is refused as the data files
     /// are.
     static std::string targetProblem(const std::string& path);
+    /// Draws the engine's state on `display` and writes it to `path` as a PNG, as the game's own files are
+    /// written (a full disk fails it). Says on stderr that it was written, or why not.
+    static bool write(engine::Engine& engine, engine::Display& display, const std::string& path);
 
     bool wanted() const { return !path_.empty(); }
     /// Writes the picture once the game clock has reached its time; true from then on (written or failed).

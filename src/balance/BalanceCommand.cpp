@@ -34,9 +34,15 @@ void writeFile(const std::filesystem::path& file, const std::string& text) {
 /// Every jump's own summary line, led by the key of its powerup set.
 std::string jumpLines(const std::vector<JumpSet>& sets, const std::vector<std::vector<std::string>>& lines) {
     std::string text;
-    for (std::size_t s = 0; s < sets.size(); ++s)
-        for (const std::string& line : lines[s])
-            text += "{\"set\":\"" + sets[s].key + "\"," + line.substr(1) + '\n';
+    for (std::size_t s = 0; s < sets.size(); ++s) {
+        for (const std::string& line : lines[s]) {
+            nlohmann::ordered_json j;
+            j["set"] = sets[s].key;
+            const nlohmann::ordered_json summary = nlohmann::ordered_json::parse(line);
+            for (const auto& [key, value] : summary.items()) j[key] = value;
+            text += j.dump() + '\n';
+        }
+    }
     return text;
 }
 

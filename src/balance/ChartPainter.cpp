@@ -1,9 +1,8 @@
 #include "balance/ChartPainter.hpp"
 
-#include "engine/render/ImageLibrary.hpp"
+#include "engine/render/PngEncoder.hpp"
 #include "engine/ui/Fonts.hpp"
 #include "engine/ui/TtfLibrary.hpp"
-#include "platform/Images.hpp"
 #include "platform/StorageDesktop.hpp"
 
 #include <SDL.h>
@@ -11,8 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <sstream>
 
 namespace balance {
 
@@ -184,19 +181,8 @@ void ChartPainter::mark(const Plot& plot, double value, bool vertical, const std
 }
 
 bool ChartPainter::savePng(const std::string& path, std::string& error) const {
-    const std::optional<std::string> png = platform::encodePng(*picture_, error);
-    if (!png) return false;
-    // Written as the game's own files are, so that a full disk or a link in the way is an error, not an
-    // empty picture.
-    std::ostringstream quiet;
-    platform::StorageDesktop folder(std::filesystem::path(path).parent_path(), quiet);
-    try {
-        folder.writeFile(path, *png);
-    } catch (const platform::StorageError& e) {
-        error = e.reason();
-        return false;
-    }
-    return true;
+    const std::optional<std::string> png = engine::encodePng(*picture_, error);
+    return png && platform::writeWholeFile(path, *png, error);
 }
 
 } // namespace balance

@@ -15,7 +15,7 @@ game::JumpSummary playJump(engine::Engine& engine, const JumpPlan& plan) {
 
     engine::Ref<game::RunStage> stage = game::RunStage::find(engine);
     // A finished jump is summed up as every other one is; the rest is told here.
-    JumpWatch watch(plan.seed);
+    JumpWatch watch;
     std::optional<game::JumpSummary> ended;
     const long firstFrame = engine.timeState().frameCount;
     long frames = 0;
@@ -28,7 +28,7 @@ game::JumpSummary playJump(engine::Engine& engine, const JumpPlan& plan) {
     }
     if (ended) return *ended;
     game::JumpSummary s = stage ? game::JumpSummary::ofRecord(*stage) : game::JumpSummary{};
-    s.seed = plan.seed;
+    s.seed = engine.seed();
     // Paused frames ran no game time and leave the frame count alone.
     s.frames = engine.timeState().frameCount - firstFrame;
     s.seconds = engine.timeState().time;

@@ -4,7 +4,6 @@
 #include "game/run/JumpSummary.hpp"
 #include "game/tables/PowerupLevels.hpp"
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,8 +19,6 @@ struct JumpPlan {
     int hero = -1;
     /// Powerup counts for the jump; none: the profile's, used up as the play button does.
     std::optional<game::Powerups> powerups;
-    /// Reported in the summary; the engine was made with it.
-    std::uint64_t seed = 1;
     bool autoplay = true;
     /// Frames of the loop at most, paused ones too (10 minutes at 60 frames a second by default).
     long maxFrames = 36000;
@@ -34,7 +31,7 @@ struct JumpPlan {
 /// Frame time of headless play, fixed so that a seed always plays the same jump.
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
 
-/// Plays one single-player jump in `engine` (which draws nothing and was made with `plan.seed`): registers
+/// Plays one single-player jump in `engine` (which draws nothing; its seed goes into the summary): registers
 /// the scenes, starts the jump directly, lets the bot play if asked and runs fixed frames until the jump is
 /// over or the frame limit is reached.
 game::JumpSummary playJump(engine::Engine& engine, const JumpPlan& plan);

@@ -32,7 +32,7 @@ std::optional<game::JumpSummary> JumpWatch::afterFrame(engine::Engine& engine) {
     if (!stage_->jumpOver()) return std::nullopt;
     over_ = true;
     ++finished_;
-    return game::JumpSummary::atRest(*stage_, seed_, frames_, engine.timeState().time - startedAt_);
+    return game::JumpSummary::atRest(*stage_, engine.seed(), frames_, engine.timeState().time - startedAt_);
 }
 
 } // namespace driver

@@ -3,7 +3,6 @@
 #include "driver/JumpSession.hpp"
 #include "engine/core/Ref.hpp"
 
-#include <cstdint>
 #include <optional>
 
 namespace engine {
@@ -18,12 +17,9 @@ namespace driver {
 
 /// Notices every jump that ends in the running game scene, whoever played it, and sums it up: frames and
 /// seconds count from the frame the hero was first flown, frames only those that ran game time (none of a
-/// pause), so a paused jump sums up as the same jump unpaused.
+/// pause), so a paused jump sums up as the same jump unpaused. The engine's seed goes into every summary.
 class JumpWatch {
 public:
-    /// `seed` goes into every summary.
-    explicit JumpWatch(std::uint64_t seed) : seed_(seed) {}
-
     /// Call after every frame: the summary of a jump that ended in it.
     std::optional<game::JumpSummary> afterFrame(engine::Engine& engine);
     long finished() const { return finished_; }
@@ -32,7 +28,6 @@ public:
     bool settled() const;
 
 private:
-    std::uint64_t seed_;
     engine::Ref<game::RunStage> stage_;
     bool flying_ = false;
     bool over_ = false;

@@ -8,6 +8,7 @@
 #include "engine/ui/ScreenStack.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/UiScreen.hpp"
+#include "game/ObjectNames.hpp"
 
 namespace driver {
 
@@ -92,7 +93,7 @@ bool bringIntoView(const engine::Engine& engine, const engine::Button& button) {
 
 std::string_view currentName(std::string_view name) {
     // The services screens' Back button was called so before every screen's Back had one name.
-    return name == "ServicesBack" ? std::string_view("Back") : name;
+    return name == "ServicesBack" ? std::string_view(game::names::kBack) : name;
 }
 
 engine::Button* findTappable(const engine::Engine& engine, std::string_view name) {

@@ -89,7 +89,7 @@ ReplayResult playReplay(engine::Engine& engine, const game::Replay& replay, cons
     }
 
     ReplayResult result;
-    JumpWatch watch(replay.seed);
+    JumpWatch watch;
     const long total = replay.frameCount();
     long played = 0;
     for (const game::FrameRun& run : replay.frames) {
@@ -123,7 +123,7 @@ ReplayResult playReplay(engine::Engine& engine, const game::Replay& replay, cons
     }
     if (game::RunStage* stage = game::RunStage::find(engine))
         result.summary = game::JumpSummary::ofRecord(*stage);
-    result.summary.seed = replay.seed;
+    result.summary.seed = engine.seed();
     result.summary.end = result.stopped ? "stopped" : "frame-limit";
     if (!result.stopped)
         result.divergence = "the jump did not end in its " + std::to_string(total) + " frames";

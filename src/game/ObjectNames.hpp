@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/render/Camera.hpp"
+#include "platform/HouseAdScreens.hpp"
+
 /// Names and tags that the scene builders give objects and the game's components look up. Both sides use
 /// these constants, so a renamed object cannot silently drop out of a look-up.
 namespace game {
@@ -9,7 +12,7 @@ inline constexpr char kSounds[] = "SM";                ///< the sound object wit
 inline constexpr char kScoreManager[] = "ScoreM";      ///< the run state: run record and pickup spawners
 inline constexpr char kMenuBackground[] = "FonasMenu"; ///< the menu's background
 inline constexpr char kRunBackground[] = "Fonas";      ///< the in-run background root
-inline constexpr char kMainCamera[] = "MainCamera";
+inline constexpr const char* kMainCamera = engine::Camera::kMainTag;
 inline constexpr char kCoin[] = "coin";
 inline constexpr char kBoost[] = "boost";
 inline constexpr char kBackWall[] = "backSiena"; ///< the wall behind the ramp that pushes the hero back right
@@ -39,9 +42,9 @@ inline constexpr char kPowerupPrev[] = "PowerupPrev";
 inline constexpr char kBuyAsset[] = "BuyAsset";
 inline constexpr char kFreeCoins[] = "FreeCoins";
 /// The close button of the house interstitial and rewarded video.
-inline constexpr char kCloseAd[] = "CloseAd";
+inline constexpr const char* kCloseAd = platform::kHouseAdClose;
 /// The consent dialog's decline button, which the bot presses.
-inline constexpr char kConsentDeny[] = "Deny";
+inline constexpr const char* kConsentDeny = platform::kHouseAdDeny;
 inline constexpr char kStatisticsScreen[] = "StatisticsScreen";
 inline constexpr char kChallengePanel[] = "ChallengePanel"; ///< opens with a single-player run
 inline constexpr char kTurnPanel[] = "TurnPanel";           ///< opens with a two-player run
@@ -66,7 +69,7 @@ inline constexpr char kSettingsScreen[] = "SettingsScreen";
 inline constexpr char kSfxVolume[] = "SfxVolume";
 inline constexpr char kMusicVolume[] = "MusicVolume";
 inline constexpr char kFullscreen[] = "Fullscreen";
-inline constexpr char kGhostSwitch[] = "Ghost"; ///< the settings screen's ghost switch
+inline constexpr char kGhostSwitch[] = "Ghost";         ///< the settings screen's ghost switch
 inline constexpr char kPersonalData[] = "PersonalData"; ///< the settings row that asks for consent again
 inline constexpr char kGhost[] = "BestJumpGhost";
 inline constexpr char kGhostMarker[] = "ghostMarker";
@@ -75,5 +78,10 @@ inline constexpr char kResume[] = "Resume";
 inline constexpr char kRestart[] = "Restart";
 inline constexpr char kPauseMenu[] = "Menu"; ///< the pause panel's way back to the menu
 } // namespace names
+
+namespace prefkeys {
+/// Above 0: the player bought the game free of ads (the ad placement and the cross-promotion both stop).
+inline constexpr char kAdFree[] = "ads";
+} // namespace prefkeys
 
 } // namespace game

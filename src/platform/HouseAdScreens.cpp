@@ -25,7 +25,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr int kSortingOrder = 1000;
 const Vec2 kCardSize{1160.0f, 640.0f};
 const Color kInk = Color::rgb(30, 40, 60);
 
@@ -121,7 +120,7 @@ engine::Sprite landscape(int w, int h, bool flight) {
 engine::Modal& screen(engine::Engine& engine, std::string name, Vec2 panelSize, const engine::Sprite& panel,
                       bool pausesGame = true) {
     GameObject& root = engine.createObject(name);
-    root.addComponent<engine::Canvas>().setSortingOrder(kSortingOrder);
+    root.addComponent<engine::Canvas>().setSortingOrder(kHouseAdCanvasOrder);
     engine.dontDestroyOnLoad(root);
     if (pausesGame) root.addComponent<HouseAdPause>();
     // The boot scene has no event system of its own; the screen brings one so it can be answered there.
@@ -151,7 +150,7 @@ engine::Button& pillButton(GameObject& parent, std::string name, Vec2 anchor, Ve
 HouseAdTimer& closeButton(engine::Modal& modal, GameObject& parent, Vec2 anchor, Vec2 position, float seconds,
                           std::function<void()> closed) {
     engine::Button& close =
-        pillButton(parent, "CloseAd", anchor, position, {280.0f, 76.0f}, "Close", Color::rgb(40, 50, 70));
+        pillButton(parent, kHouseAdClose, anchor, position, {280.0f, 76.0f}, "Close", Color::rgb(40, 50, 70));
     auto& timer = parent.addComponent<HouseAdTimer>();
     timer.seconds = seconds;
     timer.close = close;
@@ -248,10 +247,10 @@ void showHouseConsentDialog(engine::Engine& engine, std::function<void(bool allo
         root->engine().destroy(*root);
         answered(allowed);
     };
-    engine::Button& allow = pillButton(panel, "Allow", {0.5f, 0.0f}, {-170.0f, 50.0f}, {280.0f, 86.0f},
+    engine::Button& allow = pillButton(panel, kHouseAdAllow, {0.5f, 0.0f}, {-170.0f, 50.0f}, {280.0f, 86.0f},
                                        "Allow", Color::rgb(60, 170, 90));
-    engine::Button& deny = pillButton(panel, "Deny", {0.5f, 0.0f}, {170.0f, 50.0f}, {280.0f, 86.0f}, "Deny",
-                                      Color::rgb(120, 130, 150));
+    engine::Button& deny = pillButton(panel, kHouseAdDeny, {0.5f, 0.0f}, {170.0f, 50.0f}, {280.0f, 86.0f},
+                                      "Deny", Color::rgb(120, 130, 150));
     allow.onClick.add([choose] { choose(true); });
     deny.onClick.add([choose] { choose(false); });
     // Answered only on purpose: nothing is chosen until the arrows or the pointer choose, Back does not

@@ -11,7 +11,15 @@ namespace platform {
 /// The house ad screens, each a modal on a canvas of its own above everything else that outlives scene
 /// loads, so the game scene may reload under it. Input never reaches the game while one is open, and game
 /// time stands still.
-/// Their close buttons are named "CloseAd", the consent dialog's "Allow" and "Deny".
+
+/// Names of the screens' buttons, for scripts and the bot: the close button of the interstitial and the
+/// rewarded video, and the consent dialog's two answers.
+inline constexpr char kHouseAdClose[] = "CloseAd";
+inline constexpr char kHouseAdAllow[] = "Allow";
+inline constexpr char kHouseAdDeny[] = "Deny";
+
+/// The screens' canvas order, above every canvas of the game.
+inline constexpr int kHouseAdCanvasOrder = 1000;
 
 /// Seconds before an interstitial can be closed.
 inline constexpr float kInterstitialCloseDelay = 3.0f;

@@ -20,8 +20,4 @@ std::optional<ImageSize> imageSize(std::string_view bytes);
 /// picture costs nothing.
 WebImage decodeImage(std::string_view bytes, int maxPixels);
 
-/// The PNG file of a texture's pixels, made in memory so that whoever writes it can check every byte went
-/// out (SDL_image ignores failed writes). None, with `error` set, for a blank texture.
-std::optional<std::string> encodePng(const engine::Texture& picture, std::string& error);
-
 } // namespace platform

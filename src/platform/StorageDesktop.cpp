@@ -224,6 +224,16 @@ void StorageDesktop::writeFile(const std::string& path, std::string_view bytes) 
     }
 }
 
+bool writeWholeFile(const std::string& path, std::string_view bytes, std::string& error) {
+    try {
+        replaceWhole(path, bytes);
+    } catch (const StorageError& e) {
+        error = e.reason();
+        return false;
+    }
+    return true;
+}
+
 std::string StorageDesktop::moveAside(const std::string& path) {
     std::string target;
     try {

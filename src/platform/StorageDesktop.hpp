@@ -62,4 +62,9 @@ private:
     bool writesFailed_ = false;
 };
 
+/// Writes a file outside the data folder (a screenshot, a chart, an icon) as the game's own files are
+/// written: whole or not at all, never through a symbolic link in its place. False, with the reason in
+/// `error`, when it cannot be written; a full disk is such a failure, never an empty file.
+bool writeWholeFile(const std::string& path, std::string_view bytes, std::string& error);
+
 } // namespace platform

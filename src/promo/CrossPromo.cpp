@@ -1,8 +1,9 @@
 #include "promo/CrossPromo.hpp"
 
-#include "engine/ui/ScreenStack.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/ui/RawImage.hpp"
+#include "engine/ui/ScreenStack.hpp"
+#include "game/ObjectNames.hpp"
 #include "platform/LinkRules.hpp"
 #include "platform/Links.hpp"
 #include "platform/Prefs.hpp"
@@ -39,7 +40,7 @@ template <class Reply> struct Pending {
 
 int adsMarker() {
     platform::Prefs* prefs = platform::services().prefs;
-    return prefs ? prefs->getInt("ads") : 0;
+    return prefs ? prefs->getInt(prefkeys::kAdFree) : 0;
 }
 
 // Earlier versions kept the time under the bare bundle id; it is moved under the prefix the first time the

@@ -1,3 +1,4 @@
+// Lets the cross-promotion panel's buttons be pressed once it has opened.
 #pragma once
 
 #include "engine/core/Component.hpp"

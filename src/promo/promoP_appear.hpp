@@ -1,3 +1,4 @@
+// Lays out the cross-promotion panel's frame and shows its banner.
 #pragma once
 
 #include "engine/core/Component.hpp"

@@ -7,7 +7,7 @@
 #include "sandbox/TriggerCounter.hpp"
 
 #include <cmath>
-#include <cstdio>
+#include <nlohmann/json.hpp>
 
 namespace sandbox {
 
@@ -23,9 +23,14 @@ struct PartTraits {
     Vec2 hinge; // joint point, torso space
 };
 
+/// `value` to the nearest 1/`steps`, so the summary stays short and readable.
+double rounded(double value, double steps) {
+    return std::round(value * steps) / steps;
+}
+
 // Torso first; then limbs hinged to it.
 constexpr PartTraits kParts[] = {
-    {"torso", {0.0f, 0.0f}, {1.6f, 0.8f}, {0, 0}},
+    {kTorso, {0.0f, 0.0f}, {1.6f, 0.8f}, {0, 0}},
     {"head", {1.1f, 0.5f}, {0.6f, 0.6f}, {0.8f, 0.3f}},
     {"frontLegA", {0.6f, -0.7f}, {0.25f, 0.7f}, {0.6f, -0.4f}},
     {"frontLegB", {0.3f, -0.7f}, {0.25f, 0.7f}, {0.3f, -0.4f}},
@@ -47,11 +52,12 @@ void buildSandbox(engine::Engine& engine) {
     for (float x = -40.0f; x <= 400.0f; x += 2.5f) chain.points.push_back({x, sandboxGroundHeight(x)});
     chain.friction = 0.6f;
 
-    engine::GameObject& ragdoll = engine.createObject("ragdoll");
-    ragdoll.transform().setPosition({0.0f, 12.0f});
+    SandboxBodies bodies;
+    bodies.ragdoll = &engine.createObject("ragdoll");
+    bodies.ragdoll->transform().setPosition({0.0f, 12.0f});
     engine::Rigidbody2D* torso = nullptr;
     for (const PartTraits& p : kParts) {
-        engine::GameObject& part = engine.createObject(p.name, &ragdoll);
+        engine::GameObject& part = engine.createObject(p.name, bodies.ragdoll);
         part.transform().setLocalPosition({p.offset, 0.0f});
         auto& rb = part.addComponent<engine::Rigidbody2D>();
         auto& box = part.addComponent<engine::BoxCollider2D>();
@@ -60,6 +66,7 @@ void buildSandbox(engine::Engine& engine) {
         box.density = 2.0f;
         if (!torso) {
             torso = &rb;
+            bodies.torso = &part;
             rb.setVelocity({9.0f, 2.0f});
             auto& sensor = part.addComponent<engine::BoxCollider2D>();
             sensor.size = p.size * 1.1f;
@@ -80,15 +87,14 @@ void buildSandbox(engine::Engine& engine) {
     for (int i = 0; i < 5; ++i) {
         float x = 6.0f + 9.0f * static_cast<float>(i);
         engine::GameObject& gate = engine.createObject("gate");
-        gate.setTag("gate");
         gate.transform().setPosition({x, sandboxGroundHeight(x) + 1.5f});
         auto& c = gate.addComponent<engine::CircleCollider2D>();
         c.radius = 1.5f;
         c.setTrigger(true);
-        gate.addComponent<TriggerCounter>();
+        bodies.gates.push_back(&gate.addComponent<TriggerCounter>());
     }
 
-    dressSandbox(engine);
+    dressSandbox(engine, bodies);
 }
 
 std::string sandboxSummary(engine::Engine& engine) {
@@ -96,7 +102,7 @@ std::string sandboxSummary(engine::Engine& engine) {
     for (const auto& o : engine.objects()) {
         auto* t = o->getComponent<TriggerCounter>();
         if (!t) continue;
-        if (o->name() == "torso") {
+        if (o->name() == kTorso) {
             enters = t->enters;
             stays = t->stays;
             exits = t->exits;
@@ -105,15 +111,18 @@ std::string sandboxSummary(engine::Engine& engine) {
         }
     }
     Vec3 pos{};
-    if (engine::GameObject* torso = engine.find("torso")) pos = torso->transform().position();
-    char buf[320];
-    std::snprintf(
-        buf, sizeof buf,
-        "{\"scene\":\"sandbox\",\"frames\":%ld,\"seconds\":%.3f,\"enters\":%d,\"stays\":%d,\"exits\":%d,"
-        "\"gates\":%d,\"x\":%.4f,\"y\":%.4f}",
-        engine.timeState().frameCount, static_cast<double>(engine.timeState().time), enters, stays, exits,
-        gates, static_cast<double>(pos.x), static_cast<double>(pos.y));
-    return buf;
+    if (engine::GameObject* torso = engine.find(kTorso)) pos = torso->transform().position();
+    nlohmann::ordered_json j;
+    j["scene"] = "sandbox";
+    j["frames"] = engine.timeState().frameCount;
+    j["seconds"] = rounded(engine.timeState().time, 1e3);
+    j["enters"] = enters;
+    j["stays"] = stays;
+    j["exits"] = exits;
+    j["gates"] = gates;
+    j["x"] = rounded(pos.x, 1e4);
+    j["y"] = rounded(pos.y, 1e4);
+    return j.dump();
 }
 
 } // namespace sandbox

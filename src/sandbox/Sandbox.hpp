@@ -6,8 +6,11 @@
 
 namespace sandbox {
 
-/// A test bed for the engine: a jointed ragdoll of boxes falls onto a hilly chain ground through a few
-/// triggers. The first object named "ragdoll" is its group.
+/// The ragdoll's body, which the summary and the camera follow.
+inline constexpr char kTorso[] = "torso";
+
+/// A test bed for the engine: a jointed ragdoll of boxes, its body named `kTorso`, falls onto a hilly chain
+/// ground through a few triggers.
 void buildSandbox(engine::Engine& engine);
 
 /// One JSON line about a sandbox run: frames, simulated seconds, trigger counts, final position.

@@ -43,7 +43,7 @@ const Color kPanelEdge = Color::rgb(255, 255, 255, 60);
 const Color kAccent = Color::rgb(255, 190, 50);
 
 Color partColor(std::string_view name) {
-    if (name == "torso" || name == "head") return Color::rgb(250, 200, 70);
+    if (name == kTorso || name == "head") return Color::rgb(250, 200, 70);
     if (name == "ear" || name == "tail") return Color::rgb(220, 150, 60);
     return Color::rgb(236, 178, 64);
 }
@@ -67,7 +67,7 @@ GameObject& backgroundLayer(engine::Engine& engine, GameObject& camera, const ch
     return o;
 }
 
-void buildWorldArt(engine::Engine& engine, GameObject& camera) {
+void buildWorldArt(engine::Engine& engine, GameObject& camera, const SandboxBodies& bodies) {
     GameObject& sky = engine.createObject("sky", &camera);
     sky.transform().setLocalPosition({0.0f, 0.0f, 20.0f});
     sky.transform().setLocalScale({kLayerWidth / skyGradient().worldSize().x, 1.05f});
@@ -84,13 +84,13 @@ void buildWorldArt(engine::Engine& engine, GameObject& camera) {
         chunk.addComponent<engine::SpriteRenderer>().sprite =
             groundChunk(x0, kGroundChunk, kGroundBottom, sandboxGroundHeight);
     }
-    for (GameObject* gate : engine.findGameObjectsWithTag("gate")) {
-        auto& sr = gate->addComponent<engine::SpriteRenderer>();
+    for (TriggerCounter* gate : bodies.gates) {
+        auto& sr = gate->gameObject().addComponent<engine::SpriteRenderer>();
         sr.sprite = hoop(1.5f);
         sr.sortingOrder = 1;
     }
-    if (GameObject* ragdoll = engine.find("ragdoll")) {
-        for (GameObject* part : ragdoll->children()) {
+    if (bodies.ragdoll) {
+        for (GameObject* part : bodies.ragdoll->children()) {
             auto* box = part->getComponent<engine::BoxCollider2D>();
             if (!box) continue;
             auto& sr = part->addComponent<engine::SpriteRenderer>();
@@ -101,8 +101,7 @@ void buildWorldArt(engine::Engine& engine, GameObject& camera) {
     }
 }
 
-engine::ParticleSystem* buildSmoke(engine::Engine& engine) {
-    GameObject* torso = engine.find("torso");
+engine::ParticleSystem* buildSmoke(engine::Engine& engine, GameObject* torso) {
     if (!torso) return nullptr;
     GameObject& smoke = engine.createObject("smoke", torso);
     smoke.transform().setLocalPosition({-0.9f, 0.0f});
@@ -115,7 +114,7 @@ engine::ParticleSystem* buildSmoke(engine::Engine& engine) {
     return &ps;
 }
 
-void buildInterface(engine::Engine& engine, engine::ParticleSystem* smoke) {
+void buildInterface(engine::Engine& engine, const SandboxBodies& bodies, engine::ParticleSystem* smoke) {
     GameObject& canvas = engine.createObject("hud");
     canvas.addComponent<engine::Canvas>();
     auto& events = engine.createObject("eventSystem").addComponent<engine::EventSystem>();
@@ -126,7 +125,8 @@ void buildInterface(engine::Engine& engine, engine::ParticleSystem* smoke) {
                               engine::TextAnchor::UpperLeft);
     auto& hud = canvas.addComponent<SandboxHud>();
     hud.readout = &readout;
-    hud.torso = engine.find("torso");
+    hud.torso = bodies.torso;
+    for (TriggerCounter* gate : bodies.gates) hud.gates.emplace_back(gate);
 
     GameObject& panel = ui::panel(canvas, "panel", {0, 0}, {24, 24}, {620, 110},
                                   roundedBox("panel", {620, 110}, 22, kPanel, kPanelEdge));
@@ -164,17 +164,17 @@ void buildInterface(engine::Engine& engine, engine::ParticleSystem* smoke) {
 
 } // namespace
 
-void dressSandbox(engine::Engine& engine) {
+void dressSandbox(engine::Engine& engine, const SandboxBodies& bodies) {
     GameObject& camera = engine.createObject("Main Camera");
-    camera.setTag("MainCamera");
+    camera.setTag(engine::Camera::kMainTag);
     auto& cam = camera.addComponent<engine::Camera>();
     cam.orthographicSize = kViewHalfHeight;
     cam.backgroundColor = Color::rgb(70, 136, 214);
     auto& follow = camera.addComponent<SandboxCamera>();
-    follow.target = engine.find("torso");
+    follow.target = bodies.torso;
 
-    buildWorldArt(engine, camera);
-    buildInterface(engine, buildSmoke(engine));
+    buildWorldArt(engine, camera, bodies);
+    buildInterface(engine, bodies, buildSmoke(engine, bodies.torso));
 }
 
 } // namespace sandbox

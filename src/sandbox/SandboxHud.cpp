@@ -2,7 +2,6 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Text.hpp"
-#include "sandbox/TriggerCounter.hpp"
 
 #include <cstdio>
 
@@ -11,8 +10,8 @@ namespace sandbox {
 void SandboxHud::update() {
     if (!readout || !torso) return;
     int hoops = 0;
-    for (engine::GameObject* gate : engine().findGameObjectsWithTag("gate")) {
-        if (auto* t = gate->getComponent<TriggerCounter>()) hoops += t->enters > 0;
+    for (const engine::Ref<TriggerCounter>& gate : gates) {
+        if (gate) hoops += gate->enters > 0;
     }
     engine::Vec3 p = torso->transform().position();
     char buf[96];

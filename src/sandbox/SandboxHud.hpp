@@ -2,6 +2,9 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
+#include "sandbox/TriggerCounter.hpp"
+
+#include <vector>
 
 namespace engine {
 class Text;
@@ -14,6 +17,7 @@ class SandboxHud : public engine::Component {
 public:
     engine::Ref<engine::Text> readout;
     engine::Ref<engine::GameObject> torso;
+    std::vector<engine::Ref<TriggerCounter>> gates;
 
 protected:
     void update() override;

@@ -13,6 +13,7 @@
 #include "game/run/GiraffeControl.hpp"
 #include "game/run/RunStage.hpp"
 #include "game/run/ScoreManager.hpp"
+#include "game/run/counter.hpp"
 #include "game/world/GroundStreamer.hpp"
 #include "platform/Services.hpp"
 #include "profile/UserData.hpp"
@@ -74,7 +75,10 @@ void wireController(game::GiraffeControl& control, const RunHud& hud, game::Came
 
 /// Every body part collects pickups too and shows its status messages on the run's status panel.
 void wireParts(const HeroRig& rig, const RunHud& hud) {
-    for (game::CollectWithOtherParts* collect : rig.parts) collect->status = hud.status;
+    for (game::CollectWithOtherParts* collect : rig.parts) {
+        collect->status = hud.status;
+        collect->statusText = hud.statusText;
+    }
 }
 
 /// The run state, tagged "ScoreM": the run record with its labels and every pickup spawner. It starts
@@ -135,7 +139,9 @@ void buildGameScene(engine::Engine& e, const LaunchOptions& launch) {
     };
 
     RunHud hud = buildRunHud(sceneRoot);
+    hud.countdown->follow = follow;
     hud.groundMarker->ground = ground;
+    hud.groundMarker->camera = cam.getComponent<engine::Camera>();
     hud.groundMarker->fromX = layout::kStartLineX;
     // A direct jump ends on the HUD's own panel; a run from the menu goes on through the end-of-run
     // transition to its windows.

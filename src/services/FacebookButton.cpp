@@ -1,25 +1,17 @@
 #include "services/FacebookButton.hpp"
 
-#include "services/AppThenWeb.hpp"
-#include "services/ButtonPress.hpp"
 #include "services/SocialAccounts.hpp"
 
 namespace game {
 
 void FacebookButton::awake() {
-    // A link to nobody would be a dead button.
-    if (!SocialAccounts::current().hasFacebook()) gameObject().setActive(false);
+    hideWithoutAccount(SocialAccounts::current().hasFacebook());
 }
 
 void FacebookButton::fb() {
-    clickAndReport("Facebook");
-    startSequence(
-        openAppThenWeb(leftApp, SocialAccounts::facebookApp(SocialAccounts::current().facebookProfileId),
-                       1.0f, SocialAccounts::facebookWeb(SocialAccounts::current().facebookPage), openLink));
-}
-
-void FacebookButton::onApplicationPause(bool) {
-    leftApp = true;
+    const SocialAccounts& accounts = SocialAccounts::current();
+    openAppOrWeb("Facebook", SocialAccounts::facebookApp(accounts.facebookProfileId),
+                 SocialAccounts::facebookWeb(accounts.facebookPage));
 }
 
 } // namespace game

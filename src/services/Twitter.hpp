@@ -1,23 +1,18 @@
 #pragma once
 
-#include "engine/core/Component.hpp"
+#include "services/SocialButton.hpp"
 
 namespace game {
 
 /// The menu button to the maker's Twitter account, through the Twitter app when it takes the link, else on
 /// the web a second later.
 /// Hidden when the links configuration has no account for it.
-class Twitter : public engine::Component {
+class Twitter : public SocialButton {
 public:
     void tw();
 
 protected:
     void awake() override;
-    void onApplicationPause(bool paused) override;
-
-private:
-    // The game went to the background or came back since the press.
-    bool leftApp = false;
 };
 
 } // namespace game

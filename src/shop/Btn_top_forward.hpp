@@ -1,6 +1,11 @@
+// The arrow buttons of the shop's animal carousel (the top one).
 #pragma once
 
 #include "engine/core/Component.hpp"
+
+namespace engine {
+class Animator;
+}
 
 namespace game {
 
@@ -10,6 +15,8 @@ class ShopSetup;
 class Btn_top_forward : public engine::Component {
 public:
     engine::Ref<ShopSetup> shopSetup;
+    /// The carousel panel's slide animation.
+    engine::Ref<engine::Animator> slide;
 
     /// Next animal, sliding the panel right.
     void selectForward();

@@ -1,13 +1,12 @@
 #include "shop/Carousel.hpp"
 
 #include "engine/anim/Animator.hpp"
-#include "engine/core/GameObject.hpp"
 #include "shop/ShopSetup.hpp"
 #include "ui/Sounds.hpp"
 
 namespace game {
 
-void browse(ShopSetup* shop, Carousel carousel, int step) {
+void browse(ShopSetup* shop, Carousel carousel, int step, engine::Animator* slide) {
     Sounds::PlayClick();
     if (!shop) return;
     if (carousel == Carousel::Animals) {
@@ -17,12 +16,7 @@ void browse(ShopSetup* shop, Carousel carousel, int step) {
         shop->currentPowerup += step;
         shop->updatePowerups();
     }
-    const auto index = static_cast<std::size_t>(carousel);
-    const engine::GameObject& owner = shop->gameObject();
-    if (index >= owner.childCount()) return;
-    if (auto* slide = owner.child(index).getComponent<engine::Animator>()) {
-        slide->play(step > 0 ? kSlideRight : kSlideLeft);
-    }
+    if (slide) slide->play(step > 0 ? kSlideRight : kSlideLeft);
 }
 
 } // namespace game

@@ -1,3 +1,4 @@
+// The marker through which the ad placement finds the shop.
 #pragma once
 
 #include "ads/ShopDisplay.hpp"

@@ -1,3 +1,4 @@
+// Keeps the shop's powerup row out of reach in the two-player modes.
 #pragma once
 
 #include "engine/core/Component.hpp"

@@ -3,7 +3,6 @@
 #include "engine/core/Engine.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/ObjectNames.hpp"
 
 namespace game {
 
@@ -26,8 +25,6 @@ float AltitudeSky::darkness(float height, float from, float to) {
 }
 
 void AltitudeSky::start() {
-    if (engine::GameObject* cam = engine().findWithTag(tags::kMainCamera))
-        camera = cam->getComponent<engine::Camera>();
     if (sky) day = sky->stops;
     if (camera) dayBackground = camera->backgroundColor;
 }

@@ -18,6 +18,7 @@ class AltitudeSky : public engine::Component {
 public:
     engine::Ref<engine::GradientRenderer> sky;
     engine::Ref<engine::GameObject> nightSky;
+    engine::Ref<engine::Camera> camera;
     float from = 0.0f;
     float to = 1.0f;
     engine::Color night = engine::Color::black();
@@ -30,7 +31,6 @@ protected:
     void update() override;
 
 private:
-    engine::Ref<engine::Camera> camera;
     std::vector<engine::GradientRenderer::Stop> day;
     engine::Color dayBackground;
 };

@@ -1,21 +1,11 @@
+// Lets the clouds of the in-run background drift.
 #pragma once
 
-#include "engine/core/Component.hpp"
-#include "engine/core/Math.hpp"
+#include "ui/TextureDrift.hpp"
 
 namespace game {
 
-/// The cloud layer drifts by a fixed step every frame, wrapping back to 0 past 1 either way.
-class CloudsOffsetChange : public engine::Component {
-public:
-    float velocityKoef = 0.1f;
-
-protected:
-    void start() override;
-    void update() override;
-
-private:
-    engine::Vec2 mainTextureOffset{};
-};
+/// A cloud layer of the in-run background, drifting by a fixed step every frame.
+class CloudsOffsetChange : public TextureDrift {};
 
 } // namespace game

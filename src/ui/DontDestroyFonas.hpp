@@ -1,3 +1,4 @@
+// Keeps one menu background across reloads of the game scene ("fonas": background).
 #pragma once
 
 #include "engine/core/Component.hpp"

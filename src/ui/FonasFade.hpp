@@ -1,3 +1,4 @@
+// The dimming backdrop behind the cross-promotion panel ("fonas" is Lithuanian for background).
 #pragma once
 
 #include "engine/core/Component.hpp"

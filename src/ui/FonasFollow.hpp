@@ -1,3 +1,4 @@
+// Keeps the in-run background under the camera ("fonas": background).
 #pragma once
 
 #include "engine/core/Component.hpp"

@@ -1,3 +1,4 @@
+// Stretches an element along x with the hero's progress.
 #pragma once
 
 #include "engine/core/Component.hpp"

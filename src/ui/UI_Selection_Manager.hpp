@@ -1,3 +1,4 @@
+// Selects a menu button when the pointer moves onto it.
 #pragma once
 
 #include "engine/core/Component.hpp"

@@ -1,19 +1,17 @@
 #include "ui/VerticalParallax.hpp"
 
-#include "engine/core/Engine.hpp"
-#include "game/ObjectNames.hpp"
+#include "engine/core/GameObject.hpp"
 
 #include <algorithm>
 
 namespace game {
 
 void VerticalParallax::start() {
-    cameraObject = engine().findWithTag(tags::kMainCamera);
     yp = transform().position().y;
 }
 
 void VerticalParallax::update() {
-    engine::GameObject* cam = cameraObject.get();
+    engine::GameObject* cam = camera.get();
     if (!cam) return;
     const engine::Vec3 at = transform().position();
     const float y = std::max(yp + cam->transform().position().y * koef, minriba);

@@ -14,6 +14,7 @@ public:
     float koef = 2.0f;
     /// The lowest height the layer may take (scene data).
     float minriba = 0.0f;
+    engine::Ref<engine::GameObject> camera;
 
 protected:
     void start() override;
@@ -22,7 +23,6 @@ protected:
 private:
     /// The layer's height when it started.
     float yp = 0.0f;
-    engine::Ref<engine::GameObject> cameraObject;
 };
 
 } // namespace game

@@ -1,3 +1,4 @@
+// Sets an animator's speed and plays a sound on cue.
 #pragma once
 
 #include "engine/core/Component.hpp"

@@ -1,3 +1,4 @@
+// A blinking image, such as the "tap" hand of a hint.
 #pragma once
 
 #include "engine/ui/Image.hpp"

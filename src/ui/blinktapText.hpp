@@ -1,3 +1,4 @@
+// A blinking text, such as a "tap to continue" line.
 #pragma once
 
 #include "engine/ui/Text.hpp"

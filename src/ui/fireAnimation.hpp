@@ -1,3 +1,4 @@
+// Animates the hero's thrust flame.
 #pragma once
 
 #include "engine/core/Component.hpp"

@@ -1,3 +1,4 @@
+// Hides the status panel once its message has shown long enough.
 #pragma once
 
 #include "engine/core/Component.hpp"

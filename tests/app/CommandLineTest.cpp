@@ -1,5 +1,6 @@
 // The command line of the real executable: what it refuses, how it says so, and the exit codes.
 #include "support/Executable.hpp"
+#include "support/FileSizeLimit.hpp"
 #include "support/TempFolder.hpp"
 
 #include <algorithm>
@@ -183,6 +184,23 @@ TEST(CommandLine, AScreenshotTheRunEndsBeforeIsAFailureAndWritesNothing) {
         EXPECT_FALSE(run.out.empty()) << "the run itself is still summed up";
         std::filesystem::remove(png);
     }
+}
+
+TEST(CommandLine, AScreenshotADiskCannotHoldIsAFailureAndLeavesNoPicture) {
+    testsupport::TempFolder dir;
+    const std::filesystem::path png = dir.path() / "full.png";
+    Outcome shot;
+    {
+        // The child inherits the limit: every file it writes stops at 4 KiB, as on a full disk; the picture
+        // is larger, what it says on stderr is not.
+        testsupport::FileSizeLimit fullDisk(4096);
+        shot = rampflight("--headless --size 320x180 --at 0.5 --screenshot '" + png.string() + "'" +
+                          testsupport::dataDirArg(dir.path() / "data"));
+    }
+    EXPECT_EQ(shot.exitCode, 1) << shot.err;
+    EXPECT_NE(shot.err.find("cannot write " + png.string()), std::string::npos) << shot.err;
+    EXPECT_EQ(shot.err.find("wrote " + png.string()), std::string::npos) << shot.err;
+    EXPECT_FALSE(std::filesystem::exists(png));
 }
 
 TEST(CommandLine, AHeadlessPictureWithoutARunIsOfTheMenuAndPlaysNothing) {

@@ -285,7 +285,6 @@ TEST_F(GameSceneWiring, EachHeroHasATrailThatStretchesToItOnlyAsItFlies) {
 TEST_F(GameSceneWiring, ABotJumpReachesTheProfileAnalyticsAndGameServices) {
     driver::JumpPlan plan;
     plan.hero = 2;
-    plan.seed = 7;
     const game::JumpSummary s = driver::playJump(engine, plan);
     ASSERT_EQ(s.end, "rest");
     EXPECT_GT(s.coins, 0) << s.toJson();

@@ -34,7 +34,6 @@ game::JumpSummary botJump(int hero, std::uint64_t seed) {
     engine::Engine engine(seed);
     JumpPlan plan;
     plan.hero = hero;
-    plan.seed = seed;
     return driver::playJump(engine, plan);
 }
 

@@ -140,6 +140,7 @@ TEST(VerticalParallax, RisesWithTheCameraByItsKoefButNeverBelowMinriba) {
         auto& p = strip.addComponent<game::VerticalParallax>();
         p.koef = c.koef;
         p.minriba = c.minriba;
+        p.camera = &cam;
         e.frame(kFrame);
         e.frame(kFrame);
         EXPECT_EQ(strip.transform().position(), (engine::Vec3{3.0f, c.expected, 4.0f}))

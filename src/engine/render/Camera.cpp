@@ -8,7 +8,7 @@ namespace engine {
 Camera* Camera::main() {
     Engine* engine = Engine::currentOrNull();
     if (!engine) return nullptr;
-    for (GameObject* o : engine->findGameObjectsWithTag("MainCamera")) {
+    for (GameObject* o : engine->findGameObjectsWithTag(kMainTag)) {
         if (auto* c = o->getComponent<Camera>(); c && c->isActiveAndEnabled()) return c;
     }
     for (const auto& o : engine->objects()) {

@@ -17,7 +17,10 @@ public:
     float minAspect = 0.0f;
     Color backgroundColor = Color::rgb(49, 77, 121);
 
-    /// The camera on the object tagged "MainCamera", else the first active camera; null when there is none.
+    /// The tag of the object whose camera `main()` prefers.
+    static constexpr const char* kMainTag = "MainCamera";
+
+    /// The camera on the object tagged `kMainTag`, else the first active camera; null when there is none.
     static Camera* main();
 
     Vec2 worldToScreen(Vec3 world) const;

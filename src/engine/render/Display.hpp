@@ -40,9 +40,9 @@ public:
     /// Becomes the engine's renderer; a window also becomes its input source (SDL events).
     virtual void attach(Engine& engine);
 
-    /// Draws the engine's current state and writes it to a PNG file. False (with a message on stderr) when
-    /// the display draws nothing or the file cannot be written.
-    virtual bool saveScreenshot(Engine& engine, const std::string& path) = 0;
+    /// Draws the engine's current state and encodes it as a PNG file's bytes, for the caller to write with
+    /// the storage rules. None, with the reason in `error`, when nothing can be drawn or encoded.
+    virtual std::optional<std::string> screenshotPng(Engine& engine, std::string& error) = 0;
 
     /// Whether the window fills the screen; displays without a window never do.
     virtual bool fullscreen() const { return false; }

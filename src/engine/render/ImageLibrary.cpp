@@ -9,8 +9,7 @@ const ImageLibrary* ImageLibrary::get() {
 }
 
 bool ImageLibrary::bind(SharedLibrary& l) {
-    return l.bind(loadRw, "IMG_Load_RW") && l.bind(savePng, "IMG_SavePNG") &&
-           l.bind(savePngRw, "IMG_SavePNG_RW");
+    return l.bind(loadRw, "IMG_Load_RW") && l.bind(savePngRw, "IMG_SavePNG_RW");
 }
 
 } // namespace engine

@@ -14,7 +14,6 @@ struct ImageLibrary {
     bool bind(SharedLibrary& library);
 
     SDL_Surface* (*loadRw)(SDL_RWops* source, int freeSource) = nullptr;
-    int (*savePng)(SDL_Surface* surface, const char* file) = nullptr;
     int (*savePngRw)(SDL_Surface* surface, SDL_RWops* target, int freeTarget) = nullptr;
 };
 

@@ -9,7 +9,6 @@ const ImageLibrary* ImageLibrary::get() {
     static const ImageLibrary linked = [] {
         ImageLibrary l;
         l.loadRw = IMG_Load_RW;
-        l.savePng = IMG_SavePNG;
         l.savePngRw = IMG_SavePNG_RW;
         return l;
     }();

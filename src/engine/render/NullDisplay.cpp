@@ -3,22 +3,19 @@
 #include "engine/render/Screen.hpp"
 #include "engine/render/SdlDisplay.hpp"
 
-#include <cstdio>
-
 namespace engine {
 
 NullDisplay::NullDisplay(int width, int height) : Display(width, height) {
     Screen::setSize(width, height);
 }
 
-bool NullDisplay::saveScreenshot(Engine& engine, const std::string& path) {
-    std::string error;
+std::optional<std::string> NullDisplay::screenshotPng(Engine& engine, std::string& error) {
     auto offscreen = SdlDisplay::openOffscreen(width(), height(), error);
     if (!offscreen) {
-        std::fprintf(stderr, "rampflight: no surface for a screenshot: %s\n", error.c_str());
-        return false;
+        error = "no surface for a screenshot: " + error;
+        return std::nullopt;
     }
-    return offscreen->saveScreenshot(engine, path);
+    return offscreen->screenshotPng(engine, error);
 }
 
 } // namespace engine

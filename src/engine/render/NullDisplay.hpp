@@ -10,7 +10,7 @@ public:
     NullDisplay(int width, int height);
     DisplayOptions::Kind kind() const override { return DisplayOptions::Kind::None; }
     void render(Engine&) override {}
-    bool saveScreenshot(Engine& engine, const std::string& path) override;
+    std::optional<std::string> screenshotPng(Engine& engine, std::string& error) override;
 };
 
 } // namespace engine

@@ -2,12 +2,11 @@
 
 #include "engine/core/QuietStderr.hpp"
 #include "engine/render/CanvasDrawer.hpp"
-#include "engine/render/ImageLibrary.hpp"
+#include "engine/render/PngEncoder.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/render/SdlInput.hpp"
 #include "engine/render/WorldDrawer.hpp"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -183,21 +182,17 @@ SDL_Surface* SdlDisplay::readPixels() {
     return out;
 }
 
-bool SdlDisplay::saveScreenshot(Engine& engine, const std::string& path) {
+std::optional<std::string> SdlDisplay::screenshotPng(Engine& engine, std::string& error) {
     // Read back before any present: after it the back buffer's content is undefined.
     draw(engine);
     SDL_Surface* shot = readPixels();
     if (!shot) {
-        std::fprintf(stderr, "rampflight: screenshot failed: %s\n", SDL_GetError());
-        return false;
+        error = std::string("screenshot failed: ") + SDL_GetError();
+        return std::nullopt;
     }
-    const ImageLibrary* img = ImageLibrary::get();
-    bool ok = img && img->savePng(shot, path.c_str()) == 0;
-    if (!ok)
-        std::fprintf(stderr, "rampflight: cannot write %s: %s\n", path.c_str(),
-                     img ? SDL_GetError() : "SDL2_image unavailable");
+    std::optional<std::string> png = encodePng(*shot, error);
     SDL_FreeSurface(shot);
-    return ok;
+    return png;
 }
 
 bool SdlDisplay::fullscreen() const {

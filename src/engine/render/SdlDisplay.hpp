@@ -26,7 +26,7 @@ public:
     DisplayOptions::Kind kind() const override { return kind_; }
     void attach(Engine& engine) override;
     void render(Engine& engine) override;
-    bool saveScreenshot(Engine& engine, const std::string& path) override;
+    std::optional<std::string> screenshotPng(Engine& engine, std::string& error) override;
     bool fullscreen() const override;
     void setFullscreen(bool on) override;
 

@@ -69,7 +69,7 @@ Text& label(GameObject& object, std::string text, int fontSize, TextAnchor align
 GameObject& panel(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
                   const Sprite& background) {
     GameObject& p = node(parent, std::move(name), anchor, position, size);
-    image(fill(p, "background"), background);
+    image(fill(p, kPanelBackground), background);
     return p;
 }
 

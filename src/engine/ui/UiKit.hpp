@@ -51,7 +51,10 @@ Image& image(GameObject& object, const Sprite& sprite, Color color = Color::whit
 Text& label(GameObject& object, std::string text, int fontSize,
             TextAnchor alignment = TextAnchor::MiddleCenter, const LabelStyle& style = {});
 
-/// A node with a background picture as its first child ("background"), under whatever is added to the
+/// Name of a panel's background child.
+inline constexpr char kPanelBackground[] = "background";
+
+/// A node with a background picture as its first child (`kPanelBackground`), under whatever is added to the
 /// panel later.
 GameObject& panel(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
                   const Sprite& background);

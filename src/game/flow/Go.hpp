@@ -1,3 +1,4 @@
+// The play button that starts a run.
 #pragma once
 
 #include "engine/core/Component.hpp"

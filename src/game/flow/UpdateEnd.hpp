@@ -1,3 +1,4 @@
+// Fills the single-player end window with the run's results and challenges.
 #pragma once
 
 #include "engine/core/Component.hpp"

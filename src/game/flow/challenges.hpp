@@ -1,3 +1,4 @@
+// The challenges: their tables and the three slots a player works on.
 #pragma once
 
 #include "engine/core/Component.hpp"

@@ -1,3 +1,4 @@
+// Fills the challenge panel shown before a single-player run.
 #pragma once
 
 #include "engine/core/Component.hpp"

@@ -1,3 +1,4 @@
+// The boost pickup spawner.
 #pragma once
 
 #include "game/run/SlotSpawner.hpp"

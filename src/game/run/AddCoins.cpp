@@ -6,11 +6,9 @@ namespace game {
 
 void AddCoins::spawnAt(float heroX) {
     // Without a forward step every frame would stack another set on the same spot.
-    if (xStep <= 0.0f || heroX <= perspective - 10.0f) return;
+    if (xStep <= 0.0f || !nextInReach(heroX)) return;
     if (!passesChance(atsiradimoTikimybe)) return;
-    if (!sets.empty())
-        place(sets[static_cast<std::size_t>(pickIndex(static_cast<int>(sets.size())))], perspective,
-              startY - 5.0f, true);
+    placeSet(perspective, startY - 5.0f);
     perspective += xStep;
 }
 

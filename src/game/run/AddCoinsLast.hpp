@@ -1,15 +1,12 @@
 #pragma once
 
-#include "game/run/HeroSpawner.hpp"
-
-#include <string>
-#include <vector>
+#include "game/run/CoinSetSpawner.hpp"
 
 namespace game {
 
 /// Places columns of coin sets stacked upwards, each column a random distance after the last.
 /// Sits on the run-state object; the two-player start switches it off.
-class AddCoinsLast : public HeroSpawner {
+class AddCoinsLast : public CoinSetSpawner {
 public:
     /// Sets in a column.
     int kiekEiluciuIVirsu = 10;
@@ -19,8 +16,6 @@ public:
     float yStep = 10.0f;
     float nextAfterMin = 5.0f;
     float nextAfterMax = 20.0f;
-    /// Coin set templates (prefab names).
-    std::vector<std::string> sets;
 
 protected:
     void spawnAt(float heroX) override;

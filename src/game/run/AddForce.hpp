@@ -1,3 +1,4 @@
+// One push to the right for a body when it starts.
 #pragma once
 
 #include "engine/core/Component.hpp"

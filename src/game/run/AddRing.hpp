@@ -1,3 +1,4 @@
+// The rim spawner.
 #pragma once
 
 #include "game/run/SlotSpawner.hpp"

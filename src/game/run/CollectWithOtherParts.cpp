@@ -11,14 +11,7 @@
 namespace game {
 
 void CollectWithOtherParts::start() {
-    findParts();
-}
-
-void CollectWithOtherParts::findParts() {
-    if (status && status->childCount() > 1) statusText = status->child(1).getComponent<engine::Text>();
     sounds = engine().findWithTag(tags::kSounds);
-    engine::GameObject* group = gameObject().parent();
-    if (group && group->childCount() > 0) gir = group->child(0).getComponent<GiraffeControl>();
 }
 
 void CollectWithOtherParts::onTriggerEnter2D(engine::Collider2D& other) {
@@ -27,7 +20,6 @@ void CollectWithOtherParts::onTriggerEnter2D(engine::Collider2D& other) {
     if (touched.compareTag(tags::kCoin)) {
         Pickups::collectCoin(touched, sounds.get());
     } else if (touched.compareTag(tags::kBoost)) {
-        if (!gir) findParts();
         GiraffeControl* controller = gir.get();
         if (!controller) return;
         auto* mainBody = controller->getComponent<engine::Rigidbody2D>();

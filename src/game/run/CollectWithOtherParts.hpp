@@ -15,8 +15,11 @@ class GiraffeControl;
 /// also before the hero has passed the first metre.
 class CollectWithOtherParts : public engine::Component {
 public:
-    /// The status panel; its child 1 holds the status text.
+    /// The status panel and its text.
     engine::Ref<engine::GameObject> status;
+    engine::Ref<engine::Text> statusText;
+    /// The hero controller on the rig's main body.
+    engine::Ref<GiraffeControl> gir;
 
     void onTriggerEnter2D(engine::Collider2D& other) override;
 
@@ -24,13 +27,9 @@ protected:
     void start() override;
 
 private:
-    /// Found when the part starts (the trigger hook finds them itself if it comes first).
-    void findParts();
-
-    engine::Ref<engine::Text> statusText;
+    /// The sound object outlives scene loads (a reload's own copy removes itself), so it is found, not
+    /// handed over by the builder.
     engine::Ref<engine::GameObject> sounds;
-    /// The hero controller on the rig's main body (group child 0).
-    engine::Ref<GiraffeControl> gir;
 };
 
 } // namespace game

@@ -1,3 +1,4 @@
+// Picks the single-player or two-player artwork for an in-run overlay image.
 #pragma once
 
 #include "engine/core/Component.hpp"

@@ -15,6 +15,7 @@
 #include "game/run/Energy.hpp"
 #include "game/run/Pickups.hpp"
 #include "game/run/ScoreManager.hpp"
+#include "game/run/StartLine.hpp"
 #include "game/run/counter.hpp"
 #include "ui/Sounds.hpp"
 
@@ -28,8 +29,6 @@ namespace {
 
 // Heights are measured from the bottom of the ramp, 5.5 units below the rig's origin.
 constexpr float kAltitudeOffset = 5.5f;
-// The start line sits 10.5 units right of the rig's origin.
-constexpr float kStartLineX = 10.5f;
 constexpr float kBoostQuietTime = 0.2f;
 constexpr float kBackWallPush = 200.0f;
 

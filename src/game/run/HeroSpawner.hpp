@@ -35,11 +35,16 @@ protected:
     virtual void prepare() {}
     /// One frame of the spawner's own rule, with the chosen hero at x.
     virtual void spawnAt(float heroX) = 0;
+    /// Whether the hero at x has come within 10 of the next placement, so that it is placed ahead of the
+    /// hero's view.
+    bool nextInReach(float heroX) const { return heroX > perspective - kReach; }
     /// A copy of the named template at (x, y), no rotation; nothing for an empty or unknown name. A
     /// `reusable` one (whose parts only ever go by being destroyed) may be one left behind earlier.
     void place(const std::string& prefab, float x, float y, bool reusable = false);
 
 private:
+    static constexpr float kReach = 10.0f;
+
     engine::Ref<engine::GameObject> player;
     float furthestX_ = -1e30f;
     float lastPerspective_ = 0.0f;

@@ -1,3 +1,4 @@
+// Shows the single-player or two-player in-run overlay.
 #pragma once
 
 #include "engine/core/Component.hpp"

@@ -43,13 +43,10 @@ void Pickups::startPull(engine::GameObject& magnetCol) {
 }
 
 void Pickups::showStatus(engine::GameObject* status, engine::Text* statusText, std::string message) {
-    if (status) {
-        if (status->childCount() > 1) {
-            if (auto* appear = status->child(1).getComponent<textAppear>()) appear->timer = 0.0f;
-        }
-        status->setActive(true);
-    }
-    if (statusText) statusText->setText(std::move(message));
+    if (status) status->setActive(true);
+    if (!statusText) return;
+    if (auto* appear = statusText->getComponent<textAppear>()) appear->timer = 0.0f;
+    statusText->setText(std::move(message));
 }
 
 void Pickups::playSlot(engine::GameObject* sounds, SoundSlot slot, bool randomPitch) {

@@ -34,7 +34,7 @@ public:
     /// magnet reach go off and the coin's `trauka` pull comes on, which then collects it.
     static void startPull(engine::GameObject& magnetCol);
 
-    /// Shows the status panel with a message and restarts its show time (the `textAppear` on child 1).
+    /// Shows the status panel with a message and restarts its show time (the `textAppear` beside the text).
     static void showStatus(engine::GameObject* status, engine::Text* statusText, std::string message);
 
     /// Plays a slot of the sound object (null: the one tagged "SM") once, layered, with a random pitch when

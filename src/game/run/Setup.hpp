@@ -1,3 +1,4 @@
+// Puts a hero's rig back on the ramp for the next jump.
 #pragma once
 
 #include "engine/core/Component.hpp"

@@ -10,7 +10,7 @@ void SlotSpawner::prepare() {
 
 void SlotSpawner::spawnAt(float heroX) {
     // Without a forward step every frame would stack another pickup on the same slot.
-    if (nextX <= 0.0f || heroX <= perspective - 10.0f) return;
+    if (nextX <= 0.0f || !nextInReach(heroX)) return;
     if (passesChance(atsiradimoTikimybe)) place(pickup(), perspective, startY - 5.0f);
     perspective += nextX;
 }

@@ -1,3 +1,4 @@
+// The altitude readout of the in-run overlay.
 #pragma once
 
 #include "engine/core/Component.hpp"

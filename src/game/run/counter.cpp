@@ -5,7 +5,6 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/ObjectNames.hpp"
 #include "game/run/CameraFollow.hpp"
 #include "game/run/GiraffeControl.hpp"
 #include "ui/Sounds.hpp"
@@ -37,16 +36,13 @@ void counter::beep(bool& played, float threshold) {
 }
 
 void counter::wakeHero() {
-    engine::GameObject* cam = engine().findWithTag(tags::kMainCamera);
-    const CameraFollow* follow = cam ? cam->getComponent<CameraFollow>() : nullptr;
     if (!follow || !follow->player) return;
     engine::GameObject& hero = follow->player->gameObject();
     auto* control = hero.getComponentInChildren<GiraffeControl>(true);
     if (!control || control->enabled()) return;
     control->setEnabled(true);
-    if (hero.childCount() > 1) {
-        if (auto* smoke = hero.child(1).getComponent<engine::ParticleSystem>()) smoke->setEnabled(true);
-    }
+    // The hero's only particles are its smoke.
+    if (auto* smoke = hero.getComponentInChildren<engine::ParticleSystem>(true)) smoke->setEnabled(true);
 }
 
 void counter::update() {

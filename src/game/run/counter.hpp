@@ -1,3 +1,4 @@
+// The 3-2-1 countdown before every jump.
 #pragma once
 
 #include "engine/core/Component.hpp"
@@ -8,15 +9,19 @@ class Text;
 
 namespace game {
 
+class CameraFollow;
+
 /// The three-second countdown before every jump: shows 3, 2, 1 with a beep each, switches the hero controller
-/// on 2.4 s in and lets input through at 3 s. The object carries its own audio sources: 0 the beep, 1 the
-/// start signal.
+/// (and its smoke) on 2.4 s in and lets input through at 3 s. The object carries its own audio sources: 0 the
+/// beep, 1 the start signal.
 class counter : public engine::Component {
 public:
     /// Seconds since the countdown began; 0 whenever none runs. The hero takes input only while it is 0 or
     /// less.
     float timer = 0.0f;
     engine::Ref<engine::Text> tekstas;
+    /// The camera's follower, whose player is the hero to wake.
+    engine::Ref<CameraFollow> follow;
     bool three = false;
     bool two = false;
     bool one = false;

@@ -1,3 +1,4 @@
+// The coin magnet's pull on one coin ("trauka" is Lithuanian for pull).
 #pragma once
 
 #include "engine/core/Component.hpp"

@@ -1,3 +1,4 @@
+// The two-player results table.
 #pragma once
 
 #include "engine/core/Component.hpp"

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "game/ObjectNames.hpp"
 
 namespace game {
 
@@ -37,7 +38,7 @@ void GroundStreamer::build(int index) {
 }
 
 engine::GameObject& GroundStreamer::buildChunk(const GroundChunk& shape) {
-    engine::GameObject& chunk = engine().createObject("ground", &gameObject());
+    engine::GameObject& chunk = engine().createObject(names::kGround, &gameObject());
     auto& chain = chunk.addComponent<engine::EdgeCollider2D>();
     const GroundLayout& layout = terrain_.layout();
     chain.points = shape.surface;
@@ -46,7 +47,7 @@ engine::GameObject& GroundStreamer::buildChunk(const GroundChunk& shape) {
     chain.friction = layout.groundFriction;
     chain.restitution = layout.groundRestitution;
     for (const HillShape& h : shape.hills) {
-        engine::GameObject& hill = engine().createObject("hill", &chunk);
+        engine::GameObject& hill = engine().createObject(names::kHill, &chunk);
         auto& poly = hill.addComponent<engine::PolygonCollider2D>();
         poly.points = h.outline();
         poly.friction = layout.hillFriction;

@@ -1,13 +1,14 @@
 #include "game/world/GroundTouch.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "game/ObjectNames.hpp"
 
 #include <algorithm>
 
 namespace game {
 
 bool GroundTouch::isPiece(const engine::GameObject& object) {
-    return object.name() == "ground";
+    return object.name() == names::kGround;
 }
 
 bool GroundTouch::enter(const engine::GameObject& object) {

@@ -148,6 +148,9 @@ GameObject& buildBackgrounds(engine::Engine& engine, GameObject& camera, const H
     dusk.from = bd::kDarkFrom;
     dusk.to = bd::kDarkTo;
     dusk.night = bd::kSkyNight;
+    dusk.camera = camera.getComponent<engine::Camera>();
+    for (auto* parallax : fonas.getComponentsInChildren<game::VerticalParallax>(true))
+        parallax->camera = camera;
     fonas.setActive(false);
 
     auto& follow = camera.addComponent<game::FonasFollow>();

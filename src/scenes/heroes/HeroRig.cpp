@@ -122,7 +122,9 @@ HeroRig buildHeroRig(engine::GameObject& parent, int kind) {
         joint.upperAngle = p.upperAngle;
         paintPart(part, h, p);
         // The scene points it at the status panel.
-        built.parts.push_back(&part.addComponent<game::CollectWithOtherParts>());
+        auto& collect = part.addComponent<game::CollectWithOtherParts>();
+        collect.gir = &control;
+        built.parts.push_back(&collect);
         control.parts.bodies.emplace_back(&rb);
         bodies.push_back(&rb);
     }

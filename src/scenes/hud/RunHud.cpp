@@ -15,6 +15,7 @@
 #include "game/run/UpdateMeter.hpp"
 #include "game/run/counter.hpp"
 #include "game/twoplayer/TurnBanner.hpp"
+#include "scenes/art/CanvasOrders.hpp"
 #include "scenes/art/Palette.hpp"
 #include "scenes/audio/SoundBank.hpp"
 #include "scenes/flow/PadHint.hpp"
@@ -33,7 +34,6 @@ namespace ui = engine::ui;
 
 namespace {
 
-constexpr int kHudSortingOrder = 10;
 constexpr float kStatusShowSeconds = 1.5f;
 constexpr Vec2 kTopLeft{0.0f, 1.0f};
 constexpr Vec2 kTop{0.5f, 1.0f};
@@ -199,7 +199,7 @@ RunHud buildRunHud(engine::GameObject& parent) {
     RunHud out;
     engine::Engine& e = parent.engine();
     engine::GameObject& canvasObj = e.createObject("Canvas", &parent);
-    canvasObj.addComponent<engine::Canvas>().setSortingOrder(kHudSortingOrder);
+    canvasObj.addComponent<engine::Canvas>().setSortingOrder(canvases::kHud);
 
     engine::GameObject& hud = ui::fill(canvasObj, "ingame");
     engine::GameObject& single = ui::fill(hud, "single");

@@ -33,6 +33,7 @@ struct RunHud {
     engine::Ref<game::Energy> bar;
     engine::Ref<engine::GameObject> btnFire;
     engine::Ref<engine::GameObject> status;
+    /// The status panel's message, with the `textAppear` that hides the panel after it.
     engine::Ref<engine::Text> statusText;
     engine::Ref<engine::GameObject> holder;
     engine::Ref<engine::GameObject> restCountdown;

@@ -11,6 +11,7 @@
 #include "game/ObjectNames.hpp"
 #include "game/tables/AchievementTexts.hpp"
 #include "game/tables/GameServiceIds.hpp"
+#include "scenes/art/CanvasOrders.hpp"
 #include "scenes/art/Palette.hpp"
 #include "scenes/flow/PadHint.hpp"
 #include "scenes/menu/MenuArt.hpp"
@@ -30,8 +31,6 @@ using Screen = platform::GameServices::Screen;
 
 namespace {
 
-// Above the menus and the HUD, below the house ad screens.
-constexpr int kSortingOrder = 500;
 constexpr Vec2 kPanelSize{1100.0f, 660.0f};
 constexpr Vec2 kListSize{1020.0f, 520.0f};
 constexpr Vec2 kRowSize{1000.0f, 80.0f};
@@ -121,7 +120,7 @@ void showGameServicesScreen(engine::Engine& engine, Screen screen,
     const bool achievements = screen == Screen::Achievements;
     const std::string name = achievements ? "ServicesAchievements" : "ServicesLeaderboard";
     GameObject& root = engine.createObject(name);
-    root.addComponent<engine::Canvas>().setSortingOrder(kSortingOrder);
+    root.addComponent<engine::Canvas>().setSortingOrder(canvases::kGameServices);
     engine::Modal& modal = ui::modal(root, name, kPanelSize, menuart::board(kPanelSize));
     GameObject& panel = *modal.panel;
     ui::label(ui::node(panel, "title", {0.5f, 1.0f}, {0.0f, -20.0f}, {1000.0f, 80.0f}),

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "game/ObjectNames.hpp"
+#include "scenes/art/CanvasOrders.hpp"
 #include "scenes/flow/RunFlowWindows.hpp"
 #include "scenes/menu/MenuScreen.hpp"
 #include "scenes/menu/PausePanel.hpp"
@@ -14,11 +15,6 @@
 #include "ui/menu/MuteKey.hpp"
 
 namespace scenes {
-
-namespace {
-/// Over the in-run HUD.
-constexpr int kMenuSortingOrder = 20;
-} // namespace
 
 void buildEventSystem(engine::Engine& engine, engine::GameObject* firstSelected) {
     engine::GameObject& o = engine.createObject("EventSystem");
@@ -31,7 +27,7 @@ void buildEventSystem(engine::Engine& engine, engine::GameObject* firstSelected)
 engine::GameObject& buildMenus(engine::Engine& engine, RunPieces run, const RunHud& hud,
                                game::enableEndWindow& transition, game::PauseControl& pause) {
     engine::GameObject& canvas = engine.createObject("MenuCanvas");
-    canvas.addComponent<engine::Canvas>().setSortingOrder(kMenuSortingOrder);
+    canvas.addComponent<engine::Canvas>().setSortingOrder(canvases::kMenus);
     const RunFlowWindows windows = buildRunFlowWindows(canvas, hud, transition);
     pauseOnBack(*windows.challengePanel, pause);
     pauseOnBack(*windows.turnPanel, pause);

@@ -8,6 +8,7 @@
 #include "game/ObjectNames.hpp"
 #include "game/flow/PauseControl.hpp"
 #include "game/run/RunStage.hpp"
+#include "scenes/art/CanvasOrders.hpp"
 #include "scenes/art/Palette.hpp"
 #include "scenes/flow/PadHint.hpp"
 #include "scenes/menu/MenuArt.hpp"
@@ -22,8 +23,6 @@ using engine::Vec2;
 
 namespace {
 
-/// Over the menus and the start panels.
-constexpr int kPauseSortingOrder = 40;
 constexpr Vec2 kPanelSize{560.0f, 470.0f};
 constexpr Vec2 kButtonSize{400.0f, 82.0f};
 
@@ -51,7 +50,7 @@ void pauseOnBack(engine::GameObject& screen, game::PauseControl& control) {
 
 game::PauseControl& buildPausePanel(engine::Engine& engine, game::RunStage& stage) {
     engine::GameObject& canvas = engine.createObject("PauseCanvas");
-    canvas.addComponent<engine::Canvas>().setSortingOrder(kPauseSortingOrder);
+    canvas.addComponent<engine::Canvas>().setSortingOrder(canvases::kPause);
     auto& control = canvas.addComponent<game::PauseControl>();
     control.stage = &stage;
     engine::Modal& modal =

@@ -68,11 +68,12 @@ std::string upper(const char* text) {
 }
 
 /// The slides both carousels play as the player browses: the panel springs open from the side it moves to.
-void addSlides(engine::GameObject& panel) {
+engine::Animator& addSlides(engine::GameObject& panel) {
     auto& slide = panel.addComponent<engine::Animator>();
     slide.addState("shop_item_rest").scale({1.0f, 1.0f}, {1.0f, 1.0f}, 0.0f, 0.0f);
     slide.addState(game::kSlideRight).scale({0.85f, 1.0f}, {1.0f, 1.0f}, 0.0f, 0.25f, engine::Ease::OutBack);
     slide.addState(game::kSlideLeft).scale({0.85f, 1.0f}, {1.0f, 1.0f}, 0.0f, 0.25f, engine::Ease::OutBack);
+    return slide;
 }
 
 // Both panels share one layout, from the left: the back arrow, the picture, the description over the till
@@ -109,6 +110,27 @@ Till till(engine::GameObject& panel, const char* buttonName) {
     return {text, coin, button};
 }
 
+/// Makes the till's button press `operation` of `component`, with the shop's buy face and selection tint;
+/// the button's image, which the shop switches between its faces.
+template <class C>
+engine::Image* tillButton(const Till& t, const game::ShopSetup& shop, C& component, void (C::*operation)()) {
+    engine::Button& button = ui::button(t.button, shop.buy);
+    button.colors.selected = menuart::kSelectedTint;
+    bind(button, component, operation);
+    return t.button.getComponent<engine::Image>();
+}
+
+/// A carousel's arrows on `panel`: back and forward buttons named `prev` and `next`, sliding `slide`.
+template <class Arrows>
+void carouselArrows(engine::GameObject& panel, game::ShopSetup& shop, engine::Animator& slide,
+                    const char* prev, const char* next) {
+    auto& arrows = panel.addComponent<Arrows>();
+    arrows.shopSetup = shop;
+    arrows.slide = slide;
+    bind(arrowButton(panel, prev, false), arrows, &Arrows::selecBack);
+    bind(arrowButton(panel, next, true), arrows, &Arrows::selectForward);
+}
+
 void buildWallet(game::ShopSetup& shop, engine::GameObject& row, engine::GameObject& play) {
     ui::image(ui::node(row, "bankCoin", {0.0f, 0.5f}, {130.0f, 0.0f}, {52.0f, 52.0f}), shopart::coin());
     engine::GameObject& bank = ui::node(row, "bank", {0.0f, 0.5f}, {290.0f, 0.0f}, {260.0f, 64.0f});
@@ -129,7 +151,8 @@ void buildWallet(game::ShopSetup& shop, engine::GameObject& row, engine::GameObj
     ui::label(caption, "FREE COINS", 28, engine::TextAnchor::MiddleRight);
 }
 
-void buildAnimals(game::ShopSetup& shop, engine::GameObject& panel, game::CameraFollow* follow) {
+void buildAnimals(game::ShopSetup& shop, engine::GameObject& panel, engine::Animator& slide,
+                  game::CameraFollow* follow) {
     for (int kind = 0; kind < game::kHeroCount; ++kind) {
         const auto i = static_cast<std::size_t>(kind);
         shop.animalTitles[i] = upper(game::heroTraits(kind).name);
@@ -145,17 +168,12 @@ void buildAnimals(game::ShopSetup& shop, engine::GameObject& panel, game::Camera
     auto& buyOrUse = t.button.addComponent<game::BuyOrUse>();
     buyOrUse.shopSetup = shop;
     if (follow) follow->listen(buyOrUse.heroChosen);
-    engine::Button& buyOrUseButton = ui::button(t.button, shop.buy);
-    buyOrUseButton.colors.selected = menuart::kSelectedTint;
-    bind(buyOrUseButton, buyOrUse, &game::BuyOrUse::buyOrUse);
-    shop.animalButtonImage = t.button.getComponent<engine::Image>();
-    auto& arrows = panel.addComponent<game::Btn_top_forward>();
-    arrows.shopSetup = shop;
-    bind(arrowButton(panel, game::names::kAnimalPrev, false), arrows, &game::Btn_top_forward::selecBack);
-    bind(arrowButton(panel, game::names::kAnimalNext, true), arrows, &game::Btn_top_forward::selectForward);
+    shop.animalButtonImage = tillButton(t, shop, buyOrUse, &game::BuyOrUse::buyOrUse);
+    carouselArrows<game::Btn_top_forward>(panel, shop, slide, game::names::kAnimalPrev,
+                                          game::names::kAnimalNext);
 }
 
-void buildPowerups(game::ShopSetup& shop, engine::GameObject& panel) {
+void buildPowerups(game::ShopSetup& shop, engine::GameObject& panel, engine::Animator& slide) {
     ui::label(ui::node(panel, "heading", {0.5f, 1.0f}, {0.0f, 0.0f}, {600.0f, 44.0f}), "POWERUPS FOR ONE RUN",
               36)
         .setColor(palette::kSignBoard);
@@ -176,15 +194,9 @@ void buildPowerups(game::ShopSetup& shop, engine::GameObject& panel) {
     auto& buyAsset = t.button.addComponent<game::BuyAsset>();
     buyAsset.shopSetup = shop;
     buyAsset.cost = t.price;
-    engine::Button& buyAssetButton = ui::button(t.button, shop.buy);
-    buyAssetButton.colors.selected = menuart::kSelectedTint;
-    bind(buyAssetButton, buyAsset, &game::BuyAsset::buyAsset);
-    shop.powerupButtonImage = t.button.getComponent<engine::Image>();
-    auto& arrows = panel.addComponent<game::Btn_bottom_forward>();
-    arrows.shopSetup = shop;
-    bind(arrowButton(panel, game::names::kPowerupPrev, false), arrows, &game::Btn_bottom_forward::selecBack);
-    bind(arrowButton(panel, game::names::kPowerupNext, true), arrows,
-         &game::Btn_bottom_forward::selectForward);
+    shop.powerupButtonImage = tillButton(t, shop, buyAsset, &game::BuyAsset::buyAsset);
+    carouselArrows<game::Btn_bottom_forward>(panel, shop, slide, game::names::kPowerupPrev,
+                                             game::names::kPowerupNext);
 }
 
 /// The tab across the view's bottom edge that says the powerups lie below, until the view shows them.
@@ -210,8 +222,8 @@ void buildShop(engine::GameObject& screen, engine::GameObject& place, engine::Ga
     shop.buy_disabled = shopart::face(shopart::Face::BuyDisabled);
     shop.use = shopart::face(shopart::Face::Use);
     shop.use_disabled = shopart::face(shopart::Face::UseDisabled);
-    // The balance stays in sight above the list while the powerups scroll. The carousels find their panels
-    // by their place in the list, so the balance's row keeps its slot there, empty.
+    // The balance stays in sight above the list while the powerups scroll. Its row keeps its slot in the
+    // list, empty, so the shop's children stand as the scene data has them: the panels are children 2 and 3.
     ui::listRow(scroll, "wallet", 0.0f);
     const auto* view = place.getComponent<engine::RectTransform>();
     const Vec2 walletAt{view->anchoredPosition().x,
@@ -223,12 +235,10 @@ void buildShop(engine::GameObject& screen, engine::GameObject& place, engine::Ga
     const Vec2 panelSize{place.getComponent<engine::RectTransform>()->sizeDelta().x, 300.0f};
     engine::GameObject& animals = ui::listRow(scroll, "AnimalPanel", panelSize.y, 8.0f);
     ui::image(animals, menuart::board(panelSize));
-    addSlides(animals);
-    buildAnimals(shop, animals, follow);
+    buildAnimals(shop, animals, addSlides(animals), follow);
     engine::GameObject& powerups = ui::listRow(scroll, "PowerupPanel", 340.0f, 16.0f);
     ui::image(powerups, menuart::board({panelSize.x, 340.0f}));
-    addSlides(powerups);
-    buildPowerups(shop, powerups);
+    buildPowerups(shop, powerups, addSlides(powerups));
     auto& status = place.addComponent<game::scrollStatus>();
     status.scroll = scroll;
     status.twoPlayer = [] { return game::ScoreManager::multi != 0; };

@@ -16,6 +16,7 @@
 #include "promo/PromoBotTalk.hpp"
 #include "promo/enableButtons.hpp"
 #include "promo/promoP_appear.hpp"
+#include "scenes/art/CanvasOrders.hpp"
 #include "scenes/promo/PromoArt.hpp"
 #include "ui/FonasFade.hpp"
 #include "ui/ImageFadeOut.hpp"
@@ -31,8 +32,6 @@ using engine::Vec3;
 
 namespace {
 
-/// Above the HUD and every screen.
-constexpr int kPromoSortingOrder = 50;
 constexpr Vec2 kTopLeft{0.0f, 1.0f};
 constexpr Vec2 kFrameSize{420.0f, 245.0f};
 constexpr Vec2 kBannerSize{400.0f, 225.0f};
@@ -117,7 +116,7 @@ engine::GameObject& buildBot(engine::GameObject& panel, const PromoPanel& out, b
 PromoPanel buildPromoPanel(engine::Engine& e, bool landscape) {
     PromoPanel out;
     engine::GameObject& root = e.createObject("CrossPromo");
-    root.addComponent<engine::Canvas>().setSortingOrder(kPromoSortingOrder);
+    root.addComponent<engine::Canvas>().setSortingOrder(canvases::kPromo);
     root.addComponent<game::DontDestroyLoadCross>();
     out.root = &root;
 

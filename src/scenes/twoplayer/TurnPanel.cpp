@@ -18,7 +18,7 @@ TurnPanel buildTurnPanel(engine::GameObject& parent) {
     engine::GameObject& panel = ui::panel(parent, game::names::kTurnPanel, {0.5f, 0.5f}, {0.0f, -20.0f},
                                           {900.0f, 420.0f}, flowart::turnFirst());
     auto& texts = panel.addComponent<game::TurnText>();
-    texts.fonas = panel.findChild("background")->getComponent<engine::Image>();
+    texts.fonas = panel.findChild(ui::kPanelBackground)->getComponent<engine::Image>();
     texts.first = flowart::turnFirst();
     texts.not_ = flowart::turnLater();
     texts.turn = ui::label(ui::node(panel, "turn", {0.5f, 1.0f}, {0.0f, -30.0f}, {840.0f, 90.0f}), "", 76);

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "game/ObjectNames.hpp"
 #include "scenes/art/ArtLayers.hpp"
 #include "scenes/art/WorldSprites.hpp"
 #include "scenes/world/WorldLayout.hpp"
@@ -75,7 +76,7 @@ engine::GameObject& buildLaunchSite(engine::GameObject& parent) {
     paintRamp(ramp);
 
     engine::GameObject& wall = e.createObject("backWall", &parent);
-    wall.setTag("backSiena");
+    wall.setTag(game::tags::kBackWall);
     wall.transform().setLocalPosition({kWallX - kWallWidth * 0.5f, kGroundY + kWallHeight * 0.5f - 2.0f});
     auto& box = wall.addComponent<engine::BoxCollider2D>();
     box.size = {kWallWidth, kWallHeight};

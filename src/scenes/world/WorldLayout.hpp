@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.hpp"
+#include "game/run/StartLine.hpp"
 #include "game/world/GroundLayout.hpp"
 
 #include <cstddef>
@@ -18,7 +19,7 @@ constexpr float kGroundDepth = 14.0f;
 
 /// Where the body parts let go (the controller's `releaseGiraffe`) and where the distance starts counting.
 constexpr float kReleaseX = 9.0f;
-constexpr float kStartLineX = 10.5f;
+constexpr float kStartLineX = game::kStartLineX;
 
 /// Where the rig groups sit and where each hero's main body starts (on the deck at the top of the ramp).
 constexpr engine::Vec3 kRigOrigin{0.0f, 0.0f, 0.0f};

@@ -3,7 +3,6 @@
 #include "engine/core/Engine.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/ObjectNames.hpp"
 #include "game/world/GroundStreamer.hpp"
 
 #include <cmath>
@@ -15,11 +14,6 @@ std::optional<int> GroundMarker::metresBelow(float cameraY, float viewHalfHeight
     const float gap = cameraY - viewHalfHeight - groundY;
     if (!(gap >= kShowFrom)) return std::nullopt;
     return static_cast<int>(std::ceil(gap));
-}
-
-void GroundMarker::start() {
-    if (engine::GameObject* cam = engine().findWithTag(tags::kMainCamera))
-        camera = cam->getComponent<engine::Camera>();
 }
 
 void GroundMarker::update() {

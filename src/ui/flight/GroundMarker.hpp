@@ -21,6 +21,7 @@ public:
     engine::Ref<GroundStreamer> ground;
     engine::Ref<engine::GameObject> marker;
     engine::Ref<engine::Text> label;
+    engine::Ref<engine::Camera> camera;
     /// No marker left of this: over the launch site the ramp stands between the hero and the ground.
     float fromX = 0.0f;
 
@@ -32,11 +33,9 @@ public:
     static std::optional<int> metresBelow(float cameraY, float viewHalfHeight, float groundY);
 
 protected:
-    void start() override;
     void update() override;
 
 private:
-    engine::Ref<engine::Camera> camera;
     int shown = -1;
 };
 

@@ -1,3 +1,4 @@
+// Scrolls an in-run background layer with the hero's speed.
 #pragma once
 
 #include "engine/core/Component.hpp"

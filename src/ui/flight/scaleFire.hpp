@@ -1,3 +1,4 @@
+// Sizes the hero's thrust flame by the thrust powerup.
 #pragma once
 
 #include "engine/core/Component.hpp"

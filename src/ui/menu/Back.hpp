@@ -1,3 +1,4 @@
+// A screen's back button.
 #pragma once
 
 #include "engine/core/Component.hpp"

@@ -1,3 +1,4 @@
+// The menu's statistics button.
 #pragma once
 
 #include "engine/core/Component.hpp"

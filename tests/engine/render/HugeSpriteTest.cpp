@@ -6,8 +6,8 @@
 
 #include <SDL_image.h>
 #include <array>
-#include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 namespace {
@@ -55,8 +55,10 @@ protected:
         sprite.transform().setLocalScale({2e5f, 2e5f});
         sprite.transform().setLocalRotation(degrees);
         engine.frame(1.0f / 60.0f);
-        if (!display->saveScreenshot(engine, file.string())) return false;
-        SDL_Surface* loaded = IMG_Load(file.string().c_str());
+        std::string error;
+        const std::optional<std::string> png = display->screenshotPng(engine, error);
+        if (!png) return false;
+        SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(png->data(), static_cast<int>(png->size())), 1);
         if (!loaded) return false;
         SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(loaded);
@@ -69,10 +71,6 @@ protected:
         SDL_FreeSurface(s);
         return true;
     }
-    ~HugeSprite() override { std::filesystem::remove(file); }
-
-    std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("rampflight-huge-" + std::to_string(::getpid()) + ".png");
 };
 
 TEST_F(HugeSprite, ShowsTheTexelsInViewHoweverItIsTurnedOrMirrored) {

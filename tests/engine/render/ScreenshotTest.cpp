@@ -11,8 +11,9 @@
 #include "engine/ui/UiPainter.hpp"
 
 #include <SDL_image.h>
-#include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -35,9 +36,6 @@ bool is(Rgba p, int r, int g, int b) {
 /// A 320x180 screen; orthographicSize 4.5 gives 20 pixels per world unit.
 struct SmallScene : ::testing::Test {
     engine::Engine engine;
-    std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("rampflight-shot-" + std::to_string(::getpid()) + ".png");
-    ~SmallScene() override { std::filesystem::remove(file); }
 
     void build() {
         auto& cam = engine.createObject("camera");
@@ -97,9 +95,11 @@ TEST_F(SmallScene, ScreenshotWithoutADisplayShowsWorldParticlesAndCanvas) {
     ASSERT_EQ(display->kind(), engine::DisplayOptions::Kind::None);
     display->attach(engine);
     build();
-    ASSERT_TRUE(display->saveScreenshot(engine, file.string()));
+    std::string error;
+    const std::optional<std::string> png = display->screenshotPng(engine, error);
+    ASSERT_TRUE(png) << error;
 
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(png->data(), static_cast<int>(png->size())), 1);
     ASSERT_NE(loaded, nullptr);
     SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);

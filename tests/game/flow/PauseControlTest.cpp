@@ -49,7 +49,6 @@ game::JumpSummary jump(engine::Key key, long pauseAt, long pauseFrames, Frozen* 
         std::make_unique<PausingPilot>(engine, key, pauseAt, pauseFrames > 0 ? pauseAt + pauseFrames : -1));
     driver::JumpPlan plan;
     plan.hero = 3;
-    plan.seed = 7;
     plan.autoplay = false;
     long frames = 0;
     engine::Vec2 heroAt{};

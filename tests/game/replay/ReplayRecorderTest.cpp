@@ -23,7 +23,6 @@ TEST(ReplayRecorder, KeepsTheMainBodysPoseEveryTenthOfASecondFromTheCountdown) {
     std::optional<float> countdownAt;
     driver::JumpPlan plan;
     plan.hero = 3;
-    plan.seed = 9;
     plan.stopAfter = [&](engine::Engine& e) {
         const game::RunStage* stage = game::RunStage::find(e);
         const engine::Rigidbody2D* body = stage ? stage->hero() : nullptr;

@@ -127,7 +127,10 @@ TEST(HeroCoins, ACoinTouchedByBothBodyCollidersAndAPartInOneStepCountsOnce) {
     ContactField f;
     f.pastFirstMetre();
     GameObject& leg = f.rig.partBody->gameObject();
-    leg.addComponent<game::CollectWithOtherParts>().status = f.rig.status;
+    auto& collect = leg.addComponent<game::CollectWithOtherParts>();
+    collect.status = f.rig.status;
+    collect.statusText = f.rig.statusText;
+    collect.gir = f.rig.control;
     leg.transform().setPosition({f.hero(), 0.0f});
     f.rig.partBody->setVelocity({0.0f, 0.0f});
     f.coin(f.hero());

@@ -206,6 +206,7 @@ private:
         follow->giraffe = body;
         follow->player = body;
         control->follow = follow;
+        countdown->follow = follow;
     }
 };
 

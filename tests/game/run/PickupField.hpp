@@ -101,7 +101,10 @@ private:
             auto& c = part.addComponent<engine::CircleCollider2D>();
             c.radius = 0.3f;
             c.group = -1;
-            part.addComponent<game::CollectWithOtherParts>().status = status;
+            auto& collect = part.addComponent<game::CollectWithOtherParts>();
+            collect.status = status;
+            collect.statusText = statusText;
+            collect.gir = control;
         }
 
         engine::GameObject& cam = engine.createObject("camera");

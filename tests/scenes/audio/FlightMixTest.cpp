@@ -30,7 +30,6 @@ Heard fly(int hero, std::uint64_t seed, bool muted) {
     Heard h;
     driver::JumpPlan plan;
     plan.hero = hero;
-    plan.seed = seed;
     plan.stopAfter = [&](engine::Engine& e) {
         // The switch goes on before the countdown's first beep has been heard out.
         if (muted && game::UserData::Instance) game::UserData::Instance->mute = 1;

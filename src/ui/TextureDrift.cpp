@@ -1,4 +1,4 @@
-#include "ui/CloudsOffsetChange.hpp"
+#include "ui/TextureDrift.hpp"
 
 #include "engine/render/SpriteRenderer.hpp"
 
@@ -6,12 +6,12 @@
 
 namespace game {
 
-void CloudsOffsetChange::start() {
+void TextureDrift::start() {
     if (auto* r = getComponent<engine::SpriteRenderer>())
         mainTextureOffset = r->ensureMaterial().textureOffset;
 }
 
-void CloudsOffsetChange::update() {
+void TextureDrift::update() {
     mainTextureOffset = {mainTextureOffset.x + velocityKoef, 0.0f};
     if (std::fabs(mainTextureOffset.x) > 1.0f) mainTextureOffset = {0.0f, 0.0f};
     if (auto* r = getComponent<engine::SpriteRenderer>())
