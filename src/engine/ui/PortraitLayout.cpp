@@ -19,6 +19,9 @@ void PortraitLayout::apply() {
         landscapePosition_ = rt->anchoredPosition;
         landscapeSize_ = rt->sizeDelta;
         landscapeScale_ = rt->scale();
+        landscapeAnchorMin_ = rt->anchorMin;
+        landscapeAnchorMax_ = rt->anchorMax;
+        landscapePivot_ = rt->pivot;
         captured_ = true;
     }
     const bool upright = portrait();
@@ -27,7 +30,15 @@ void PortraitLayout::apply() {
         rt->anchoredPosition = landscapePosition_;
         rt->sizeDelta = landscapeSize_;
         rt->setScale(landscapeScale_);
+        rt->anchorMin = landscapeAnchorMin_;
+        rt->anchorMax = landscapeAnchorMax_;
+        rt->pivot = landscapePivot_;
         return;
+    }
+    if (anchor) {
+        rt->anchorMin = *anchor;
+        rt->anchorMax = *anchor;
+        rt->pivot = *anchor;
     }
     rt->anchoredPosition = position.value_or(landscapePosition_);
     rt->sizeDelta = size.value_or(landscapeSize_);

@@ -1,11 +1,11 @@
 #include "game/flow/enableEndWindow.hpp"
 
-#include "engine/ui/ScreenStack.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/ScreenStack.hpp"
 #include "engine/ui/Slider.hpp"
 #include "game/ObjectNames.hpp"
 #include "game/run/AddBoost.hpp"
@@ -14,6 +14,8 @@
 #include "game/run/GiraffeControl.hpp"
 #include "game/run/ScoreManager.hpp"
 #include "game/run/Setup.hpp"
+
+#include <algorithm>
 
 namespace game {
 
@@ -86,7 +88,8 @@ void enableEndWindow::update() {
     timer += dt;
     engine::GameObject* camera = engine().findWithTag(tags::kMainCamera);
     if (auto* view = camera ? camera->getComponent<engine::Camera>() : nullptr)
-        view->orthographicSize -= zoomSpeed * dt;
+        view->orthographicSize =
+            std::max(std::min(view->orthographicSize, closestSize), view->orthographicSize - zoomSpeed * dt);
     if (!(timer > delay)) return;
     timer = 0.0f;
     setEnabled(false);
