@@ -9,7 +9,9 @@ set -euo pipefail
 seeds=${1:-5}
 bin=${2:-build/release/rampflight}
 from=${FROM:-3.0}
-to=${TO:-5.0}
+# Input opens at 3 s; left alone, the heroes leave the lip between 5.1 s (croco) and 5.4 s (pug), so the
+# taps run over the whole ride and a little past it.
+to=${TO:-5.5}
 step=${STEP:-0.05}
 min=${MIN:-50}
 [[ -x $bin ]] || { echo "no executable at $bin: build first" >&2; exit 2; }

@@ -19,6 +19,9 @@ void PortraitLayout::apply() {
         landscapePosition_ = rt->anchoredPosition();
         landscapeSize_ = rt->sizeDelta();
         landscapeScale_ = rt->scale();
+        landscapeAnchorMin_ = rt->anchorMin();
+        landscapeAnchorMax_ = rt->anchorMax();
+        landscapePivot_ = rt->pivot();
         captured_ = true;
     }
     const bool upright = portrait();
@@ -27,7 +30,13 @@ void PortraitLayout::apply() {
         rt->setAnchoredPosition(landscapePosition_);
         rt->setSizeDelta(landscapeSize_);
         rt->setScale(landscapeScale_);
+        rt->setAnchors(landscapeAnchorMin_, landscapeAnchorMax_);
+        rt->setPivot(landscapePivot_);
         return;
+    }
+    if (anchor) {
+        rt->setAnchors(*anchor, *anchor);
+        rt->setPivot(*anchor);
     }
     rt->setAnchoredPosition(position.value_or(landscapePosition_));
     rt->setSizeDelta(size.value_or(landscapeSize_));

@@ -17,6 +17,9 @@ public:
     std::optional<Vec2> position;
     /// The size in portrait; unset keeps the landscape one.
     std::optional<Vec2> size;
+    /// Where both anchors and the pivot sit in portrait (0..1 of the parent); unset keeps the landscape
+    /// ones. A panel kept at one side in landscape can sit at the bottom upright.
+    std::optional<Vec2> anchor;
     /// The scale in portrait.
     float scale = 1.0f;
     /// When above zero, the portrait scale instead grows the object until it spans this share of the
@@ -36,6 +39,9 @@ private:
     Vec2 landscapePosition_{};
     Vec2 landscapeSize_{};
     Vec2 landscapeScale_{1.0f, 1.0f};
+    Vec2 landscapeAnchorMin_{};
+    Vec2 landscapeAnchorMax_{};
+    Vec2 landscapePivot_{};
     std::optional<bool> appliedPortrait_;
 };
 

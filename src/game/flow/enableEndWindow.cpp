@@ -15,6 +15,8 @@
 #include "game/run/ScoreManager.hpp"
 #include "game/run/Setup.hpp"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -92,7 +94,8 @@ void enableEndWindow::update() {
     timer += dt;
     engine::GameObject* camera = engine().findWithTag(tags::kMainCamera);
     if (auto* view = camera ? camera->getComponent<engine::Camera>() : nullptr)
-        view->orthographicSize -= zoomSpeed * dt;
+        view->orthographicSize =
+            std::max(std::min(view->orthographicSize, closestSize), view->orthographicSize - zoomSpeed * dt);
     if (!(timer > delay)) return;
     timer = 0.0f;
     setEnabled(false);

@@ -18,6 +18,10 @@ public:
     float delay = 2.0f;
     /// Orthographic size units per second.
     float zoomSpeed = 4.0f;
+    /// The zoom closes in no further than the view of a resting hero: two seconds of it from there went past
+    /// zero, which turned the world inside out behind the end window and lost the hero, and any closer the
+    /// hero no longer fits beside the window.
+    float closestSize = 3.3f;
     // Scene data.
     engine::Ref<engine::GameObject> endWindow;
     /// The two-player turn panel.

@@ -91,9 +91,9 @@ constexpr PartTraits kRhinoParts[] = {
         kRhinoHorn, -20.0f),
 };
 
-// Pug: small and light; a big round head and tiny legs. Quick to speed up and bouncy: it flies highest. Its head
-// sits high and its tail weighs as much, which makes its keel. Its coat is slippery: on a grippy one its round
-// body rolled along the ground and left it spinning.
+// Pug: small and light; a big round head and tiny legs. Quick to speed up and bouncy: it flies highest. Its
+// head sits high and its tail weighs as much, which makes its keel. Its coat is slippery: on a grippy one its
+// round body rolled along the ground and left it spinning.
 constexpr Color kPugFawn = Color::rgb(222, 184, 140);
 constexpr Color kPugMask = Color::rgb(60, 46, 42);
 constexpr PartTraits kPugParts[] = {
@@ -126,18 +126,19 @@ constexpr PartTraits kCrocoParts[] = {
 
 // How each hero handles. Linear damping sets each hero's top speed under thrust; the giraffe and the pug damp
 // every part alike, so drag turns them neither way and their keel alone points the nose (a draggy tail turned
-// them into whatever way they flew, backwards too, faster than the keel could right them). Angular damping is
-// kept moderate: more of it held a hero in a bad attitude long enough to crash. docs/bot-jumps.md has the
-// bot's figures.
+// them into whatever way they flew, backwards too, faster than the keel could right them). The giraffe and
+// the pug damp their turns harder than the rest: their keels are weak for their length, and a tap near the
+// lip left them turning nose up fast enough to loop over backwards before the keel caught them. More damping
+// than that held a hero in a bad attitude long enough to crash. docs/bot-jumps.md has the bot's figures.
 const HeroTraits kHeroes[kHeroCount] = {
     {.name = "giraffe",
      .body = box("body", {}, {1.5f, 0.62f}, 12.0f, {}, 0, 0, kGiraffeCoat, kGiraffeSpots),
      .parts = kGiraffeParts,
-     .linearDamping = 0.25f,
-     .angularDamping = 2.0f,
-     .partLinearDamping = 0.25f,
+     .linearDamping = 0.2f,
+     .angularDamping = 3.5f,
+     .partLinearDamping = 0.2f,
      .partAngularDamping = 1.2f,
-     .tailDrag = 0.25f,
+     .tailDrag = 0.2f,
      .friction = 0.3f,
      .restitution = 0.2f,
      .thrustLift = 0.01f,
@@ -159,9 +160,9 @@ const HeroTraits kHeroes[kHeroCount] = {
      .body = circle("body", {}, 0.9f, 5.0f, {}, 0, 0, kPugFawn, kPugMask),
      .parts = kPugParts,
      .linearDamping = 0.4f,
-     .angularDamping = 3.0f,
+     .angularDamping = 4.0f,
      .partLinearDamping = 0.4f,
-     .partAngularDamping = 2.53f,
+     .partAngularDamping = 2.0f,
      .tailDrag = 0.4f,
      .friction = 0.15f,
      .restitution = 0.25f,

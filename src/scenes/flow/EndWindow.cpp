@@ -4,8 +4,11 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/PortraitLayout.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiKit.hpp"
 #include "game/ObjectNames.hpp"
+#include "game/flow/EndFraming.hpp"
 #include "game/flow/UpdateEnd.hpp"
 #include "scenes/art/Palette.hpp"
 #include "scenes/audio/SoundBank.hpp"
@@ -22,16 +25,29 @@ namespace ui = engine::ui;
 
 namespace {
 
-constexpr engine::Vec2 kSize{1200.0f, 680.0f};
+// The window leaves part of the screen to the hero where it lies (EndFraming puts it there): the left in
+// landscape, the top upright.
+constexpr engine::Vec2 kSize{820.0f, 680.0f};
+constexpr float kEdge = 20.0f;
 constexpr engine::Vec2 kUprightSize{760.0f, 1240.0f};
-constexpr float kUprightGrow = 1.6f;
+constexpr float kUprightGrow = 1.3f;
+// The results in two rows of four and three.
+constexpr engine::Vec2 kResultsSize{720.0f, 200.0f};
+constexpr float kColumn = 180.0f;
+// The challenge cards side by side at three quarters of their size in landscape, one above the other at
+// full size upright.
+constexpr float kCardScale = 0.75f;
+constexpr float kCardSpacing = 262.0f;
+constexpr float kCardsY = -142.0f;
 constexpr engine::Color kPaid = engine::Color::rgb(153, 204, 51);
 
-// One small result: a caption over its value; returns the value's text.
-engine::Text& readout(engine::GameObject& row, const char* caption, int column) {
+// One small result: a caption over its value, the `index`-th of seven in two rows; returns the value's text.
+engine::Text& readout(engine::GameObject& row, const char* caption, int index) {
     constexpr float kWidth = 160.0f;
-    const float x = kWidth * (static_cast<float>(column) - 3.0f);
-    engine::GameObject& cell = ui::node(row, caption, {0.5f, 0.5f}, {x, 0.0f}, {kWidth, 90.0f});
+    const bool first = index < 4;
+    const float column = static_cast<float>(index % 4) - (first ? 1.5f : 1.0f);
+    engine::GameObject& cell =
+        ui::node(row, caption, {0.5f, 0.5f}, {column * kColumn, first ? 50.0f : -50.0f}, {kWidth, 90.0f});
     ui::label(ui::node(cell, "caption", {0.5f, 1.0f}, {}, {kWidth, 34.0f}), caption, 20)
         .setColor(engine::Color::rgb(200, 214, 236));
     // A gap between neighbours: a long time beside a long height ("41.81s", "115.22m") must not touch.
@@ -60,22 +76,24 @@ void addRecordPop(engine::GameObject& best) {
 } // namespace
 
 EndWindow buildEndWindow(engine::GameObject& parent) {
-    engine::GameObject& window =
-        ui::panel(parent, game::names::kEndWindow, {0.5f, 0.5f}, {0.0f, 0.0f}, kSize, menuart::board(kSize));
+    engine::GameObject& window = ui::panel(parent, game::names::kEndWindow, {1.0f, 0.5f}, {-kEdge, 0.0f},
+                                           kSize, menuart::board(kSize));
     auto& end = window.addComponent<game::UpdateEnd>();
+    window.addComponent<game::EndFraming>();
 
-    engine::GameObject& top = ui::node(window, "jump", {0.5f, 1.0f}, {0.0f, -20.0f}, {1100.0f, 150.0f});
+    engine::GameObject& top =
+        ui::node(window, "jump", {0.5f, 1.0f}, {0.0f, -20.0f}, {kSize.x - 40.0f, 150.0f});
     ui::label(ui::node(top, "caption", {0.5f, 1.0f}, {}, {400.0f, 36.0f}), "DISTANCE", 28)
         .setColor(engine::Color::rgb(200, 214, 236));
     end.distance = ui::label(ui::node(top, "distance", {0.5f, 0.0f}, {}, {600.0f, 116.0f}), "", 104);
-    engine::GameObject& best = ui::node(top, "best", {1.0f, 0.5f}, {-40.0f, -10.0f}, {260.0f, 60.0f});
-    ui::label(best, "NEW BEST!", 40).setColor(palette::kEnergyFull);
+    engine::GameObject& best = ui::node(top, "best", {1.0f, 1.0f}, {-10.0f, 0.0f}, {230.0f, 44.0f});
+    ui::label(best, "NEW BEST!", 34).setColor(palette::kEnergyFull);
     best.addComponent<game::blinktapText>();
     addRecordPop(best);
     best.setActive(false);
     end.record = best;
 
-    engine::GameObject& row = ui::node(window, "results", {0.5f, 1.0f}, {0.0f, -190.0f}, {1120.0f, 90.0f});
+    engine::GameObject& row = ui::node(window, "results", {0.5f, 1.0f}, {0.0f, -180.0f}, kResultsSize);
     end.coins = readout(row, "COINS", 0);
     end.front = readout(row, "FRONTFLIPS", 1);
     end.back = readout(row, "BACKFLIPS", 2);
@@ -84,15 +102,18 @@ EndWindow buildEndWindow(engine::GameObject& parent) {
     end.air = readout(row, "LONGEST AIR", 5);
     end.altitude = readout(row, "HEIGHT", 6);
 
-    const ChallengeCards cards = buildChallengeCards(window, -110.0f);
-    // Upright: a narrower, taller window, the results on two rows, the cards one above the other.
-    ui::uprightFitWidth(window, kUprightGrow, kUprightSize);
-    ui::upright(top, 1.0f, {}, engine::Vec2{kUprightSize.x - 40.0f, 150.0f});
-    ui::upright(row, 1.0f, {}, engine::Vec2{kUprightSize.x - 40.0f, 200.0f});
-    for (std::size_t i = 0; i < row.childCount(); ++i) {
-        const float column = static_cast<float>(i % 4) - (i < 4 ? 1.5f : 1.0f);
-        ui::upright(row.child(i), 1.0f, engine::Vec2{column * 175.0f, i < 4 ? 50.0f : -50.0f});
+    const ChallengeCards cards = buildChallengeCards(window, kCardsY);
+    for (std::size_t i = 0; i < cards.cards.size(); ++i) {
+        auto* rt = cards.cards[i]->getComponent<engine::RectTransform>();
+        rt->setAnchoredPosition({kCardSpacing * (static_cast<float>(i) - 1.0f), kCardsY});
+        rt->setScale({kCardScale, kCardScale});
     }
+    // Upright: a taller window at the bottom of the screen, the cards one above the other.
+    ui::uprightFitWidth(window, kUprightGrow, kUprightSize);
+    auto* upright = window.getComponent<engine::PortraitLayout>();
+    upright->anchor = engine::Vec2{0.5f, 0.0f};
+    upright->position = engine::Vec2{0.0f, kEdge};
+    ui::upright(top, 1.0f, {}, engine::Vec2{kUprightSize.x - 40.0f, 150.0f});
     for (std::size_t i = 0; i < cards.cards.size(); ++i) {
         ui::upright(*cards.cards[i], 1.0f, engine::Vec2{0.0f, 90.0f - 240.0f * static_cast<float>(i)});
     }

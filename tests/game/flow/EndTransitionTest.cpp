@@ -12,6 +12,7 @@
 #include "game/run/GiraffeControl.hpp"
 #include "game/run/Setup.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -109,7 +110,10 @@ TEST_F(EndTransitionTest, ZoomsForTwoSecondsThenOpensTheEndWindowInSinglePlayer)
     // Quarter seconds add up exactly: eight frames make 2 s, which is not yet more than the delay.
     for (int frame = 1; frame <= 8; ++frame) {
         scene.engine.frame(0.25f);
-        EXPECT_FLOAT_EQ(camera->orthographicSize, 10.0f - 4.0f * 0.25f * static_cast<float>(frame)) << frame;
+        // It closes in to the view of a resting hero and no further.
+        EXPECT_FLOAT_EQ(camera->orthographicSize,
+                        std::max(transition->closestSize, 10.0f - 4.0f * 0.25f * static_cast<float>(frame)))
+            << frame;
         EXPECT_FALSE(active(transition->endWindow)) << frame;
         EXPECT_TRUE(transition->enabled()) << frame;
     }
@@ -118,20 +122,23 @@ TEST_F(EndTransitionTest, ZoomsForTwoSecondsThenOpensTheEndWindowInSinglePlayer)
     EXPECT_FALSE(active(transition->ingame));
     EXPECT_TRUE(active(transition->ex));
     EXPECT_FALSE(transition->enabled());
-    EXPECT_FLOAT_EQ(camera->orthographicSize, 1.0f);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, transition->closestSize);
     EXPECT_FALSE(active(transition->multi));
     EXPECT_FALSE(active(transition->gameOver));
     EXPECT_EQ(SM::distance, 321);
 
-    // The zoom stops with it, and the next jump's transition lasts the full delay again.
+    // The zoom stops with it, and the next jump's transition lasts the full delay again. A hero that came to
+    // rest under a closer view than that keeps it: the zoom never turns the view inside out past zero.
     scene.engine.frame(0.25f);
-    EXPECT_FLOAT_EQ(camera->orthographicSize, 1.0f);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, transition->closestSize);
     transition->endWindow->setActive(false);
+    camera->orthographicSize = 2.0f;
     jumpOver();
     for (int frame = 1; frame <= 8; ++frame) scene.engine.frame(0.25f);
     EXPECT_FALSE(active(transition->endWindow));
     scene.engine.frame(0.25f);
     EXPECT_TRUE(active(transition->endWindow));
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 2.0f);
 }
 
 TEST_F(EndTransitionTest, AfterTheSixthTwoPlayerJumpTheMatchResultOpens) {
