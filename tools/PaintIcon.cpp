@@ -3,7 +3,7 @@
 #include "engine/render/PngEncoder.hpp"
 #include "engine/render/Texture.hpp"
 #include "platform/StorageDesktop.hpp"
-#include "scenes/art/AppIcon.hpp"
+#include "scenes/AppIcon.hpp"
 
 #include <cstdio>
 #include <filesystem>

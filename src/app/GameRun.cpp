@@ -10,7 +10,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/render/Display.hpp"
 #include "game/replay/ReplayShelf.hpp"
-#include "scenes/art/ArtAhead.hpp"
+#include "scenes/ArtAhead.hpp"
 #include "ui/Settings.hpp"
 
 #include <cstdio>

@@ -1,5 +1,6 @@
+#include "scenes/AppIcon.hpp"
+
 #include "engine/render/Texture.hpp"
-#include "scenes/art/AppIcon.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/UiKit.hpp"
+#include "scenes/art/FlowArt.hpp"
 #include "scenes/art/Palette.hpp"
-#include "scenes/flow/FlowArt.hpp"
 #include "scenes/hud/HudArt.hpp"
 
 #include <string>

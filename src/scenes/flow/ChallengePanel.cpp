@@ -6,7 +6,7 @@
 #include "game/flow/PlaySingle.hpp"
 #include "game/flow/setupChallenge.hpp"
 #include "scenes/flow/ChallengeCards.hpp"
-#include "scenes/flow/TapHint.hpp"
+#include "scenes/hints/TapHint.hpp"
 #include "scenes/menu/MenuArt.hpp"
 
 namespace scenes {

@@ -18,7 +18,7 @@
 #include "scenes/art/CanvasOrders.hpp"
 #include "scenes/art/Palette.hpp"
 #include "scenes/audio/SoundBank.hpp"
-#include "scenes/flow/PadHint.hpp"
+#include "scenes/hints/PadHint.hpp"
 #include "scenes/hud/HudArt.hpp"
 #include "ui/EnergyGain.hpp"
 #include "ui/blinktap.hpp"

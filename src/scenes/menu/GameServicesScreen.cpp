@@ -13,7 +13,7 @@
 #include "game/tables/GameServiceIds.hpp"
 #include "scenes/art/CanvasOrders.hpp"
 #include "scenes/art/Palette.hpp"
-#include "scenes/flow/PadHint.hpp"
+#include "scenes/hints/PadHint.hpp"
 #include "scenes/menu/MenuArt.hpp"
 #include "ui/ListRow.hpp"
 

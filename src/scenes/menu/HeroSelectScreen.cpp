@@ -6,7 +6,7 @@
 #include "game/ObjectNames.hpp"
 #include "game/flow/Go.hpp"
 #include "scenes/art/Palette.hpp"
-#include "scenes/flow/PadHint.hpp"
+#include "scenes/hints/PadHint.hpp"
 #include "scenes/menu/MenuArt.hpp"
 #include "scenes/menu/ShopPanel.hpp"
 #include "ui/menu/Back.hpp"

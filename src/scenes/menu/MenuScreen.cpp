@@ -9,7 +9,7 @@
 #include "game/flow/SinglePlay.hpp"
 #include "game/tables/HeroTraits.hpp"
 #include "scenes/art/Palette.hpp"
-#include "scenes/flow/PadHint.hpp"
+#include "scenes/hints/PadHint.hpp"
 #include "scenes/menu/HeroPortrait.hpp"
 #include "scenes/menu/MenuArt.hpp"
 #include "services/Achievements.hpp"

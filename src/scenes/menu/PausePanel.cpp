@@ -10,7 +10,7 @@
 #include "game/run/RunStage.hpp"
 #include "scenes/art/CanvasOrders.hpp"
 #include "scenes/art/Palette.hpp"
-#include "scenes/flow/PadHint.hpp"
+#include "scenes/hints/PadHint.hpp"
 #include "scenes/menu/MenuArt.hpp"
 #include "scenes/menu/MenuBinding.hpp"
 

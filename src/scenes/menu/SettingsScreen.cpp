@@ -8,7 +8,7 @@
 #include "engine/ui/UiScreen.hpp"
 #include "game/ObjectNames.hpp"
 #include "scenes/art/Palette.hpp"
-#include "scenes/flow/PadHint.hpp"
+#include "scenes/hints/PadHint.hpp"
 #include "scenes/menu/MenuArt.hpp"
 #include "ui/menu/Back.hpp"
 #include "ui/menu/SettingsMenu.hpp"

@@ -8,7 +8,7 @@
 #include "game/ObjectNames.hpp"
 #include "profile/UpdateStats.hpp"
 #include "scenes/art/Palette.hpp"
-#include "scenes/flow/PadHint.hpp"
+#include "scenes/hints/PadHint.hpp"
 #include "scenes/menu/MenuArt.hpp"
 #include "scenes/menu/MenuBinding.hpp"
 #include "ui/menu/Back.hpp"

@@ -6,7 +6,7 @@
 #include "game/twoplayer/ToMulti.hpp"
 #include "game/twoplayer/multiResult.hpp"
 #include "scenes/art/Palette.hpp"
-#include "scenes/flow/TapHint.hpp"
+#include "scenes/hints/TapHint.hpp"
 #include "scenes/menu/MenuArt.hpp"
 
 #include <array>

@@ -6,9 +6,9 @@
 #include "game/ObjectNames.hpp"
 #include "game/twoplayer/PlayMulti.hpp"
 #include "game/twoplayer/TurnText.hpp"
+#include "scenes/art/FlowArt.hpp"
 #include "scenes/art/Palette.hpp"
-#include "scenes/flow/FlowArt.hpp"
-#include "scenes/flow/TapHint.hpp"
+#include "scenes/hints/TapHint.hpp"
 
 namespace scenes {
 

@@ -1,4 +1,4 @@
-#include "scenes/art/AppIcon.hpp"
+#include "scenes/AppIcon.hpp"
 
 #include "engine/render/Painter.hpp"
 #include "game/tables/HeroTraits.hpp"

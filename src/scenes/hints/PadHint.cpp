@@ -1,4 +1,4 @@
-#include "scenes/flow/PadHint.hpp"
+#include "scenes/hints/PadHint.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"

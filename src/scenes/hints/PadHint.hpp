@@ -8,7 +8,7 @@
 namespace engine {
 class UiScreen;
 class GameObject;
-}
+} // namespace engine
 
 namespace scenes {
 

@@ -1,4 +1,4 @@
-#include "scenes/art/ArtAhead.hpp"
+#include "scenes/ArtAhead.hpp"
 
 #include "scenes/audio/SoundBank.hpp"
 #include "scenes/backgrounds/BackgroundArt.hpp"

@@ -1,4 +1,4 @@
-#include "scenes/flow/FlowArt.hpp"
+#include "scenes/art/FlowArt.hpp"
 
 #include "scenes/art/Palette.hpp"
 #include "scenes/art/SpriteCanvas.hpp"

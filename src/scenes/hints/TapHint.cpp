@@ -1,9 +1,9 @@
-#include "scenes/flow/TapHint.hpp"
+#include "scenes/hints/TapHint.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/UiKit.hpp"
 #include "scenes/art/Palette.hpp"
-#include "scenes/flow/PadHint.hpp"
+#include "scenes/hints/PadHint.hpp"
 #include "ui/blinktapText.hpp"
 
 #include <string>

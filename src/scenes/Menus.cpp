@@ -1,4 +1,4 @@
-#include "scenes/menu/Menus.hpp"
+#include "scenes/Menus.hpp"
 
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Canvas.hpp"
