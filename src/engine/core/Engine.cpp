@@ -1,7 +1,6 @@
 #include "engine/core/Engine.hpp"
 
 #include "engine/core/CurrentInstance.hpp"
-#include "engine/physics/PhysicsWorld.hpp"
 
 #include <algorithm>
 #include <cassert>
@@ -28,7 +27,7 @@ LiveInstances<Engine>& liveEngines() {
 } // namespace
 
 Engine::Engine(std::uint64_t seed)
-    : random_(seed), physics_(std::make_unique<PhysicsWorld>(*this)), seed_(seed) {
+    : random_(seed), seed_(seed) {
     liveEngines().add(*this);
 }
 
@@ -39,7 +38,7 @@ Engine::~Engine() {
     flushDestroyed();
     for (auto& seq : sequences_) seq.handle.destroy();
     sequences_.clear();
-    physics_.reset();
+    simulation_.reset();
     liveEngines().remove(*this);
 }
 
@@ -54,6 +53,11 @@ Engine& Engine::current() {
 
 Engine* Engine::currentOrNull() {
     return liveEngines().newest();
+}
+
+void Engine::setSimulation(std::unique_ptr<Simulation> simulation) {
+    assert(!simulation_ && "engine: a second simulation");
+    simulation_ = std::move(simulation);
 }
 
 std::uint64_t Engine::nextStreamSeed() {
@@ -253,7 +257,7 @@ void Engine::buildScene(int index) {
         if (o->alive() && !o->parent_ && !o->dontDestroyOnLoad_) destroy(*o);
     }
     flushDestroyed();
-    physics_->renew();
+    if (simulation_) simulation_->renew();
     activeScene_ = index;
     SceneBuilder build = it->second; // the builder may register scenes itself
     batch([&] { build(*this); });
@@ -365,9 +369,9 @@ void Engine::runLateUpdates() {
 void Engine::fixedStep() {
     time_.inFixedStep = true;
     // Colliders added since the last step get their fixtures first, so the bodies have their mass.
-    physics_->attachPending();
+    if (simulation_) simulation_->attachPending();
     runStartedHook(fixedUpdaters_, kFixedUpdateHook, &Component::fixedUpdate);
-    physics_->step(time_.fixedDeltaTime);
+    if (simulation_) simulation_->step(time_.fixedDeltaTime);
     time_.inFixedStep = false;
 }
 
@@ -425,7 +429,7 @@ void Engine::endOfFrame() {
 }
 
 void Engine::flushDestroyed() {
-    physics_->flushEvents();
+    if (simulation_) simulation_->flushEvents();
     if (destroyedObjects_.empty()) return;
     // End-of-life hooks may destroy more, so drain until nothing is left.
     while (!destroyedObjects_.empty()) {
@@ -444,7 +448,7 @@ void Engine::flushDestroyed() {
                 sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());
             }
         }
-        physics_->flushEvents();
+        if (simulation_) simulation_->flushEvents();
     }
     // Free: drop the component list's pointers first, then the objects that own them.
     auto dead = [](const Component* c) { return !c->alive(); };

@@ -5,6 +5,7 @@
 #include "engine/core/Input.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Sequence.hpp"
+#include "engine/core/Simulation.hpp"
 #include "engine/core/Time.hpp"
 
 #include <functional>
@@ -15,8 +16,6 @@
 #include <vector>
 
 namespace engine {
-
-class PhysicsWorld;
 
 /// Something that draws the world once per frame (a window, an offscreen surface). Tests run without one.
 class FrameRenderer {
@@ -101,7 +100,10 @@ public:
     /// A seed for a component's own generator (particles), so it never shifts `random()`: the n-th call on
     /// engines made with the same seed gives the same value, whatever else the process runs.
     std::uint64_t nextStreamSeed();
-    PhysicsWorld& physics() { return *physics_; }
+    /// The world's physics once something has asked for it (`PhysicsWorld::of`); null before.
+    Simulation* simulation() const { return simulation_.get(); }
+    /// Called once, by the physics, to plug itself into the frame loop.
+    void setSimulation(std::unique_ptr<Simulation> simulation);
 
 private:
     friend class GameObject;
@@ -144,7 +146,7 @@ private:
     TimeState time_;
     Input input_;
     Random random_;
-    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<Simulation> simulation_;
     FrameRenderer* renderer_ = nullptr;
 
     std::vector<std::unique_ptr<GameObject>> objects_;

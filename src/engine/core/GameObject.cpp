@@ -1,7 +1,6 @@
 #include "engine/core/GameObject.hpp"
 
 #include "engine/core/Engine.hpp"
-#include "engine/physics/PhysicsWorld.hpp"
 
 #include <algorithm>
 
@@ -92,7 +91,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
 
 void GameObject::transformChanged() {
     transform_.invalidate();
-    if (bodyCount_ > 0) engine_.physics().teleport(*this);
+    if (bodyCount_ > 0) engine_.simulation()->teleport(*this);
     for (GameObject* ch : children_) ch->transformChanged();
 }
 
