@@ -26,8 +26,7 @@ LiveInstances<Engine>& liveEngines() {
 }
 } // namespace
 
-Engine::Engine(std::uint64_t seed)
-    : random_(seed), seed_(seed) {
+Engine::Engine(std::uint64_t seed) : random_(seed), seed_(seed) {
     liveEngines().add(*this);
 }
 

@@ -27,7 +27,8 @@ void HingeJoint2D::connect() {
     def.enableLimit = useLimits;
     def.lowerAngle = lowerAngle * kDegToRad;
     def.upperAngle = upperAngle * kDegToRad;
-    joint_ = toHandle(static_cast<b2RevoluteJoint*>(PhysicsWorld::of(engine()).impl().world().CreateJoint(&def)));
+    joint_ =
+        toHandle(static_cast<b2RevoluteJoint*>(PhysicsWorld::of(engine()).impl().world().CreateJoint(&def)));
     PhysicsWorld::of(engine()).impl().addJoint(*this);
 }
 
