@@ -276,7 +276,8 @@ GameObject& Engine::instantiate(std::string_view prefab, Vec3 position, GameObje
     GameObject* made = nullptr;
     batch([&] {
         made = &it->second(*this);
-        if (parent) made->setParent(parent);
+        // At once even inside an activation walk: a fresh root is in no children list a walk goes through.
+        if (parent) made->reparent(parent, false);
         made->transform().setPosition(position);
     });
     return *made;

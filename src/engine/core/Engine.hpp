@@ -3,6 +3,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Input.hpp"
+#include "engine/core/ParentQueue.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Sequence.hpp"
 #include "engine/core/Simulation.hpp"
@@ -168,6 +169,7 @@ private:
     std::uint64_t nextComponentSerial_ = 1;
     bool hooksSkipped_ = false;
     std::vector<GameObject*> pendingAwake_;
+    ParentQueue parentQueue_;
     std::vector<GameObject*> destroyedObjects_;
     std::vector<SequenceEntry> sequences_;
     std::vector<std::function<void()>> frameTasks_;

@@ -14,7 +14,15 @@ GameObject::~GameObject() = default;
 void GameObject::setActive(bool on) {
     if (activeSelf_ == on || !alive()) return;
     activeSelf_ = on;
-    refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+    switchSubtree();
+}
+
+void GameObject::switchSubtree() {
+    {
+        ParentQueue::Walk walk(engine_.parentQueue_);
+        refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+    }
+    engine_.parentQueue_.drain();
 }
 
 void GameObject::refreshActive(bool parentActive) {
@@ -26,7 +34,9 @@ void GameObject::refreshActive(bool parentActive) {
     } else {
         deactivateComponents();
     }
-    for (GameObject* ch : children_) ch->refreshActive(now);
+    // By index, against this object's state as the hooks left it: they may add children or switch this
+    // object again (re-parenting waits, see ParentQueue).
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActive(activeInHierarchy_);
 }
 
 void GameObject::activateComponents() {
@@ -44,13 +54,26 @@ void GameObject::activateComponents() {
 }
 
 void GameObject::deactivateComponents() {
-    for (auto& c : components_) {
-        if (c->alive()) c->runDisable();
+    // Index loop: a hook may add components to this object.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        if (components_[i]->alive()) components_[i]->runDisable();
     }
 }
 
 void GameObject::setParent(GameObject* parent, bool keepWorld) {
-    if (parent == parent_ || parent == this) return;
+    if (engine_.parentQueue_.walking()) {
+        engine_.parentQueue_.push(*this, parent, keepWorld);
+        return;
+    }
+    reparent(parent, keepWorld);
+}
+
+void GameObject::reparent(GameObject* parent, bool keepWorld) {
+    if (parent == parent_ || !alive() || (parent && !parent->alive())) return;
+    // Under itself or its own subtree would make a loop.
+    for (const GameObject* p = parent; p; p = p->parent_) {
+        if (p == this) return;
+    }
     Vec3 worldPos = transform_.position();
     float worldRot = transform_.rotation();
     if (parent_) {
@@ -65,7 +88,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
     } else {
         transformChanged();
     }
-    refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+    switchSubtree();
 }
 
 GameObject* GameObject::findChild(std::string_view childName) const {
