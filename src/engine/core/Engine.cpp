@@ -35,7 +35,6 @@ Engine::~Engine() {
         if (o->alive() && !o->parent_) destroy(*o);
     }
     flushDestroyed();
-    for (auto& seq : sequences_) seq.handle.destroy();
     sequences_.clear();
     simulation_.reset();
     liveEngines().remove(*this);
@@ -153,34 +152,8 @@ void Engine::dropSkippedHooks() {
     drop(lateUpdaters_, kLateUpdateHook);
 }
 
-void Engine::queueAwake(GameObject& object) {
-    if (object.awakeQueued_) return;
-    object.awakeQueued_ = true;
-    pendingAwake_.push_back(&object);
-}
-
 void Engine::batch(const std::function<void()>& build) {
-    ++batchDepth_;
-    try {
-        build();
-    } catch (...) {
-        --batchDepth_;
-        throw;
-    }
-    if (--batchDepth_ == 0) flushPendingAwake();
-}
-
-void Engine::flushPendingAwake() {
-    while (!pendingAwake_.empty()) {
-        std::vector<GameObject*> pending;
-        pending.swap(pendingAwake_);
-        std::sort(pending.begin(), pending.end(),
-                  [](const GameObject* a, const GameObject* b) { return a->serial_ < b->serial_; });
-        for (GameObject* o : pending) {
-            o->awakeQueued_ = false;
-            if (o->activeInHierarchy()) o->activateComponents();
-        }
-    }
+    awakeBatch_.run(build);
 }
 
 void Engine::markDestroyed(GameObject& object) {
@@ -289,25 +262,16 @@ void Engine::frame(float dt) {
         explicit InFrame(bool& f) : flag(f) { flag = true; }
         ~InFrame() { flag = false; }
     } inFrame(inFrame_);
-    time_.unscaledDeltaTime = std::clamp(dt, 0.0f, Time::kMaxDeltaTime);
-    time_.unscaledTime += static_cast<double>(time_.unscaledDeltaTime);
-    time_.deltaTime = paused_ ? 0.0f : time_.unscaledDeltaTime;
-    time_.time += time_.deltaTime;
+    time_.beginFrame(dt, paused_);
     input_.snapshot();
     // The user interface takes its share before any gameplay hook reads the input.
     input_.runUiStep();
-
-    // Fixed steps catch up with the frame; the cap on deltaTime bounds how many run.
+    // Only now: a press the UI step handled may note the clock as it stood before this frame's steps.
     time_.accumulator += time_.deltaTime;
-    const float eps = 1e-5f;
-    while (!paused_ && time_.accumulator + eps >= time_.fixedDeltaTime) {
-        time_.accumulator -= time_.fixedDeltaTime;
-        fixedStep();
-    }
-    if (time_.accumulator < 0.0f) time_.accumulator = 0.0f;
+    while (!paused_ && time_.takeFixedStep()) fixedStep();
 
     runStartedHook(updaters_, kUpdateHook, &Component::update);
-    if (!paused_) resumeSequences();
+    if (!paused_) sequences_.resume(time_);
     for (std::size_t i = 0; i < frameTasks_.size(); ++i) frameTasks_[i]();
     runLateUpdates();
     if (renderer_) renderer_->render(*this);
@@ -375,38 +339,6 @@ void Engine::fixedStep() {
     time_.inFixedStep = false;
 }
 
-void Engine::addSequence(Component& owner, Sequence::Handle h) {
-    if (!h) return;
-    sequences_.push_back({Ref<Component>(&owner), h});
-    std::size_t i = sequences_.size() - 1;
-    h.resume();
-    // The first run may have started more sequences, so look the entry up again by index.
-    if (sequences_[i].handle.done()) sequences_[i].handle.promise().cancelled = true;
-}
-
-void Engine::stopSequences(const Component& owner) {
-    for (auto& s : sequences_) {
-        if (s.owner.get() == &owner) s.handle.promise().cancelled = true;
-    }
-}
-
-void Engine::resumeSequences() {
-    std::size_t n = sequences_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Sequence::Handle h = sequences_[i].handle;
-        auto& p = h.promise();
-        if (p.cancelled || !sequences_[i].owner) {
-            p.cancelled = true;
-            continue;
-        }
-        if (time_.frameCount < p.wakeFrame || time_.time + 1e-6f < p.wakeTime) continue;
-        h.resume();
-        if (h.done()) h.promise().cancelled = true;
-    }
-    // Finished and cancelled sequences are freed here, never while one of them is running.
-    dropCancelledSequences();
-}
-
 void Engine::applicationPause(bool paused) {
     std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -461,19 +393,7 @@ void Engine::flushDestroyed() {
         std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return !o->alive(); }),
         objects_.end());
     // Sequences of freed owners must not outlive them.
-    for (auto& seq : sequences_) {
-        if (!seq.owner) seq.handle.promise().cancelled = true;
-    }
-    dropCancelledSequences();
-}
-
-void Engine::dropCancelledSequences() {
-    auto dead = std::remove_if(sequences_.begin(), sequences_.end(), [](SequenceEntry& s) {
-        if (!s.handle.promise().cancelled) return false;
-        s.handle.destroy();
-        return true;
-    });
-    sequences_.erase(dead, sequences_.end());
+    sequences_.dropOrphans();
 }
 
 } // namespace engine

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/core/AwakeBatch.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Input.hpp"
 #include "engine/core/ParentQueue.hpp"
 #include "engine/core/Random.hpp"
-#include "engine/core/Sequence.hpp"
+#include "engine/core/SequenceRunner.hpp"
 #include "engine/core/Simulation.hpp"
 #include "engine/core/Time.hpp"
 
@@ -110,22 +111,12 @@ private:
     friend class GameObject;
     friend class Component;
 
-    struct SequenceEntry {
-        Ref<Component> owner;
-        Sequence::Handle handle;
-    };
-
     void registerComponent(Component& c);
     /// A component's class leaves `hook` empty: it and every later one of its class leave that list.
     void learnSkippedHook(const Component& c, std::uint8_t hook);
     void dropSkippedHooks();
     /// A component that became active and enabled before its first hook: it starts at the next pass.
     void queueStart(Component& c);
-    void queueAwake(GameObject& object);
-    void addSequence(Component& owner, Sequence::Handle h);
-    void stopSequences(const Component& owner);
-    void resumeSequences();
-    void dropCancelledSequences();
     void fixedStep();
     void runStartedHook(std::vector<Component*>& callers, std::uint8_t bit, void (Component::*hook)());
     void runLateUpdates();
@@ -139,10 +130,7 @@ private:
     void endOfFrame();
     void buildScene(int index);
     void flushDestroyed();
-    void flushPendingAwake();
-    bool inBatch() const { return batchDepth_ > 0; }
     void markDestroyed(GameObject& object);
-    void eraseSequence(std::size_t i);
 
     TimeState time_;
     Input input_;
@@ -168,14 +156,13 @@ private:
     bool hooksIdle_ = false; // some listed component may be idle
     std::uint64_t nextComponentSerial_ = 1;
     bool hooksSkipped_ = false;
-    std::vector<GameObject*> pendingAwake_;
+    AwakeBatch awakeBatch_;
     ParentQueue parentQueue_;
     std::vector<GameObject*> destroyedObjects_;
-    std::vector<SequenceEntry> sequences_;
+    SequenceRunner sequences_;
     std::vector<std::function<void()>> frameTasks_;
     std::map<int, SceneBuilder> scenes_;
     std::map<std::string, PrefabBuilder, std::less<>> prefabs_;
-    int batchDepth_ = 0;
     std::uint64_t nextSerial_ = 1;
     std::uint64_t seed_;
     std::uint64_t streamsMade_ = 0;

@@ -40,8 +40,8 @@ void GameObject::refreshActive(bool parentActive) {
 }
 
 void GameObject::activateComponents() {
-    if (engine_.inBatch()) {
-        engine_.queueAwake(*this);
+    if (engine_.awakeBatch_.open()) {
+        engine_.awakeBatch_.queue(*this);
         return;
     }
     // Index loop: a hook may add components to this object.
@@ -104,8 +104,8 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     components_.push_back(std::move(c));
     engine_.registerComponent(ref);
     if (!activeInHierarchy()) return;
-    if (engine_.inBatch()) {
-        engine_.queueAwake(*this);
+    if (engine_.awakeBatch_.open()) {
+        engine_.awakeBatch_.queue(*this);
         return;
     }
     ref.runAwake();

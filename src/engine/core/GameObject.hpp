@@ -65,6 +65,7 @@ public:
 private:
     friend class Engine;
     friend class ParentQueue;
+    friend class AwakeBatch;
 
     void attach(std::unique_ptr<Component> c);
     void reparent(GameObject* parent, bool keepWorld);
