@@ -363,7 +363,7 @@ void Engine::endOfFrame() {
 void Engine::flushDestroyed() {
     if (simulation_) simulation_->flushEvents();
     if (destroyedObjects_.empty()) return;
-    // End-of-life hooks may destroy more, so drain until nothing is left.
+    // End-of-life hooks may destroy more, so drain until nothing is left, and add components (an index loop).
     while (!destroyedObjects_.empty()) {
         std::vector<GameObject*> objs;
         objs.swap(destroyedObjects_);
@@ -372,7 +372,7 @@ void Engine::flushDestroyed() {
             while (!stack.empty()) {
                 GameObject* g = stack.back();
                 stack.pop_back();
-                for (auto& c : g->components_) c->runDestroy();
+                for (std::size_t i = 0; i < g->components_.size(); ++i) g->components_[i]->runDestroy();
                 for (GameObject* ch : g->children_) stack.push_back(ch);
             }
             if (o->parent_ && o->parent_->alive()) {

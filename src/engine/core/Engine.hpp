@@ -103,7 +103,7 @@ public:
     /// engines made with the same seed gives the same value, whatever else the process runs.
     std::uint64_t nextStreamSeed();
     /// The world's physics once something has asked for it (`PhysicsWorld::of`); null before.
-    Simulation* simulation() const { return simulation_.get(); }
+    Simulation* simulation() { return simulation_.get(); }
     /// Called once, by the physics, to plug itself into the frame loop.
     void setSimulation(std::unique_ptr<Simulation> simulation);
 

@@ -103,6 +103,8 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     ref.owner_ = this;
     components_.push_back(std::move(c));
     engine_.registerComponent(ref);
+    // On a destroyed object (from its own onDestroy) it is gone from the start, and freed with it.
+    if (!alive()) ref.retire();
     if (!activeInHierarchy()) return;
     if (engine_.awakeBatch_.open()) {
         engine_.awakeBatch_.queue(*this);

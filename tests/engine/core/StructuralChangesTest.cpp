@@ -1,6 +1,7 @@
 #include "engine/core/Engine.hpp"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -17,6 +18,7 @@ public:
     Mover(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
     std::function<void()> whenEnabled;
     std::function<void()> whenDisabled;
+    std::function<void()> whenDestroyed;
 
 protected:
     void onEnable() override {
@@ -27,7 +29,11 @@ protected:
         log_.push_back(name_ + ".disable");
         if (whenDisabled) whenDisabled();
     }
-    void onDestroy() override { log_.push_back(name_ + ".destroy"); }
+    void onDestroy() override {
+        log_.push_back(name_ + ".destroy");
+        if (whenDestroyed) whenDestroyed();
+    }
+    void update() override { log_.push_back(name_ + ".update"); }
 
 private:
     std::vector<std::string>& log_;
@@ -62,6 +68,7 @@ struct Tree {
     Mover& ma = a.addComponent<Mover>(log, "a");
     Mover& mb = b.addComponent<Mover>(log, "b");
     Mover& mc = c.addComponent<Mover>(log, "c");
+    std::array<engine::Ref<Mover>, 3> movers{ma, mb, mc}; // a case may free them
 
     Tree() {
         h.setActive(false);
@@ -69,7 +76,9 @@ struct Tree {
     }
     // The engine's teardown runs onDisable again: the cases' hooks are not for it.
     ~Tree() {
-        for (Mover* m : {&ma, &mb, &mc}) m->whenEnabled = m->whenDisabled = nullptr;
+        for (const auto& m : movers) {
+            if (Mover* live = m.get()) live->whenEnabled = live->whenDisabled = live->whenDestroyed = nullptr;
+        }
     }
     std::vector<GameObject*> kids() const { return p.children(); }
 };
@@ -154,6 +163,17 @@ TEST_F(ReparentDuringSwitch, AChildMovedOutOfADestroyedParentIsStillDestroyed) {
                                              "a.destroy"}));
     for (const auto& o : e.objects()) EXPECT_NE(o->name(), "a");
     expectConsistent(e);
+}
+
+TEST_F(ReparentDuringSwitch, AComponentAddedToADyingObjectIsGoneWithIt) {
+    // The one added from onDestroy never runs and is freed with its object; later frames do not reach it.
+    ma.whenDestroyed = [&] { a.addComponent<Mover>(log, "late"); };
+    e.destroy(a);
+    e.frame(0.02f);
+    e.frame(0.02f);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "a.destroy"), 1);
+    for (const std::string& line : log) EXPECT_EQ(line.rfind("late", 0), std::string::npos) << line;
+    EXPECT_EQ(kids(), (std::vector<GameObject*>{&b, &c}));
 }
 
 struct RefusedMove {
