@@ -56,8 +56,8 @@ class Collider2D;
 /// - A walk follows the hooks: children added under it are reached, and when a hook switches an object the
 ///   walk is in again, the rest of that subtree follows the object's new state.
 /// - In `onDisable` and `onDestroy` run by the end-of-frame flush, their objects are already gone:
-///   `setParent` and `setActive` on them do nothing. They may destroy more (freed in the same flush) and
-///   create new objects.
+///   `setParent` and `setActive` on them do nothing, and a component added to them is gone from the start.
+///   They may destroy more (freed in the same flush) and create new objects.
 /// - `loadScene` is legal anywhere and acts at the end of the frame; `loadSceneNow` never inside a frame.
 /// - Trigger hooks and physics callbacks run outside the Box2D step, so they may do all of the above; a
 ///   collider or body they create or switch takes part from the next step (see Physics timing).

@@ -83,9 +83,9 @@ struct Tree {
     std::vector<GameObject*> kids() const { return p.children(); }
 };
 
-struct ReparentDuringSwitch : ::testing::Test, Tree {};
+struct StructuralChanges : ::testing::Test, Tree {};
 
-TEST_F(ReparentDuringSwitch, AChildThatLeavesInOnDisableIsMovedWhenTheSwitchEndsAndComesBackOn) {
+TEST_F(StructuralChanges, AChildThatLeavesInOnDisableIsMovedWhenTheSwitchEndsAndComesBackOn) {
     ma.whenDisabled = [&] {
         a.setParent(&r);
         EXPECT_EQ(a.parent(), &p) << "moved under the walk";
@@ -98,7 +98,7 @@ TEST_F(ReparentDuringSwitch, AChildThatLeavesInOnDisableIsMovedWhenTheSwitchEnds
     expectConsistent(e);
 }
 
-TEST_F(ReparentDuringSwitch, ASiblingMovedOutAheadOfTheWalkIsStillSwitchedAndNobodyIsSkipped) {
+TEST_F(StructuralChanges, ASiblingMovedOutAheadOfTheWalkIsStillSwitchedAndNobodyIsSkipped) {
     p.setActive(false);
     log.clear();
     // a moves b away while the walk is at a: b and c must still be reached.
@@ -111,7 +111,7 @@ TEST_F(ReparentDuringSwitch, ASiblingMovedOutAheadOfTheWalkIsStillSwitchedAndNob
     expectConsistent(e);
 }
 
-TEST_F(ReparentDuringSwitch, MovesAskedFromTheMovesOwnHooksRunInTheOrderAsked) {
+TEST_F(StructuralChanges, MovesAskedFromTheMovesOwnHooksRunInTheOrderAsked) {
     // Each move's hooks ask for the next; all end where the last ask put them, one walk after another.
     ma.whenDisabled = [&] { a.setParent(&r); };
     ma.whenEnabled = [&] {
@@ -128,7 +128,7 @@ TEST_F(ReparentDuringSwitch, MovesAskedFromTheMovesOwnHooksRunInTheOrderAsked) {
     expectConsistent(e);
 }
 
-TEST_F(ReparentDuringSwitch, AHookThatSwitchesTheParentBackLeavesTheRestOfTheWalkInStep) {
+TEST_F(StructuralChanges, AHookThatSwitchesTheParentBackLeavesTheRestOfTheWalkInStep) {
     p.setActive(false);
     log.clear();
     ma.whenEnabled = [&] { p.setActive(false); };
@@ -140,7 +140,7 @@ TEST_F(ReparentDuringSwitch, AHookThatSwitchesTheParentBackLeavesTheRestOfTheWal
     expectConsistent(e);
 }
 
-TEST_F(ReparentDuringSwitch, ChildrenAddedDuringTheWalkTakeTheParentsState) {
+TEST_F(StructuralChanges, ChildrenAddedDuringTheWalkTakeTheParentsState) {
     p.setActive(false);
     log.clear();
     // Enough new children that the list grows its storage under the walk.
@@ -153,7 +153,7 @@ TEST_F(ReparentDuringSwitch, ChildrenAddedDuringTheWalkTakeTheParentsState) {
     expectConsistent(e);
 }
 
-TEST_F(ReparentDuringSwitch, AChildMovedOutOfADestroyedParentIsStillDestroyed) {
+TEST_F(StructuralChanges, AChildMovedOutOfADestroyedParentIsStillDestroyed) {
     // At the end of the frame the child is already gone: its move does nothing and its end-of-life hooks run.
     ma.whenDisabled = [&] { a.setParent(&r); };
     e.destroy(p);
@@ -165,7 +165,7 @@ TEST_F(ReparentDuringSwitch, AChildMovedOutOfADestroyedParentIsStillDestroyed) {
     expectConsistent(e);
 }
 
-TEST_F(ReparentDuringSwitch, AComponentAddedToADyingObjectIsGoneWithIt) {
+TEST_F(StructuralChanges, AComponentAddedToADyingObjectIsGoneWithIt) {
     // The one added from onDestroy never runs and is freed with its object; later frames do not reach it.
     ma.whenDestroyed = [&] { a.addComponent<Mover>(log, "late"); };
     e.destroy(a);
