@@ -152,10 +152,6 @@ void Engine::dropSkippedHooks() {
     drop(lateUpdaters_, kLateUpdateHook);
 }
 
-void Engine::batch(const std::function<void()>& build) {
-    awakeBatch_.run(build);
-}
-
 void Engine::markDestroyed(GameObject& object) {
     for (GameObject* ch : object.children_) {
         if (ch->alive()) markDestroyed(*ch);

@@ -70,7 +70,7 @@ public:
     bool hasPrefab(std::string_view name) const;
     GameObject& instantiate(std::string_view prefab, Vec3 position, GameObject* parent = nullptr);
     /// Runs `build` as one batch (see Component.hpp).
-    void batch(const std::function<void()>& build);
+    void batch(const std::function<void()>& build) { awakeBatch_.run(build); }
 
     // Frame loop
     /// Runs one frame of `dt` seconds (capped at `Time::kMaxDeltaTime`).
