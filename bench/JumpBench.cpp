@@ -33,7 +33,7 @@ void BM_WholeBotJump(benchmark::State& state) {
         game::JumpSummary s = driver::playJump(engine, plan);
         simulated += s.seconds;
         frames += s.frames;
-        box2d += engine.physics().box2dSeconds();
+        box2d += engine::PhysicsWorld::of(engine).box2dSeconds();
         benchmark::DoNotOptimize(s.distance);
     }
     engine::Texture::setPixelsWanted(true);

@@ -41,7 +41,7 @@ struct Push : engine::Component {
 };
 
 void buildRigWorld(engine::Engine& engine) {
-    engine.physics().setAllowSleeping(false);
+    engine::PhysicsWorld::of(engine).setAllowSleeping(false);
     engine.batch([&] {
         auto& chain = engine.createObject("ground").addComponent<engine::EdgeCollider2D>();
         for (int i = 0; i < kGroundVertices; ++i) {
@@ -129,7 +129,7 @@ void BM_EngineVsBox2DSameWorld(benchmark::State& state) {
         buildRigWorld(viaEngine);
         engine::Engine bare;
         buildRigWorld(bare);
-        b2World& world = bare.physics().impl().world();
+        b2World& world = engine::PhysicsWorld::of(bare).impl().world();
         world.SetContactListener(nullptr);
         b2Body* torso = torsoOf(world);
 

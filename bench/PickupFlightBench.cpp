@@ -40,7 +40,7 @@ void BM_PickupFlightFrame(benchmark::State& state) {
     Flight f;
     while (f.x < static_cast<float>(state.range(0))) f.step();
     for (auto _ : state) f.step();
-    state.counters["bodies"] = static_cast<double>(f.engine.physics().bodyCount());
+    state.counters["bodies"] = static_cast<double>(engine::PhysicsWorld::of(f.engine).bodyCount());
     state.counters["objects"] = static_cast<double>(f.engine.objects().size());
 }
 BENCHMARK(BM_PickupFlightFrame)->Arg(1000)->Arg(20000)->Unit(benchmark::kMicrosecond);

@@ -14,8 +14,8 @@
 #include "driver/Script.hpp"
 #include "engine/audio/Mixer.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/render/Display.hpp"
-#include "engine/render/SdlDisplay.hpp"
+#include "engine/display/Display.hpp"
+#include "engine/display/SdlDisplay.hpp"
 #include "profile/ProfileJson.hpp"
 #include "promo/PromoFeedAddress.hpp"
 #include "sandbox/Sandbox.hpp"
@@ -113,13 +113,9 @@ game::LinksConfig linksConfig(const std::optional<std::string>& flag) {
     return config;
 }
 
-} // namespace
-
-int run(int argc, char** argv) {
-    // A balancing report's child ends with the report, even one that was killed outright.
-    balance::ChildProcess::followParent();
-    CommandLine c;
-    Options& opt = c.opt;
+/// Parses the command line into `c`; an exit status when the process ends here (--help, --version, the man
+/// page, a bad command line).
+std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& c) {
     CLI::App cli{"Rampflight: fly an animal as far as it will go."};
     declareOptions(cli, c);
     try {
@@ -134,6 +130,13 @@ int run(int argc, char** argv) {
         std::cout << manPage(cli);
         return 0;
     }
+    return std::nullopt;
+}
+
+/// Turns the raw words that need no services into options (hero, display, window size, mode); an exit
+/// status when they cannot be used.
+std::optional<int> settleOptions(CommandLine& c) {
+    Options& opt = c.opt;
     // Through the menus the shop's choice flies; a flag that seemed to work there would mislead.
     if (opt.hero >= 0 && !opt.run) {
         std::fprintf(stderr, "rampflight: --hero needs --run; through the menus, choose the hero in the shop "
@@ -150,18 +153,25 @@ int run(int argc, char** argv) {
     if (opt.sizeGiven) parseSize(c.size, opt.width, opt.height);
     const auto& modes = modeNames();
     opt.mode = static_cast<int>(std::find(modes.begin(), modes.end(), c.mode) - modes.begin());
-    // The report's children have data folders of their own; this process plays nothing.
-    if (c.balanceJumps)
-        return balance::BalanceCommand::run(*c.balanceJumps, c.freshRuns, c.balanceOut, c.balanceJobs.value_or(0));
-    if (!c.script.empty()) {
-        try {
-            opt.script = driver::parseScriptFile(c.script);
-        } catch (const driver::ScriptError& e) {
-            std::fprintf(stderr, "rampflight: %s: %s\n", c.script.c_str(), e.what());
-            return kBadCommandLine;
-        }
+    return std::nullopt;
+}
+
+/// Reads the `--script` file; an exit status when it cannot be read or parsed.
+std::optional<int> readScript(CommandLine& c) {
+    if (c.script.empty()) return std::nullopt;
+    try {
+        c.opt.script = driver::parseScriptFile(c.script);
+    } catch (const driver::ScriptError& e) {
+        std::fprintf(stderr, "rampflight: %s: %s\n", c.script.c_str(), e.what());
+        return kBadCommandLine;
     }
-    platform::ConsentFlags consentState;
+    return std::nullopt;
+}
+
+/// The settings read from flags and the environment (powerups, consent, links, promotion feed, ads, game
+/// services); an exit status when one of them is bad.
+std::optional<int> readSettings(CommandLine& c, platform::ConsentFlags& consentState) {
+    Options& opt = c.opt;
     try {
         if (c.powerups) opt.powerups = parsePowerups(*c.powerups);
         const platform::EnvLookup env = [](const char* k) { return std::getenv(k); };
@@ -176,9 +186,11 @@ int run(int argc, char** argv) {
         std::fprintf(stderr, "rampflight: %s\n", e.what());
         return kBadCommandLine;
     }
-    // A replay plays on a scratch copy of its own profile and touches no data folder.
-    if (!c.replay.empty()) return replayFile(opt, c.replay);
-    // Every platform service is in place before any scene loads, and outlives every engine.
+    return std::nullopt;
+}
+
+/// Puts every platform service in place (they outlive every engine), then prints or plays.
+int withServices(const Options& opt, const platform::ConsentFlags& consentState) {
     // Printing and the sandbox keep nothing, so they work beside a running game.
     const bool keepsNothing = opt.printProfile || opt.printServices || opt.sandbox;
     std::optional<DesktopServices> desktop;
@@ -206,6 +218,26 @@ int run(int argc, char** argv) {
     const int status = opt.sandbox ? runSandbox(opt) : runGame(opt);
     // What could not be saved was told when it happened; the exit status tells a script.
     return status == 0 && desktop->storage().writesFailed() ? 1 : status;
+}
+
+} // namespace
+
+int run(int argc, char** argv) {
+    // A balancing report's child ends with the report, even one that was killed outright.
+    balance::ChildProcess::followParent();
+    CommandLine c;
+    if (std::optional<int> status = parseCommandLine(argc, argv, c)) return *status;
+    if (std::optional<int> status = settleOptions(c)) return *status;
+    // The report's children have data folders of their own; this process plays nothing.
+    if (c.balanceJumps)
+        return balance::BalanceCommand::run(*c.balanceJumps, c.freshRuns, c.balanceOut,
+                                            c.balanceJobs.value_or(0));
+    if (std::optional<int> status = readScript(c)) return *status;
+    platform::ConsentFlags consentState;
+    if (std::optional<int> status = readSettings(c, consentState)) return *status;
+    // A replay plays on a scratch copy of its own profile and touches no data folder.
+    if (!c.replay.empty()) return replayFile(c.opt, c.replay);
+    return withServices(c.opt, consentState);
 }
 
 } // namespace app

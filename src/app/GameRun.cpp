@@ -8,7 +8,7 @@
 #include "driver/JumpSession.hpp"
 #include "engine/audio/Mixer.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/render/Display.hpp"
+#include "engine/display/Display.hpp"
 #include "game/replay/ReplayShelf.hpp"
 #include "scenes/ArtAhead.hpp"
 #include "ui/Settings.hpp"

@@ -2,7 +2,7 @@
 
 #include "app/Options.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/render/Display.hpp"
+#include "engine/display/Display.hpp"
 #include "platform/StorageDesktop.hpp"
 
 #include <cerrno>

@@ -38,7 +38,7 @@ engine::SpriteRenderer& layer(Engine& e, Vec2 offset) {
 
 /// A hero rig: the group, whose main body (child 0) moves at a fixed velocity.
 GameObject& movingHero(Engine& e, Vec2 velocity) {
-    e.physics().setGravity({0.0f, 0.0f});
+    engine::PhysicsWorld::of(e).setGravity({0.0f, 0.0f});
     GameObject& group = e.createObject("giraffe");
     e.createObject("body", &group).addComponent<engine::Rigidbody2D>().setVelocity(velocity);
     return group;
@@ -203,7 +203,7 @@ class BackgroundSceneTest : public ::testing::Test {
 protected:
     BackgroundSceneTest() {
         game::UserData::Instance.reset();
-        e.physics().setGravity({0.0f, 0.0f});
+        engine::PhysicsWorld::of(e).setGravity({0.0f, 0.0f});
         cam = &e.createObject("camera");
         cam->setTag("MainCamera");
         camera = &cam->addComponent<engine::Camera>();

@@ -25,7 +25,7 @@ struct DirectionMarker : ::testing::Test {
     GameObject* marker = nullptr;
 
     DirectionMarker() {
-        engine.physics().setGravity({0.0f, 0.0f});
+        engine::PhysicsWorld::of(engine).setGravity({0.0f, 0.0f});
         GameObject& hero = engine.createObject("body");
         // Nose down, as a hero often ends up lying on a slope.
         hero.transform().setPosition({10.0f, 2.0f, 0.0f});

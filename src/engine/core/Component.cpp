@@ -32,11 +32,11 @@ bool Component::isActiveAndEnabled() const {
 
 void Component::startSequence(Sequence sequence) {
     if (!alive()) return;
-    engine().addSequence(*this, sequence.release());
+    engine().sequences_.start(*this, sequence.release());
 }
 
 void Component::stopAllSequences() {
-    engine().stopSequences(*this);
+    engine().sequences_.stop(*this);
 }
 
 void Component::update() {

@@ -40,6 +40,34 @@ class Collider2D;
 /// - A scene load destroys every root object not kept by `dontDestroyOnLoad`, the same way.
 /// - Step sequences (`startSequence`) are resumed after `update` and stop when their component is destroyed.
 ///
+/// Structural changes: what a hook may do to the tree, and when it takes effect
+/// - `destroy` is legal in every hook, trigger hooks and physics callbacks included: gone at once, freed at
+///   the end of the frame (above).
+/// - `createObject`, `instantiate`, `addComponent`, `setActive` and `setEnabled` are legal in every hook and
+///   act at once; the hooks of what they switch on or off run inside the call (a batch's new objects wait
+///   for the end of the batch, above).
+/// - `setParent` acts at once, except while `awake`, `onEnable` or `onDisable` run inside an activation
+///   change (a `setActive` or `setParent` walking a subtree): then it is queued and carried out, in the order
+///   asked, as soon as the change that began the walk is done and before its call returns (`ParentQueue`).
+///   This is the engine's one rule (structural changes are queued) applied at the nearest safe point: the
+///   walk is what a move would break, and setActive also runs outside frames (scene builds, tests), where
+///   the end of the frame is too far. `instantiate` under a parent is not queued: a fresh tree is in no list
+///   a walk goes through.
+/// - A walk follows the hooks: children added under it are reached, and when a hook switches an object the
+///   walk is in again, the rest of that subtree follows the object's new state.
+/// - In `onDisable` and `onDestroy` run by the end-of-frame flush, their objects are already gone:
+///   `setParent` and `setActive` on them do nothing, and a component added to them is gone from the start.
+///   They may destroy more (freed in the same flush) and create new objects.
+/// - `loadScene` is legal anywhere and acts at the end of the frame; `loadSceneNow` never inside a frame.
+/// - Trigger hooks and physics callbacks run outside the Box2D step, so they may do all of the above; a
+///   collider or body they create or switch takes part from the next step (see Physics timing).
+///
+/// Threads
+/// - The engine, its objects, components, `Ref`s and the static helpers (`Time`, `Input`, `Random::global`)
+///   belong to the game thread, the one that calls `Engine::frame`. Other threads (downloads, art workers,
+///   the audio device) never touch them: their results come back on the game thread through
+///   `Engine::addFrameTask` or a platform service's once-a-frame `pump`.
+///
 /// Triggers
 /// - A pair of colliders in which at least one is a trigger reports, to the components of both objects, each
 ///   with the other collider; a pair without a dynamic body never touches.

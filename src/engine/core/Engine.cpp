@@ -1,7 +1,6 @@
 #include "engine/core/Engine.hpp"
 
 #include "engine/core/CurrentInstance.hpp"
-#include "engine/physics/PhysicsWorld.hpp"
 
 #include <algorithm>
 #include <cassert>
@@ -27,8 +26,7 @@ LiveInstances<Engine>& liveEngines() {
 }
 } // namespace
 
-Engine::Engine(std::uint64_t seed)
-    : random_(seed), physics_(std::make_unique<PhysicsWorld>(*this)), seed_(seed) {
+Engine::Engine(std::uint64_t seed) : random_(seed), seed_(seed) {
     liveEngines().add(*this);
 }
 
@@ -37,9 +35,8 @@ Engine::~Engine() {
         if (o->alive() && !o->parent_) destroy(*o);
     }
     flushDestroyed();
-    for (auto& seq : sequences_) seq.handle.destroy();
     sequences_.clear();
-    physics_.reset();
+    simulation_.reset();
     liveEngines().remove(*this);
 }
 
@@ -54,6 +51,11 @@ Engine& Engine::current() {
 
 Engine* Engine::currentOrNull() {
     return liveEngines().newest();
+}
+
+void Engine::setSimulation(std::unique_ptr<Simulation> simulation) {
+    assert(!simulation_ && "engine: a second simulation");
+    simulation_ = std::move(simulation);
 }
 
 std::uint64_t Engine::nextStreamSeed() {
@@ -150,36 +152,6 @@ void Engine::dropSkippedHooks() {
     drop(lateUpdaters_, kLateUpdateHook);
 }
 
-void Engine::queueAwake(GameObject& object) {
-    if (object.awakeQueued_) return;
-    object.awakeQueued_ = true;
-    pendingAwake_.push_back(&object);
-}
-
-void Engine::batch(const std::function<void()>& build) {
-    ++batchDepth_;
-    try {
-        build();
-    } catch (...) {
-        --batchDepth_;
-        throw;
-    }
-    if (--batchDepth_ == 0) flushPendingAwake();
-}
-
-void Engine::flushPendingAwake() {
-    while (!pendingAwake_.empty()) {
-        std::vector<GameObject*> pending;
-        pending.swap(pendingAwake_);
-        std::sort(pending.begin(), pending.end(),
-                  [](const GameObject* a, const GameObject* b) { return a->serial_ < b->serial_; });
-        for (GameObject* o : pending) {
-            o->awakeQueued_ = false;
-            if (o->activeInHierarchy()) o->activateComponents();
-        }
-    }
-}
-
 void Engine::markDestroyed(GameObject& object) {
     for (GameObject* ch : object.children_) {
         if (ch->alive()) markDestroyed(*ch);
@@ -254,7 +226,7 @@ void Engine::buildScene(int index) {
         if (o->alive() && !o->parent_ && !o->dontDestroyOnLoad_) destroy(*o);
     }
     flushDestroyed();
-    physics_->renew();
+    if (simulation_) simulation_->renew();
     activeScene_ = index;
     SceneBuilder build = it->second; // the builder may register scenes itself
     batch([&] { build(*this); });
@@ -274,7 +246,8 @@ GameObject& Engine::instantiate(std::string_view prefab, Vec3 position, GameObje
     GameObject* made = nullptr;
     batch([&] {
         made = &it->second(*this);
-        if (parent) made->setParent(parent);
+        // At once even inside an activation walk: a fresh root is in no children list a walk goes through.
+        if (parent) made->reparent(parent, false);
         made->transform().setPosition(position);
     });
     return *made;
@@ -286,25 +259,16 @@ void Engine::frame(float dt) {
         explicit InFrame(bool& f) : flag(f) { flag = true; }
         ~InFrame() { flag = false; }
     } inFrame(inFrame_);
-    time_.unscaledDeltaTime = std::clamp(dt, 0.0f, Time::kMaxDeltaTime);
-    time_.unscaledTime += static_cast<double>(time_.unscaledDeltaTime);
-    time_.deltaTime = paused_ ? 0.0f : time_.unscaledDeltaTime;
-    time_.time += time_.deltaTime;
+    time_.beginFrame(dt, paused_);
     input_.snapshot();
     // The user interface takes its share before any gameplay hook reads the input.
     input_.runUiStep();
-
-    // Fixed steps catch up with the frame; the cap on deltaTime bounds how many run.
+    // Only now: a press the UI step handled may note the clock as it stood before this frame's steps.
     time_.accumulator += time_.deltaTime;
-    const float eps = 1e-5f;
-    while (!paused_ && time_.accumulator + eps >= time_.fixedDeltaTime) {
-        time_.accumulator -= time_.fixedDeltaTime;
-        fixedStep();
-    }
-    if (time_.accumulator < 0.0f) time_.accumulator = 0.0f;
+    while (!paused_ && time_.takeFixedStep()) fixedStep();
 
     runStartedHook(updaters_, kUpdateHook, &Component::update);
-    if (!paused_) resumeSequences();
+    if (!paused_) sequences_.resume(time_);
     for (std::size_t i = 0; i < frameTasks_.size(); ++i) frameTasks_[i]();
     runLateUpdates();
     if (renderer_) renderer_->render(*this);
@@ -366,42 +330,10 @@ void Engine::runLateUpdates() {
 void Engine::fixedStep() {
     time_.inFixedStep = true;
     // Colliders added since the last step get their fixtures first, so the bodies have their mass.
-    physics_->attachPending();
+    if (simulation_) simulation_->attachPending();
     runStartedHook(fixedUpdaters_, kFixedUpdateHook, &Component::fixedUpdate);
-    physics_->step(time_.fixedDeltaTime);
+    if (simulation_) simulation_->step(time_.fixedDeltaTime);
     time_.inFixedStep = false;
-}
-
-void Engine::addSequence(Component& owner, Sequence::Handle h) {
-    if (!h) return;
-    sequences_.push_back({Ref<Component>(&owner), h});
-    std::size_t i = sequences_.size() - 1;
-    h.resume();
-    // The first run may have started more sequences, so look the entry up again by index.
-    if (sequences_[i].handle.done()) sequences_[i].handle.promise().cancelled = true;
-}
-
-void Engine::stopSequences(const Component& owner) {
-    for (auto& s : sequences_) {
-        if (s.owner.get() == &owner) s.handle.promise().cancelled = true;
-    }
-}
-
-void Engine::resumeSequences() {
-    std::size_t n = sequences_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Sequence::Handle h = sequences_[i].handle;
-        auto& p = h.promise();
-        if (p.cancelled || !sequences_[i].owner) {
-            p.cancelled = true;
-            continue;
-        }
-        if (time_.frameCount < p.wakeFrame || time_.time + 1e-6f < p.wakeTime) continue;
-        h.resume();
-        if (h.done()) h.promise().cancelled = true;
-    }
-    // Finished and cancelled sequences are freed here, never while one of them is running.
-    dropCancelledSequences();
 }
 
 void Engine::applicationPause(bool paused) {
@@ -426,9 +358,9 @@ void Engine::endOfFrame() {
 }
 
 void Engine::flushDestroyed() {
-    physics_->flushEvents();
+    if (simulation_) simulation_->flushEvents();
     if (destroyedObjects_.empty()) return;
-    // End-of-life hooks may destroy more, so drain until nothing is left.
+    // End-of-life hooks may destroy more, so drain until nothing is left, and add components (an index loop).
     while (!destroyedObjects_.empty()) {
         std::vector<GameObject*> objs;
         objs.swap(destroyedObjects_);
@@ -437,7 +369,7 @@ void Engine::flushDestroyed() {
             while (!stack.empty()) {
                 GameObject* g = stack.back();
                 stack.pop_back();
-                for (auto& c : g->components_) c->runDestroy();
+                for (std::size_t i = 0; i < g->components_.size(); ++i) g->components_[i]->runDestroy();
                 for (GameObject* ch : g->children_) stack.push_back(ch);
             }
             if (o->parent_ && o->parent_->alive()) {
@@ -445,7 +377,7 @@ void Engine::flushDestroyed() {
                 sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());
             }
         }
-        physics_->flushEvents();
+        if (simulation_) simulation_->flushEvents();
     }
     // Free: drop the component list's pointers first, then the objects that own them.
     auto dead = [](const Component* c) { return !c->alive(); };
@@ -458,19 +390,7 @@ void Engine::flushDestroyed() {
         std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return !o->alive(); }),
         objects_.end());
     // Sequences of freed owners must not outlive them.
-    for (auto& seq : sequences_) {
-        if (!seq.owner) seq.handle.promise().cancelled = true;
-    }
-    dropCancelledSequences();
-}
-
-void Engine::dropCancelledSequences() {
-    auto dead = std::remove_if(sequences_.begin(), sequences_.end(), [](SequenceEntry& s) {
-        if (!s.handle.promise().cancelled) return false;
-        s.handle.destroy();
-        return true;
-    });
-    sequences_.erase(dead, sequences_.end());
+    sequences_.dropOrphans();
 }
 
 } // namespace engine

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/core/AwakeBatch.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Input.hpp"
+#include "engine/core/ParentQueue.hpp"
 #include "engine/core/Random.hpp"
-#include "engine/core/Sequence.hpp"
+#include "engine/core/SequenceRunner.hpp"
+#include "engine/core/Simulation.hpp"
 #include "engine/core/Time.hpp"
 
 #include <functional>
@@ -15,8 +18,6 @@
 #include <vector>
 
 namespace engine {
-
-class PhysicsWorld;
 
 /// Something that draws the world once per frame (a window, an offscreen surface). Tests run without one.
 class FrameRenderer {
@@ -69,7 +70,7 @@ public:
     bool hasPrefab(std::string_view name) const;
     GameObject& instantiate(std::string_view prefab, Vec3 position, GameObject* parent = nullptr);
     /// Runs `build` as one batch (see Component.hpp).
-    void batch(const std::function<void()>& build);
+    void batch(const std::function<void()>& build) { awakeBatch_.run(build); }
 
     // Frame loop
     /// Runs one frame of `dt` seconds (capped at `Time::kMaxDeltaTime`).
@@ -101,21 +102,19 @@ public:
     /// A seed for a component's own generator (particles), so it never shifts `random()`: the n-th call on
     /// engines made with the same seed gives the same value, whatever else the process runs.
     std::uint64_t nextStreamSeed();
-    PhysicsWorld& physics() { return *physics_; }
     /// Counts the changes that can move what a pointer hits: objects made, destroyed, switched on or off or
     /// re-parented, components added or switched, rectangles, scales and hit flags. What the pointer hit
     /// stays true while it and the pointer stand still.
     std::uint64_t uiGeneration() const { return uiGeneration_; }
     void uiChanged() { ++uiGeneration_; }
+    /// The world's physics once something has asked for it (`PhysicsWorld::of`); null before.
+    Simulation* simulation() { return simulation_.get(); }
+    /// Called once, by the physics, to plug itself into the frame loop.
+    void setSimulation(std::unique_ptr<Simulation> simulation);
 
 private:
     friend class GameObject;
     friend class Component;
-
-    struct SequenceEntry {
-        Ref<Component> owner;
-        Sequence::Handle handle;
-    };
 
     void registerComponent(Component& c);
     /// A component's class leaves `hook` empty: it and every later one of its class leave that list.
@@ -123,11 +122,6 @@ private:
     void dropSkippedHooks();
     /// A component that became active and enabled before its first hook: it starts at the next pass.
     void queueStart(Component& c);
-    void queueAwake(GameObject& object);
-    void addSequence(Component& owner, Sequence::Handle h);
-    void stopSequences(const Component& owner);
-    void resumeSequences();
-    void dropCancelledSequences();
     void fixedStep();
     void runStartedHook(std::vector<Component*>& callers, std::uint8_t bit, void (Component::*hook)());
     void runLateUpdates();
@@ -141,15 +135,12 @@ private:
     void endOfFrame();
     void buildScene(int index);
     void flushDestroyed();
-    void flushPendingAwake();
-    bool inBatch() const { return batchDepth_ > 0; }
     void markDestroyed(GameObject& object);
-    void eraseSequence(std::size_t i);
 
     TimeState time_;
     Input input_;
     Random random_;
-    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<Simulation> simulation_;
     FrameRenderer* renderer_ = nullptr;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
@@ -170,13 +161,13 @@ private:
     bool hooksIdle_ = false; // some listed component may be idle
     std::uint64_t nextComponentSerial_ = 1;
     bool hooksSkipped_ = false;
-    std::vector<GameObject*> pendingAwake_;
+    AwakeBatch awakeBatch_;
+    ParentQueue parentQueue_;
     std::vector<GameObject*> destroyedObjects_;
-    std::vector<SequenceEntry> sequences_;
+    SequenceRunner sequences_;
     std::vector<std::function<void()>> frameTasks_;
     std::map<int, SceneBuilder> scenes_;
     std::map<std::string, PrefabBuilder, std::less<>> prefabs_;
-    int batchDepth_ = 0;
     std::uint64_t nextSerial_ = 1;
     std::uint64_t uiGeneration_ = 0;
     std::uint64_t seed_;

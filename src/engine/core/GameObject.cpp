@@ -1,7 +1,6 @@
 #include "engine/core/GameObject.hpp"
 
 #include "engine/core/Engine.hpp"
-#include "engine/physics/PhysicsWorld.hpp"
 
 #include <algorithm>
 
@@ -15,7 +14,15 @@ GameObject::~GameObject() = default;
 void GameObject::setActive(bool on) {
     if (activeSelf_ == on || !alive()) return;
     activeSelf_ = on;
-    refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+    switchSubtree();
+}
+
+void GameObject::switchSubtree() {
+    {
+        ParentQueue::Walk walk(engine_.parentQueue_);
+        refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+    }
+    engine_.parentQueue_.drain();
 }
 
 void GameObject::refreshActive(bool parentActive) {
@@ -28,12 +35,14 @@ void GameObject::refreshActive(bool parentActive) {
     } else {
         deactivateComponents();
     }
-    for (GameObject* ch : children_) ch->refreshActive(now);
+    // By index, against this object's state as the hooks left it: they may add children or switch this
+    // object again (re-parenting waits, see ParentQueue).
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActive(activeInHierarchy_);
 }
 
 void GameObject::activateComponents() {
-    if (engine_.inBatch()) {
-        engine_.queueAwake(*this);
+    if (engine_.awakeBatch_.open()) {
+        engine_.awakeBatch_.queue(*this);
         return;
     }
     // Index loop: a hook may add components to this object.
@@ -46,13 +55,26 @@ void GameObject::activateComponents() {
 }
 
 void GameObject::deactivateComponents() {
-    for (auto& c : components_) {
-        if (c->alive()) c->runDisable();
+    // Index loop: a hook may add components to this object.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        if (components_[i]->alive()) components_[i]->runDisable();
     }
 }
 
 void GameObject::setParent(GameObject* parent, bool keepWorld) {
-    if (parent == parent_ || parent == this) return;
+    if (engine_.parentQueue_.walking()) {
+        engine_.parentQueue_.push(*this, parent, keepWorld);
+        return;
+    }
+    reparent(parent, keepWorld);
+}
+
+void GameObject::reparent(GameObject* parent, bool keepWorld) {
+    if (parent == parent_ || !alive() || (parent && !parent->alive())) return;
+    // Under itself or its own subtree would make a loop.
+    for (const GameObject* p = parent; p; p = p->parent_) {
+        if (p == this) return;
+    }
     engine_.uiChanged();
     Vec3 worldPos = transform_.position();
     float worldRot = transform_.rotation();
@@ -68,7 +90,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
     } else {
         transformChanged();
     }
-    refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+    switchSubtree();
 }
 
 GameObject* GameObject::findChild(std::string_view childName) const {
@@ -87,9 +109,11 @@ void GameObject::attach(std::unique_ptr<Component> c) {
         engine_.uiChanged();
     }
     engine_.registerComponent(ref);
+    // On a destroyed object (from its own onDestroy) it is gone from the start, and freed with it.
+    if (!alive()) ref.retire();
     if (!activeInHierarchy()) return;
-    if (engine_.inBatch()) {
-        engine_.queueAwake(*this);
+    if (engine_.awakeBatch_.open()) {
+        engine_.awakeBatch_.queue(*this);
         return;
     }
     ref.runAwake();
@@ -98,7 +122,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
 
 void GameObject::transformChanged() {
     transform_.invalidate();
-    if (bodyCount_ > 0) engine_.physics().teleport(*this);
+    if (bodyCount_ > 0) engine_.simulation()->teleport(*this);
     for (GameObject* ch : children_) ch->transformChanged();
 }
 

@@ -42,7 +42,10 @@ public:
     const Transform& transform() const { return transform_; }
 
     GameObject* parent() const { return parent_; }
-    /// Re-parents this object. With `keepWorld` the world pose stays, else the local one does.
+    /// Re-parents this object. With `keepWorld` the world pose stays, else the local one does. Asked while
+    /// `awake`, `onEnable` or `onDisable` run for an activation change, it waits until that change is done
+    /// (see ParentQueue). Nothing happens for a destroyed object, a destroyed parent, or a parent inside this
+    /// object's own subtree.
     void setParent(GameObject* parent, bool keepWorld = false);
     std::size_t childCount() const { return children_.size(); }
     GameObject& child(std::size_t i) const { return *children_.at(i); }
@@ -63,8 +66,13 @@ public:
 
 private:
     friend class Engine;
+    friend class ParentQueue;
+    friend class AwakeBatch;
 
     void attach(std::unique_ptr<Component> c);
+    void reparent(GameObject* parent, bool keepWorld);
+    /// Brings the subtree's activation in line with this object's and its parent's, as one walk.
+    void switchSubtree();
     void refreshActive(bool parentActive);
     void activateComponents();
     void deactivateComponents();

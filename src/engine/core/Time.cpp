@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.hpp"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -9,6 +11,23 @@ TimeState& state() {
     return Engine::current().timeState();
 }
 } // namespace
+
+void TimeState::beginFrame(float dt, bool paused) {
+    unscaledDeltaTime = std::clamp(dt, 0.0f, Time::kMaxDeltaTime);
+    unscaledTime += static_cast<double>(unscaledDeltaTime);
+    deltaTime = paused ? 0.0f : unscaledDeltaTime;
+    time += deltaTime;
+}
+
+bool TimeState::takeFixedStep() {
+    const float eps = 1e-5f;
+    if (accumulator + eps >= fixedDeltaTime) {
+        accumulator -= fixedDeltaTime;
+        return true;
+    }
+    if (accumulator < 0.0f) accumulator = 0.0f;
+    return false;
+}
 
 float Time::deltaTime() {
     const TimeState& t = state();

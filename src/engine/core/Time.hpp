@@ -31,6 +31,13 @@ struct TimeState {
     long frameCount = 0;
     int targetFrameRate = 60;
     bool inFixedStep = false;
+
+    /// Advances the clocks by a frame of `dt` seconds (capped at `Time::kMaxDeltaTime`); a paused frame
+    /// moves only the unscaled ones. The engine adds `deltaTime` to the accumulator itself, after the UI.
+    void beginFrame(float dt, bool paused);
+    /// Whether one more fixed step is due this frame, and if so takes it from the accumulator: the fixed
+    /// steps catch up with the frame, and the cap on `deltaTime` bounds how many run.
+    bool takeFixedStep();
 };
 
 } // namespace engine

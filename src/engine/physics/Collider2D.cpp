@@ -69,15 +69,15 @@ void Collider2D::refresh() {
     // how its contacts are solved) would hang on when the change was made.
     if (!systemLive()) return;
     detach();
-    engine().physics().impl().queueAttach(*this);
+    PhysicsWorld::of(engine()).impl().queueAttach(*this);
 }
 
 void Collider2D::systemActivate() {
-    engine().physics().impl().queueAttach(*this);
+    PhysicsWorld::of(engine()).impl().queueAttach(*this);
 }
 
 void Collider2D::systemDeactivate() {
-    engine().physics().impl().cancelAttach(*this);
+    PhysicsWorld::of(engine()).impl().cancelAttach(*this);
     detach();
 }
 
@@ -106,7 +106,7 @@ void Collider2D::attach() {
             Vec3 p = transform().position();
             def.position = {p.x, p.y};
             def.angle = transform().rotation() * kDegToRad;
-            staticBody_ = toHandle(engine().physics().impl().createBody(def, gameObject()));
+            staticBody_ = toHandle(PhysicsWorld::of(engine()).impl().createBody(def, gameObject()));
         }
         body = toB2(staticBody_);
     }
@@ -140,7 +140,7 @@ void Collider2D::detach() {
     }
     fixtures_.clear();
     if (staticBody_) {
-        engine().physics().impl().destroyBody(toB2(staticBody_), gameObject());
+        PhysicsWorld::of(engine()).impl().destroyBody(toB2(staticBody_), gameObject());
         staticBody_ = nullptr;
     }
 }

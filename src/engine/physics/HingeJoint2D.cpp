@@ -9,7 +9,7 @@ namespace engine {
 HingeJoint2D::~HingeJoint2D() = default;
 
 void HingeJoint2D::systemActivate() {
-    engine().physics().impl().queueAttach(*this);
+    PhysicsWorld::of(engine()).impl().queueAttach(*this);
 }
 
 void HingeJoint2D::connect() {
@@ -27,12 +27,13 @@ void HingeJoint2D::connect() {
     def.enableLimit = useLimits;
     def.lowerAngle = lowerAngle * kDegToRad;
     def.upperAngle = upperAngle * kDegToRad;
-    joint_ = toHandle(static_cast<b2RevoluteJoint*>(engine().physics().impl().world().CreateJoint(&def)));
-    engine().physics().impl().addJoint(*this);
+    joint_ =
+        toHandle(static_cast<b2RevoluteJoint*>(PhysicsWorld::of(engine()).impl().world().CreateJoint(&def)));
+    PhysicsWorld::of(engine()).impl().addJoint(*this);
 }
 
 void HingeJoint2D::systemDeactivate() {
-    engine().physics().impl().cancelAttach(*this);
+    PhysicsWorld::of(engine()).impl().cancelAttach(*this);
     bodyGone();
 }
 
@@ -43,9 +44,9 @@ bool HingeJoint2D::usesBody(const physics::Body* body) const {
 
 void HingeJoint2D::bodyGone() {
     if (!joint_) return;
-    engine().physics().impl().world().DestroyJoint(toB2(joint_));
+    PhysicsWorld::of(engine()).impl().world().DestroyJoint(toB2(joint_));
     joint_ = nullptr;
-    engine().physics().impl().removeJoint(*this);
+    PhysicsWorld::of(engine()).impl().removeJoint(*this);
 }
 
 } // namespace engine

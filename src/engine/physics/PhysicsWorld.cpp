@@ -11,6 +11,12 @@
 
 namespace engine {
 
+PhysicsWorld& PhysicsWorld::of(Engine& engine) {
+    if (!engine.simulation()) engine.setSimulation(std::make_unique<PhysicsWorld>(engine));
+    // Only this function hands the engine a simulation.
+    return static_cast<PhysicsWorld&>(*engine.simulation());
+}
+
 PhysicsWorld::PhysicsWorld(Engine& engine) : impl_(std::make_unique<Impl>(engine)) {}
 
 PhysicsWorld::~PhysicsWorld() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.hpp"
+#include "engine/core/Simulation.hpp"
 
 #include <cstddef>
 #include <memory>
@@ -13,10 +14,13 @@ class GameObject;
 /// The engine's physics: owns the Box2D world behind the physics components, counts contacts per collider
 /// pair and sends the trigger hooks (rules in Component.hpp). Game code only tunes the world here; the
 /// components do the rest.
-class PhysicsWorld {
+class PhysicsWorld final : public Simulation {
 public:
+    /// The engine's physics world, made and handed to the engine the first time anything asks for it.
+    static PhysicsWorld& of(Engine& engine);
+
     explicit PhysicsWorld(Engine& engine);
-    ~PhysicsWorld();
+    ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
@@ -28,23 +32,18 @@ public:
     /// Starts over with a fresh Box2D world (same gravity and sleeping) when nothing lives in this one: a
     /// scene then plays the same whatever ran before it (Box2D's own id pools and lists keep a history).
     /// Nothing happens while a body, joint or contact is still around.
-    void renew();
+    void renew() override;
 
     std::size_t bodyCount() const;
     std::size_t touchingPairCount() const;
     /// Wall-clock seconds spent inside Box2D's own step so far: what benchmarks weigh the engine against.
     double box2dSeconds() const;
 
-    // The engine's frame loop drives these.
-    /// Gives every collider and joint added since the last step its physics form, then applies the pushes
-    /// that waited for it.
-    void attachPending();
-    /// One fixed step: physics step, transform write-back, trigger notifications.
-    void step(float dt);
-    /// Delivers contact events queued outside a step (exits from disabled or destroyed colliders).
-    void flushEvents();
-    /// Moves the bodies of `object` to its transform (a teleport: velocities are kept).
-    void teleport(GameObject& object);
+    // The engine's frame loop drives these (see Simulation).
+    void attachPending() override;
+    void step(float dt) override;
+    void flushEvents() override;
+    void teleport(GameObject& object) override;
 
     /// The Box2D side, seen only by the physics sources.
     struct Impl;

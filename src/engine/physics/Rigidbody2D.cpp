@@ -22,8 +22,8 @@ physics::Body* Rigidbody2D::ensureBody() {
     def.linearVelocity = toB2(initialVelocity_);
     def.angularVelocity = initialAngularVelocity_ * kDegToRad;
     def.enabled = false; // switched on when the component goes live
-    body_ = toHandle(engine().physics().impl().createBody(def, gameObject()));
-    engine().physics().impl().addDynamic(*this);
+    body_ = toHandle(PhysicsWorld::of(engine()).impl().createBody(def, gameObject()));
+    PhysicsWorld::of(engine()).impl().addDynamic(*this);
     return body_;
 }
 
@@ -39,7 +39,7 @@ void Rigidbody2D::systemActivate() {
 
 void Rigidbody2D::systemDeactivate() {
     pendingPushes_.clear();
-    engine().physics().impl().cancelPushes(*this);
+    PhysicsWorld::of(engine()).impl().cancelPushes(*this);
     if (!body_) return;
     if (alive()) {
         toB2(body_)->SetEnabled(false); // ends contacts with exits
@@ -51,8 +51,8 @@ void Rigidbody2D::systemDeactivate() {
         c->rigidbody_ = nullptr;
     }
     colliders_.clear();
-    engine().physics().impl().removeDynamic(*this);
-    engine().physics().impl().destroyBody(toB2(body_), gameObject());
+    PhysicsWorld::of(engine()).impl().removeDynamic(*this);
+    PhysicsWorld::of(engine()).impl().destroyBody(toB2(body_), gameObject());
     body_ = nullptr;
 }
 
@@ -86,7 +86,7 @@ void Rigidbody2D::push(const Push& p) {
         apply(p);
         return;
     }
-    if (pendingPushes_.empty()) engine().physics().impl().queuePushes(*this);
+    if (pendingPushes_.empty()) PhysicsWorld::of(engine()).impl().queuePushes(*this);
     pendingPushes_.push_back(p);
 }
 

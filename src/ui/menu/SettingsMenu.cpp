@@ -2,7 +2,7 @@
 
 #include "ads/AdsInit.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/render/Display.hpp"
+#include "engine/display/Display.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "platform/AdNetwork.hpp"

@@ -36,7 +36,7 @@ class EarlyPush : public ::testing::TestWithParam<PushCase> {};
 // The body is made, pushed and stepped in one frame: the push must survive the wait for its colliders.
 TEST_P(EarlyPush, ActsOnceTheBodyHasItsColliders) {
     Engine e;
-    e.physics().setGravity({0.0f, 0.0f});
+    engine::PhysicsWorld::of(e).setGravity({0.0f, 0.0f});
     engine::GameObject& crate = e.createObject("crate");
     auto& rb = crate.addComponent<Rigidbody2D>();
     rb.setAngularDamping(0.0f);
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Physics, EarlyPush, ::testing::ValuesIn(kPushes),
 
 TEST(EarlyPush, AnInactiveBodyIgnoresPushes) {
     Engine e;
-    e.physics().setGravity({0.0f, 0.0f});
+    engine::PhysicsWorld::of(e).setGravity({0.0f, 0.0f});
     engine::GameObject& crate = e.createObject("crate");
     crate.setActive(false);
     auto& rb = crate.addComponent<Rigidbody2D>();

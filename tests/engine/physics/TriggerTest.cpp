@@ -67,7 +67,7 @@ TEST(Triggers, ChainGroundTouchedAcrossSeveralEdgesIsOnePair) {
 
 TEST(Triggers, EnterStayExitReachBothSidesAndDisableEndsWithExit) {
     Engine engine;
-    engine.physics().setGravity({0.0f, 0.0f});
+    engine::PhysicsWorld::of(engine).setGravity({0.0f, 0.0f});
     GameObject& gate = engine.createObject("gate");
     gate.transform().setPosition({3.0f, 0.0f});
     auto& gateCol = gate.addComponent<engine::BoxCollider2D>();
@@ -90,12 +90,12 @@ TEST(Triggers, EnterStayExitReachBothSidesAndDisableEndsWithExit) {
     auto& ballRec = *ball.getComponent<Recorder>();
     EXPECT_EQ(gateRec.log, (std::vector<std::string>{"enter ball", "stay ball", "exit ball"}));
     EXPECT_EQ(ballRec.log.back(), "exit gate");
-    EXPECT_EQ(engine.physics().touchingPairCount(), 0u);
+    EXPECT_EQ(engine::PhysicsWorld::of(engine).touchingPairCount(), 0u);
 }
 
 TEST(Triggers, DestroyInsideACallbackIsSafeAndEndsTheOtherSidesContact) {
     Engine engine;
-    engine.physics().setGravity({0.0f, 0.0f});
+    engine::PhysicsWorld::of(engine).setGravity({0.0f, 0.0f});
     std::vector<GameObject*> coins;
     for (int i = 0; i < 3; ++i) {
         GameObject& coin = engine.createObject("coin");
@@ -137,7 +137,7 @@ TEST(Triggers, AColliderSwitchedOffInsideAStayGetsNoMoreStays) {
     };
     for (bool zoneCuts : {true, false}) {
         Engine engine;
-        engine.physics().setGravity({0.0f, 0.0f});
+        engine::PhysicsWorld::of(engine).setGravity({0.0f, 0.0f});
         auto zone = [&](const char* name) -> GameObject& {
             GameObject& z = engine.createObject(name);
             auto& c = z.addComponent<engine::BoxCollider2D>();

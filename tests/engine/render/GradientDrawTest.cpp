@@ -1,7 +1,7 @@
 #include "engine/core/Engine.hpp"
+#include "engine/display/SdlDisplay.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/GradientRenderer.hpp"
-#include "engine/render/SdlDisplay.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "engine/core/Engine.hpp"
+#include "engine/display/SdlDisplay.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/render/SdlDisplay.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Tiling.hpp"
 

@@ -2,8 +2,8 @@
 // Menu abandons the jump and Restart starts a new game with the same challenges and powerups.
 #include "driver/JumpSession.hpp"
 #include "driver/PilotEyes.hpp"
+#include "engine/display/SdlInput.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "engine/render/SdlInput.hpp"
 #include "game/ObjectNames.hpp"
 #include "game/run/RunStage.hpp"
 #include "game/run/ScoreManager.hpp"

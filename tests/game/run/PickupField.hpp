@@ -35,7 +35,7 @@ public:
         game::ScoreManager::bought0 = 0;
         game::ScoreManager::bought3 = 0;
         game::UserData::Instance.reset();
-        engine.physics().setGravity({0.0f, 0.0f});
+        engine::PhysicsWorld::of(engine).setGravity({0.0f, 0.0f});
         engine.batch([&] { build(parts); });
     }
     ~PickupField() {

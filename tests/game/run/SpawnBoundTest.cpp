@@ -25,7 +25,7 @@ struct Census {
 Census census(engine::Engine& e) {
     Census c;
     c.objects = e.objects().size();
-    c.bodies = e.physics().bodyCount();
+    c.bodies = engine::PhysicsWorld::of(e).bodyCount();
     for (const char* tag : {"coin", "boost", "ring"}) c.pickups += e.findGameObjectsWithTag(tag).size();
     return c;
 }

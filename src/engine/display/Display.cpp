@@ -1,8 +1,8 @@
-#include "engine/render/Display.hpp"
+#include "engine/display/Display.hpp"
 
-#include "engine/render/NullDisplay.hpp"
+#include "engine/display/NullDisplay.hpp"
+#include "engine/display/SdlDisplay.hpp"
 #include "engine/render/Screen.hpp"
-#include "engine/render/SdlDisplay.hpp"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,11 +1,11 @@
-#include "engine/render/SdlDisplay.hpp"
+#include "engine/display/SdlDisplay.hpp"
 
 #include "engine/core/QuietStderr.hpp"
-#include "engine/render/CanvasDrawer.hpp"
+#include "engine/display/SdlInput.hpp"
 #include "engine/render/PngEncoder.hpp"
 #include "engine/render/Screen.hpp"
-#include "engine/render/SdlInput.hpp"
 #include "engine/render/WorldDrawer.hpp"
+#include "engine/ui/CanvasDrawer.hpp"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,7 +1,7 @@
-#include "engine/render/SdlInput.hpp"
+#include "engine/display/SdlInput.hpp"
 
 #include "engine/core/Engine.hpp"
-#include "engine/render/Display.hpp"
+#include "engine/display/Display.hpp"
 #include "engine/render/Screen.hpp"
 
 #include <gtest/gtest.h>

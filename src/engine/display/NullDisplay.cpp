@@ -1,7 +1,7 @@
-#include "engine/render/NullDisplay.hpp"
+#include "engine/display/NullDisplay.hpp"
 
+#include "engine/display/SdlDisplay.hpp"
 #include "engine/render/Screen.hpp"
-#include "engine/render/SdlDisplay.hpp"
 
 namespace engine {
 

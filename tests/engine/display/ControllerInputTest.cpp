@@ -1,6 +1,6 @@
 // A game controller through the window's input: it works the menus, thrusts and pauses as its keys would.
 #include "driver/ObjectPaths.hpp"
-#include "engine/render/SdlInput.hpp"
+#include "engine/display/SdlInput.hpp"
 #include "engine/ui/Slider.hpp"
 #include "game/ObjectNames.hpp"
 #include "game/run/Energy.hpp"

@@ -1,6 +1,6 @@
 #include "engine/core/Engine.hpp"
+#include "engine/display/Display.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/render/Display.hpp"
 #include "engine/render/Painter.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/SpriteRenderer.hpp"

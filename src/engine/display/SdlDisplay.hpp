@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Display.hpp"
+#include "engine/display/Display.hpp"
 #include "engine/render/FarLayers.hpp"
 #include "engine/render/GpuTextures.hpp"
 

@@ -43,6 +43,10 @@ private:
     enum PadInput : std::uint8_t { kPadButton = 1, kPadAxis = 2 };
 
     int touchIndex(SDL_FingerID finger);
+    void handleWindow(const SDL_Event& e);
+    void handleKey(const SDL_Event& e, InputState& next);
+    static void handleMouse(const SDL_Event& e, InputState& next);
+    void handleTouch(const SDL_Event& e, InputState& next);
     void handleController(const SDL_Event& e, InputState& next);
     void padKey(InputState& next, Key key, PadInput input, bool held);
     /// Brings a key's held state to what the keyboard and the controllers hold, noting a press or release.

@@ -1,7 +1,7 @@
-#include "engine/render/SdlInput.hpp"
+#include "engine/display/SdlInput.hpp"
 
 #include "engine/core/Engine.hpp"
-#include "engine/render/Display.hpp"
+#include "engine/display/Display.hpp"
 #include "engine/render/Screen.hpp"
 
 #include <algorithm>
@@ -149,47 +149,77 @@ int SdlInput::touchIndex(SDL_FingerID finger) {
     return fingers_[finger] = nextFinger_++;
 }
 
+namespace {
+int mouseIndex(Uint8 b) {
+    return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1;
+}
+
+// Where the window's pixels are not the drawing's (a page on a phone's dense screen), the pointer is scaled
+// to the drawing's.
+Vec2 pointerAt(Uint32 windowId, int x, int y) {
+    int w = 0, h = 0;
+    if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(window, &w, &h);
+    const float sx = w > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(w) : 1.0f;
+    const float sy = h > 0 ? static_cast<float>(Screen::height()) / static_cast<float>(h) : 1.0f;
+    return Vec2{static_cast<float>(x) * sx, static_cast<float>(y) * sy};
+}
+
+Vec2 fingerAt(float x, float y) {
+    return Vec2{x * static_cast<float>(Screen::width()), y * static_cast<float>(Screen::height())};
+}
+} // namespace
+
 void SdlInput::handle(const SDL_Event& e, InputState& next) {
-    auto mouseIndex = [](Uint8 b) {
-        return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1;
-    };
-    // Where the window's pixels are not the drawing's (a page on a phone's dense screen), the pointer is
-    // scaled to the drawing's.
-    auto pointerAt = [](Uint32 windowId, int x, int y) {
-        int w = 0, h = 0;
-        if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(window, &w, &h);
-        const float sx = w > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(w) : 1.0f;
-        const float sy = h > 0 ? static_cast<float>(Screen::height()) / static_cast<float>(h) : 1.0f;
-        return Vec2{static_cast<float>(x) * sx, static_cast<float>(y) * sy};
-    };
-    auto fingerAt = [](float x, float y) {
-        return Vec2{x * static_cast<float>(Screen::width()), y * static_cast<float>(Screen::height())};
-    };
     switch (e.type) {
     case SDL_QUIT:
-        engine_.quit();
-        break;
     case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine_.applicationPause(true);
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine_.applicationPause(false);
+        handleWindow(e);
         break;
-    case SDL_KEYDOWN: {
-        Key k;
-        if (e.key.repeat) break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        handleKey(e, next);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEWHEEL:
+        handleMouse(e, next);
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        handleTouch(e, next);
+        break;
+    default:
+        handleController(e, next);
+        break;
+    }
+}
+
+void SdlInput::handleWindow(const SDL_Event& e) {
+    if (e.type == SDL_QUIT) {
+        engine_.quit();
+        return;
+    }
+    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine_.applicationPause(true);
+    if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine_.applicationPause(false);
+}
+
+void SdlInput::handleKey(const SDL_Event& e, InputState& next) {
+    const bool down = e.type == SDL_KEYDOWN;
+    if (down) {
+        if (e.key.repeat) return;
         next.lastDevice = InputDevice::KeyboardMouse;
-        if (!mapKey(e.key.keysym.sym, k)) break;
-        keyboard_[static_cast<std::size_t>(k)] = true;
-        refreshKey(next, k);
-        if (k == Key::F11 && display_) display_->toggleFullscreen();
-        break;
     }
-    case SDL_KEYUP: {
-        Key k;
-        if (!mapKey(e.key.keysym.sym, k)) break;
-        keyboard_[static_cast<std::size_t>(k)] = false;
-        refreshKey(next, k);
-        break;
-    }
+    Key k;
+    if (!mapKey(e.key.keysym.sym, k)) return;
+    keyboard_[static_cast<std::size_t>(k)] = down;
+    refreshKey(next, k);
+    if (down && k == Key::F11 && display_) display_->toggleFullscreen();
+}
+
+void SdlInput::handleMouse(const SDL_Event& e, InputState& next) {
+    switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         int b = mouseIndex(e.button.button);
@@ -205,35 +235,32 @@ void SdlInput::handle(const SDL_Event& e, InputState& next) {
         next.lastDevice = InputDevice::KeyboardMouse;
         next.pointer = pointerAt(e.motion.windowID, e.motion.x, e.motion.y);
         break;
-    case SDL_MOUSEWHEEL: {
+    default: { // the wheel
         next.lastDevice = InputDevice::KeyboardMouse;
         float y = e.wheel.preciseY;
         next.wheel += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -y : y;
         break;
     }
-    case SDL_FINGERDOWN:
+    }
+}
+
+void SdlInput::handleTouch(const SDL_Event& e, InputState& next) {
+    if (e.type == SDL_FINGERDOWN) {
         next.lastDevice = InputDevice::KeyboardMouse;
         next.touches.push_back(
             {touchIndex(e.tfinger.fingerId), fingerAt(e.tfinger.x, e.tfinger.y), TouchPhase::Began});
-        break;
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-        int id = touchIndex(e.tfinger.fingerId);
-        auto it = std::find_if(next.touches.begin(), next.touches.end(),
-                               [id](const Touch& t) { return t.fingerId == id; });
-        if (it == next.touches.end()) break;
-        it->position = fingerAt(e.tfinger.x, e.tfinger.y);
-        if (e.type == SDL_FINGERUP) {
-            it->phase = TouchPhase::Ended;
-            fingers_.erase(e.tfinger.fingerId);
-        } else if (it->phase != TouchPhase::Began) {
-            it->phase = TouchPhase::Moved;
-        }
-        break;
+        return;
     }
-    default:
-        handleController(e, next);
-        break;
+    int id = touchIndex(e.tfinger.fingerId);
+    auto it = std::find_if(next.touches.begin(), next.touches.end(),
+                           [id](const Touch& t) { return t.fingerId == id; });
+    if (it == next.touches.end()) return;
+    it->position = fingerAt(e.tfinger.x, e.tfinger.y);
+    if (e.type == SDL_FINGERUP) {
+        it->phase = TouchPhase::Ended;
+        fingers_.erase(e.tfinger.fingerId);
+    } else if (it->phase != TouchPhase::Began) {
+        it->phase = TouchPhase::Moved;
     }
 }
 

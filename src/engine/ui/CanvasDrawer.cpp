@@ -1,4 +1,4 @@
-#include "engine/render/CanvasDrawer.hpp"
+#include "engine/ui/CanvasDrawer.hpp"
 
 #include "engine/core/Engine.hpp"
 #include "engine/render/GpuTextures.hpp"
