@@ -72,29 +72,47 @@ void Input::snapshot() {
 void Input::releaseClaims() {
     // A claim ends once its button, key or finger was up for a whole frame: the release itself stays hidden.
     for (int b = 0; b < 3; ++b) {
-        if (!previous_.mouseHeld[b]) mouseTaken_[b] = false;
+        if (!previous_.mouseHeld[b]) mouseTaken_[b] = heldOver_.mouseHeld[b] = false;
     }
     for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
-        if (!previous_.keyHeld[k]) keyTaken_[k] = false;
+        if (!previous_.keyHeld[k]) keyTaken_[k] = heldOver_.keyHeld[k] = false;
     }
     std::erase_if(touchesTaken_, [this](int id) {
         return std::none_of(previous_.touches.begin(), previous_.touches.end(), [id](const Touch& t) {
             return t.fingerId == id && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
         });
     });
+    std::erase_if(heldOver_.touches, [this](const Touch& t) { return !touchTaken(t.fingerId); });
     wheelTaken_ = false;
 }
 
 void Input::takeHeldOver() {
     for (int b = 0; b < 3; ++b) {
-        if (previous_.mouseHeld[b] && current_.mouseHeld[b]) mouseTaken_[b] = true;
+        if (previous_.mouseHeld[b] && current_.mouseHeld[b]) mouseTaken_[b] = heldOver_.mouseHeld[b] = true;
     }
     for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
-        if (previous_.keyHeld[k] && current_.keyHeld[k]) keyTaken_[k] = true;
+        if (previous_.keyHeld[k] && current_.keyHeld[k]) keyTaken_[k] = heldOver_.keyHeld[k] = true;
     }
     for (const Touch& t : previous_.touches) {
-        if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) takeTouch(t.fingerId);
+        if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) continue;
+        takeTouch(t.fingerId);
+        if (touchTaken(t.fingerId)) heldOver_.touches.push_back(t);
     }
+}
+
+void Input::giveBackHeldOver() {
+    const InputState held = std::move(heldOver_);
+    heldOver_ = {};
+    for (int b = 0; b < 3; ++b) {
+        if (held.mouseHeld[b]) mouseTaken_[b] = false;
+    }
+    for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
+        if (held.keyHeld[k]) keyTaken_[k] = false;
+    }
+    std::erase_if(touchesTaken_, [&](int id) {
+        return std::any_of(held.touches.begin(), held.touches.end(),
+                           [id](const Touch& t) { return t.fingerId == id; });
+    });
 }
 
 void Input::runUiStep() {

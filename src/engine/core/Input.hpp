@@ -137,6 +137,9 @@ public:
     /// Gives gameplay back the buttons, keys and fingers held in `held` (a pause panel took them while it
     /// was open, and the press that began before the pause carries on after it).
     void giveBack(const InputState& held);
+    /// Gives gameplay what `takeHeldFromNextFrame` took and is still held since: a press held on long after
+    /// the screen it closed went away is the player's (a hold through the countdown is a hold to fly).
+    void giveBackHeldOver();
     bool mouseTaken(int b) const;
     bool keyTaken(Key k) const;
     bool touchTaken(int fingerId) const;
@@ -170,6 +173,8 @@ private:
     bool wheelTaken_ = false;
     bool gameplayBlocked_ = false;
     bool takeHeldPending_ = false;
+    /// What `takeHeldOver` took and is still held.
+    InputState heldOver_;
 };
 
 } // namespace engine

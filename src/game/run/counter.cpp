@@ -1,6 +1,7 @@
 #include "game/run/counter.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/Input.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/ParticleSystem.hpp"
@@ -54,6 +55,9 @@ void counter::update() {
     beep(one, 1.0f);
     if (kLength - timer <= kWakeBeforeEnd) wakeHero();
     if (shown <= 0) {
+        // A press held on since the window before the countdown closed is not that window's tap any more:
+        // the player is holding to fly.
+        engine().input().giveBackHeldOver();
         Sounds::PlayOnce(Sounds::slot(&gameObject(), kStartSource));
         timer = 0.0f;
         setEnabled(false);
