@@ -209,6 +209,35 @@ TEST(Lifecycle, ActivatedDuringUpdateStartsInThatPassOnlyWhenItComesLater) {
     EXPECT_EQ(g_log.front(), "b.start");
 }
 
+TEST(Lifecycle, SwitchedOffBeforeItsStartAndBackFramesLaterStillStartsWhereTheWalkIs) {
+    // Waiting starts of switched-off components are set aside between frames; enabling them again must
+    // bring the start back, behind the walk in the next pass and ahead of it in this one.
+    g_log.clear();
+    Engine engine;
+    Probe& b = engine.createObject("before").addComponent<Probe>("b");
+    Probe& a = engine.createObject("a").addComponent<Probe>("a");
+    Probe& c = engine.createObject("after").addComponent<Probe>("c");
+    b.setEnabled(false);
+    c.setEnabled(false);
+    engine.frame(kFrame);
+    engine.frame(kFrame);
+    a.onUpdate = [&](Probe&) {
+        b.setEnabled(true);
+        c.setEnabled(true);
+    };
+    g_log.clear();
+    engine.frame(kFrame);
+    const std::vector<std::string> expected{"a.fixed", "a.update", "b.enable", "c.enable",
+                                            "c.start", "c.update", "a.late",   "c.late"};
+    EXPECT_EQ(g_log, expected);
+    a.onUpdate = nullptr;
+    g_log.clear();
+    engine.frame(kFrame);
+    const std::vector<std::string> next{"b.start",  "b.fixed",  "a.fixed", "c.fixed", "b.update",
+                                        "a.update", "c.update", "b.late",  "a.late",  "c.late"};
+    EXPECT_EQ(g_log, next);
+}
+
 TEST(Lifecycle, SwitchedOffForAWhileAndBackDuringUpdateRunsWhereTheWalkIs) {
     // Idle components leave the hook lists between frames; coming back mid-pass must not change who runs.
     g_log.clear();
