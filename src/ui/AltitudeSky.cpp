@@ -8,11 +8,11 @@ namespace game {
 
 namespace {
 
-void tintAll(engine::GameObject& root, float alpha) {
+void collectSprites(engine::GameObject& root, std::vector<engine::Ref<engine::SpriteRenderer>>& out) {
     for (std::size_t i = 0; i < root.childCount(); ++i) {
         engine::GameObject& child = root.child(i);
-        if (auto* r = child.getComponent<engine::SpriteRenderer>()) r->color.a = alpha;
-        tintAll(child, alpha);
+        if (auto* r = child.getComponent<engine::SpriteRenderer>()) out.emplace_back(*r);
+        collectSprites(child, out);
     }
 }
 
@@ -27,6 +27,8 @@ float AltitudeSky::darkness(float height, float from, float to) {
 void AltitudeSky::start() {
     if (sky) day = sky->stops;
     if (camera) dayBackground = camera->backgroundColor;
+    // The night sky is built once; finding its sprites every frame high up was most of this component.
+    if (engine::GameObject* stars = nightSky.get()) collectSprites(*stars, nightSprites);
 }
 
 void AltitudeSky::update() {
@@ -42,7 +44,13 @@ void AltitudeSky::update() {
     if (engine::GameObject* stars = nightSky.get()) {
         // Off below the darkening, so the night sky costs nothing near the ground.
         stars->setActive(t > 0.0f);
-        if (t > 0.0f) tintAll(*stars, t * t); // later than the sky, so no star shows by day
+        // Later than the sky, so no star shows by day; at the top the fade stays put.
+        if (t > 0.0f && t * t != nightAlpha) {
+            nightAlpha = t * t;
+            for (const auto& sprite : nightSprites) {
+                if (engine::SpriteRenderer* r = sprite.get()) r->color.a = nightAlpha;
+            }
+        }
     }
 }
 

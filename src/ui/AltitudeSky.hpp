@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
+#include "engine/core/Ref.hpp"
 #include "engine/render/GradientRenderer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 
 #include <vector>
 
@@ -33,6 +35,8 @@ protected:
 private:
     std::vector<engine::GradientRenderer::Stop> day;
     engine::Color dayBackground;
+    std::vector<engine::Ref<engine::SpriteRenderer>> nightSprites;
+    float nightAlpha = -1.0f; // as last given to the night sprites, none yet
 };
 
 } // namespace game

@@ -313,6 +313,20 @@ TEST_F(BackgroundSceneTest, HighUpTheSkyDarkensAndTheNightSkyFadesInThenGoesAgai
     // The night sky rides with the camera, so it stays in view however high the hero goes.
     EXPECT_FLOAT_EQ(night->transform().position().y, bd::kDarkTo + 50.0f);
 
+    // Every star and the moon follow the fade down to dusk and back up, frame by frame.
+    const auto sprites = night->getComponentsInChildren<engine::SpriteRenderer>();
+    ASSERT_EQ(sprites.size(), static_cast<std::size_t>(bd::kStarCount + 1));
+    auto fadeAt = [&](float y) {
+        cam->transform().setPosition({0.0f, y, -10.0f});
+        e.frame(kFrame);
+        const float t = game::AltitudeSky::darkness(y, bd::kDarkFrom, bd::kDarkTo);
+        for (const auto* s : sprites) EXPECT_FLOAT_EQ(s->color.a, t * t) << "at " << y;
+    };
+    fadeAt((bd::kDarkFrom + bd::kDarkTo) * 0.5f);
+    fadeAt(bd::kDarkFrom + (bd::kDarkTo - bd::kDarkFrom) * 0.25f);
+    fadeAt(bd::kDarkTo + 10.0f);
+    fadeAt(bd::kDarkTo + 20.0f);
+
     cam->transform().setPosition({0.0f, 0.0f, -10.0f});
     e.frame(kFrame);
     EXPECT_FALSE(night->activeSelf());

@@ -120,6 +120,12 @@ void Engine::dropIdleFromHooks() {
     drop(fixedUpdaters_, kFixedUpdateHook);
     drop(updaters_, kUpdateHook);
     drop(lateUpdaters_, kLateUpdateHook);
+    // Switched off before their start: every pass would step over them; enabling queues them again.
+    std::erase_if(unstarted_, [](Component* c) {
+        if (c->live_ || !c->alive()) return false;
+        c->startQueued_ = false;
+        return true;
+    });
 }
 
 void Engine::queueStart(Component& c) {

@@ -210,14 +210,19 @@ TEST(Lifecycle, ActivatedDuringUpdateStartsInThatPassOnlyWhenItComesLater) {
 }
 
 TEST(Lifecycle, SwitchedOffForAWhileAndBackDuringUpdateRunsWhereTheWalkIs) {
-    // Idle components leave the hook lists between frames; coming back mid-pass must not change who runs.
+    // Idle components leave the hook lists between frames, and those switched off before their start leave
+    // the waiting starts too; coming back mid-pass must not change who runs or starts.
     g_log.clear();
     Engine engine;
     Probe& b = engine.createObject("before").addComponent<Probe>("b");
+    Probe& e = engine.createObject("before, never started").addComponent<Probe>("e");
     Probe& a = engine.createObject("a").addComponent<Probe>("a");
     Probe& c = engine.createObject("after").addComponent<Probe>("c");
+    Probe& f = engine.createObject("after, never started").addComponent<Probe>("f");
     GameObject& holder = engine.createObject("holder");
     engine.createObject("child", &holder).addComponent<Probe>("d");
+    e.setEnabled(false);
+    f.setEnabled(false);
     engine.frame(kFrame);
     b.setEnabled(false);
     c.setEnabled(false);
@@ -228,18 +233,22 @@ TEST(Lifecycle, SwitchedOffForAWhileAndBackDuringUpdateRunsWhereTheWalkIs) {
         b.setEnabled(true);
         c.setEnabled(true);
         holder.setActive(true);
+        e.setEnabled(true);
+        f.setEnabled(true);
     };
     g_log.clear();
     engine.frame(kFrame);
-    const std::vector<std::string> expected{"a.fixed",  "a.update", "b.enable", "c.enable",
-                                            "d.enable", "c.update", "d.update", "b.late",
-                                            "a.late",   "c.late",   "d.late"};
+    const std::vector<std::string> expected{
+        "a.fixed", "a.update", "b.enable", "c.enable", "d.enable", "e.enable", "f.enable", "c.update",
+        "f.start", "f.update", "d.update", "b.late",   "a.late",   "c.late",   "f.late",   "d.late"};
     EXPECT_EQ(g_log, expected);
     a.onUpdate = nullptr;
     g_log.clear();
     engine.frame(kFrame);
-    const std::vector<std::string> next{"b.fixed",  "a.fixed",  "c.fixed", "d.fixed", "b.update", "a.update",
-                                        "c.update", "d.update", "b.late",  "a.late",  "c.late",   "d.late"};
+    const std::vector<std::string> next{"b.fixed",  "e.start",  "e.fixed",  "a.fixed",  "c.fixed",
+                                        "f.fixed",  "d.fixed",  "b.update", "e.update", "a.update",
+                                        "c.update", "f.update", "d.update", "b.late",   "e.late",
+                                        "a.late",   "c.late",   "f.late",   "d.late"};
     EXPECT_EQ(g_log, next);
 }
 
