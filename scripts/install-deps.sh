@@ -8,7 +8,7 @@ set -euo pipefail
 
 # Keep in step with Build-Depends in debian/control.
 play=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config python3
   libbox2d-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core libfontconfig-dev
   nlohmann-json3-dev libcurl4-openssl-dev libcli11-dev zlib1g-dev
 )
