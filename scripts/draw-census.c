@@ -1,4 +1,4 @@
-/* Counts what the renderer is asked to draw: preloaded into a windowed run, it wraps SDL's copy and
+/* Counts what the renderer is asked to draw: preloaded into a windowed run, it wraps SDL's copy, fill and
    geometry calls and prints, at exit, the draw calls per presented frame and the pixels they cover (in
    screens of the size given by CENSUS_SIZE, default 1280x720; the clear is not counted; what is drawn into
    a smaller target counts its own pixels), and the main thread's own CPU time per frame, present to present
@@ -104,6 +104,26 @@ int SDL_RenderCopyExF(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect* s, const 
     else
         count(0, 0, screenW, screenH);
     return f(r, t, s, d, a, c, flip);
+}
+
+int SDL_RenderFillRectF(SDL_Renderer* r, const SDL_FRect* d) {
+    static int (*f)(SDL_Renderer*, const SDL_FRect*);
+    if (!f) f = real("SDL_RenderFillRectF");
+    if (d)
+        count(d->x, d->y, d->w, d->h);
+    else
+        count(0, 0, screenW, screenH);
+    return f(r, d);
+}
+
+int SDL_RenderFillRect(SDL_Renderer* r, const SDL_Rect* d) {
+    static int (*f)(SDL_Renderer*, const SDL_Rect*);
+    if (!f) f = real("SDL_RenderFillRect");
+    if (d)
+        count(d->x, d->y, d->w, d->h);
+    else
+        count(0, 0, screenW, screenH);
+    return f(r, d);
 }
 
 int SDL_RenderGeometry(SDL_Renderer* r, SDL_Texture* t, const SDL_Vertex* v, int n, const int* idx, int ni) {

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engine {
 
@@ -61,32 +62,54 @@ struct View {
     }
 };
 
-void drawSprite(SDL_Renderer* r, GpuTextures& textures, const View& view, SpriteRenderer& sr) {
-    const Sprite& sprite = sr.sprite;
+/// Where a sprite lands on screen: its quad before turning, the pivot within it, the turn and the mirroring.
+struct Placement {
+    SDL_FRect quad;
+    SDL_FPoint center;
+    double angle;
+    bool flipX;
+    bool flipY;
+    bool upright() const { return std::fmod(std::fabs(angle), 360.0) < 1e-3; }
+};
+
+/// Null when the sprite has no size or lies out of view.
+std::optional<Placement> place(const View& view, SpriteRenderer& sr) {
     Transform& tf = sr.transform();
     Vec2 scale = tf.lossyScale();
-    Vec2 size = sprite.worldSize();
+    Vec2 size = sr.sprite.worldSize();
     Vec2 sizeW{size.x * std::fabs(scale.x), size.y * std::fabs(scale.y)};
     Vec2 pos = tf.position().xy();
-    if (sizeW.x <= 0.0f || sizeW.y <= 0.0f || !view.visible(pos, sizeW.length())) return;
-    SDL_Texture* tex = textures.getFreeing(*sprite.texture());
-    if (!tex) return;
-    setTint(tex, sr.color);
-
+    if (sizeW.x <= 0.0f || sizeW.y <= 0.0f || !view.visible(pos, sizeW.length())) return std::nullopt;
     bool flipX = sr.flipX != (scale.x < 0.0f);
     bool flipY = sr.flipY != (scale.y < 0.0f);
     float wPx = sizeW.x * view.pixelsPerUnit;
     float hPx = sizeW.y * view.pixelsPerUnit;
-    Vec2 pivot = sprite.pivot();
+    Vec2 pivot = sr.sprite.pivot();
     // The pivot within the drawn quad (pixels from its top-left), mirrored along with a flip.
     SDL_FPoint center{(flipX ? 1.0f - pivot.x : pivot.x) * wPx, (flipY ? pivot.y : 1.0f - pivot.y) * hPx};
     Vec2 at = view.toScreen(pos);
-    SDL_FRect quad{at.x - center.x, at.y - center.y, wPx, hPx};
-    double angle = -static_cast<double>(tf.rotation());
+    return Placement{{at.x - center.x, at.y - center.y, wPx, hPx},
+                     center,
+                     -static_cast<double>(tf.rotation()),
+                     flipX,
+                     flipY};
+}
+
+void drawSprite(SDL_Renderer* r, GpuTextures& textures, const View& view, SpriteRenderer& sr) {
+    const Sprite& sprite = sr.sprite;
+    const std::optional<Placement> placed = place(view, sr);
+    if (!placed) return;
+    SDL_Texture* tex = textures.getFreeing(*sprite.texture());
+    if (!tex) return;
+    setTint(tex, sr.color);
+
+    const auto [quad, center, angle, flipX, flipY] = *placed;
+    const float wPx = quad.w;
+    const float hPx = quad.h;
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     PixelRect reg = sprite.region();
 
-    bool upright = std::fmod(std::fabs(angle), 360.0) < 1e-3;
+    bool upright = placed->upright();
     if (!sr.material) {
         SDL_Rect src{reg.x, reg.y, reg.w, reg.h};
         SDL_FRect dst = upright ? snapped(quad) : quad;
@@ -145,12 +168,19 @@ SDL_Color sdlColor(Color c) {
 
 /// Only the part in view: one row of vertices at each visible stop and at the view's edges, so the
 /// rasterizer never works outside the screen.
-void drawGradient(SDL_Renderer* r, const View& view, const GradientRenderer& g) {
+/// A gradient's quad in whole pixels (top-left and height) and the part of it in view.
+struct GradientArea {
+    Vec2 topLeft;
+    float heightPx;
+    float x0, y0, x1, y1;
+};
+
+std::optional<GradientArea> gradientArea(const View& view, const GradientRenderer& g) {
     const Transform& tf = g.transform();
     const Vec2 scale = tf.lossyScale();
     const float w = g.size.x * std::fabs(scale.x);
     const float h = g.size.y * std::fabs(scale.y);
-    if (w <= 0.0f || h <= 0.0f || g.stops.empty()) return;
+    if (w <= 0.0f || h <= 0.0f || g.stops.empty()) return std::nullopt;
     const Vec2 pos = tf.position().xy();
     const Vec2 topLeft = view.toScreen({pos.x - w * 0.5f, pos.y + h * 0.5f});
     const float heightPx = h * view.pixelsPerUnit;
@@ -158,7 +188,37 @@ void drawGradient(SDL_Renderer* r, const View& view, const GradientRenderer& g) 
     const float x1 = std::min(std::round(topLeft.x + w * view.pixelsPerUnit), 2 * view.halfW);
     const float y0 = std::max(std::round(topLeft.y), 0.0f);
     const float y1 = std::min(std::round(topLeft.y + heightPx), 2 * view.halfH);
-    if (x0 >= x1 || y0 >= y1) return;
+    if (x0 >= x1 || y0 >= y1) return std::nullopt;
+    return GradientArea{topLeft, heightPx, x0, y0, x1, y1};
+}
+
+/// One fill per run of pixel rows of the same colour: a renderer that fills on the CPU copies a plain colour
+/// far faster than it shades triangles.
+void fillBands(SDL_Renderer* r, const GradientRenderer& g, const GradientArea& a) {
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    const int top = static_cast<int>(a.y0);
+    const int bottom = static_cast<int>(a.y1);
+    auto colourOf = [&](int y) {
+        return sdlColor(g.colorAt(1.0f - (static_cast<float>(y) + 0.5f - a.topLeft.y) / a.heightPx));
+    };
+    for (int y = top; y < bottom;) {
+        const SDL_Color c = colourOf(y);
+        int end = y + 1;
+        for (SDL_Color next; end < bottom; ++end) {
+            next = colourOf(end);
+            if (next.r != c.r || next.g != c.g || next.b != c.b) break;
+        }
+        SDL_SetRenderDrawColor(r, c.r, c.g, c.b, 255);
+        const SDL_FRect band{a.x0, static_cast<float>(y), a.x1 - a.x0, static_cast<float>(end - y)};
+        SDL_RenderFillRectF(r, &band);
+        y = end;
+    }
+}
+
+void drawGradient(SDL_Renderer* r, const View& view, const GradientRenderer& g, bool inBands) {
+    const std::optional<GradientArea> area = gradientArea(view, g);
+    if (!area) return;
+    const auto [topLeft, heightPx, x0, y0, x1, y1] = *area;
 
     auto heightAt = [&](float y) { return 1.0f - (y - topLeft.y) / heightPx; };
     std::vector<float> rows{y0};
@@ -178,18 +238,54 @@ void drawGradient(SDL_Renderer* r, const View& view, const GradientRenderer& g) 
         vertices.push_back({{x1, y}, sdlColor(c), {0.0f, 0.0f}});
         if (n > 0) indices.insert(indices.end(), {n - 2, n - 1, n, n - 1, n + 1, n});
     }
+    if (opaque && inBands) {
+        fillBands(r, g, *area);
+        return;
+    }
     SDL_SetRenderDrawBlendMode(r, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(r, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
 }
 
-void drawItem(SDL_Renderer* r, GpuTextures& textures, const Item& it, const View& view) {
+void drawItem(SDL_Renderer* r, GpuTextures& textures, const Item& it, const View& view, bool bands) {
     if (it.sprite)
         drawSprite(r, textures, view, *it.sprite);
     else if (it.particles)
         drawParticles(r, textures, view, *it.particles);
     else
-        drawGradient(r, view, *it.gradient);
+        drawGradient(r, view, *it.gradient, bands);
+}
+
+/// Pixels an item fills in view, at most: its box cut to the view (a turned sprite's box round its turns).
+double coverage(const Item& it, const View& view) {
+    const float viewW = 2 * view.halfW;
+    const float viewH = 2 * view.halfH;
+    auto cut = [&](float x0, float y0, float x1, float y1) {
+        const double w = std::min(x1, viewW) - std::max(x0, 0.0f);
+        const double h = std::min(y1, viewH) - std::max(y0, 0.0f);
+        return w > 0 && h > 0 ? w * h : 0.0;
+    };
+    if (it.gradient) {
+        const std::optional<GradientArea> a = gradientArea(view, *it.gradient);
+        return a ? cut(a->x0, a->y0, a->x1, a->y1) : 0.0;
+    }
+    if (it.particles) {
+        double sum = 0;
+        for (const ParticleSystem::Particle& p : it.particles->particles()) {
+            const float px = it.particles->sizeOf(p) * view.pixelsPerUnit;
+            const Vec2 at = view.toScreen(p.position);
+            sum += cut(at.x - px * 0.5f, at.y - px * 0.5f, at.x + px * 0.5f, at.y + px * 0.5f);
+        }
+        return sum;
+    }
+    const std::optional<Placement> placed = place(view, *it.sprite);
+    if (!placed) return 0.0;
+    const SDL_FRect& q = placed->quad;
+    if (placed->upright()) return cut(q.x, q.y, q.x + q.w, q.y + q.h);
+    const float r = std::hypot(q.w, q.h);
+    const float cx = q.x + placed->center.x;
+    const float cy = q.y + placed->center.y;
+    return cut(cx - r, cy - r, cx + r, cy + r);
 }
 
 } // namespace
@@ -225,16 +321,21 @@ void WorldDrawer::draw(Engine& engine) {
         return a.sequence < b.sequence;
     });
     auto near = items.begin();
-    if (far_ && !items.empty() && far_->isFar(items.front().order)) {
-        const int w = Screen::width();
-        const int h = Screen::height();
+    auto farEnd = items.begin();
+    double farPixels = 0;
+    for (; far_ && farEnd != items.end() && far_->isFar(farEnd->order); ++farEnd)
+        farPixels += coverage(*farEnd, view);
+    // The smaller target costs a copy over the whole window besides its own fill: worth it only while the
+    // far layers at full size would fill more than both (a bare sky high up does not).
+    const int w = Screen::width();
+    const int h = Screen::height();
+    const float d = far_ ? static_cast<float>(far_->divisor()) : 1.0f;
+    if (farEnd != items.begin() && farPixels * (1.0 - 1.0 / (d * d)) > static_cast<double>(w) * h) {
         if (SDL_Texture* target = far_->target(renderer_, w, h);
             target && SDL_SetRenderTarget(renderer_, target) == 0) {
-            const float d = static_cast<float>(far_->divisor());
             const View small{view.eye, view.pixelsPerUnit / d, view.halfW / d, view.halfH / d};
             SDL_RenderClear(renderer_);
-            for (; near != items.end() && far_->isFar(near->order); ++near)
-                drawItem(renderer_, textures_, *near, small);
+            for (; near != farEnd; ++near) drawItem(renderer_, textures_, *near, small, true);
             SDL_SetRenderTarget(renderer_, nullptr);
             int tw = 0, th = 0;
             SDL_QueryTexture(target, nullptr, nullptr, &tw, &th);
@@ -243,7 +344,9 @@ void WorldDrawer::draw(Engine& engine) {
             SDL_RenderCopy(renderer_, target, &whole, &stretched);
         }
     }
-    for (; near != items.end(); ++near) drawItem(renderer_, textures_, *near, view);
+    // Gradients go in bands only in a window that has far layers, which fills on the CPU; headless
+    // screenshots keep the shaded triangles.
+    for (; near != items.end(); ++near) drawItem(renderer_, textures_, *near, view, far_ != nullptr);
 }
 
 } // namespace engine

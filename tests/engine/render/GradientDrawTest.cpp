@@ -1,10 +1,15 @@
 #include "engine/core/Engine.hpp"
 #include "engine/display/SdlDisplay.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/FarLayers.hpp"
+#include "engine/render/GpuTextures.hpp"
 #include "engine/render/GradientRenderer.hpp"
+#include "engine/render/Painter.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/WorldDrawer.hpp"
 
 #include <cmath>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,6 +100,97 @@ TEST_F(GradientDrawing, SortsWithSpritesByOrder) {
     shot = shoot();
     EXPECT_LT(at(shot, 50, 50).g, 10) << "the gradient in front";
     SDL_FreeSurface(shot);
+}
+
+constexpr int kFarOrder = -60;
+
+/// A 100x100 view, 10 pixels per unit, drawn twice: by an offscreen display (no far layers, as headless
+/// screenshots) and by a drawer with far layers at half size, as a window that fills on the CPU draws.
+struct FarLayersDrawing : GradientDrawing {
+    SDL_Surface* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<engine::GpuTextures> textures;
+    engine::FarLayers far{kFarOrder};
+
+    FarLayersDrawing() {
+        window = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer = SDL_CreateSoftwareRenderer(window);
+        textures = std::make_unique<engine::GpuTextures>(renderer);
+        sky->size = {20.0f, 20.0f};
+        sky->sortingOrder = kFarOrder - 10;
+    }
+    ~FarLayersDrawing() override {
+        textures.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_FreeSurface(window);
+    }
+
+    /// A far, opaque square of `side` units with its top-left corner at (x, y) in world units.
+    void addSquare(float x, float y, float side, Color colour = Color::white()) {
+        auto texture = engine::Painter::canvas(4, 4);
+        engine::Painter(*texture).clear(colour);
+        auto& o = engine.createObject("square");
+        o.transform().setLocalPosition({x + side * 0.5f, y - side * 0.5f, 0.0f});
+        auto& r = o.addComponent<engine::SpriteRenderer>();
+        r.sprite = engine::Sprite(texture, "square", 4.0f / side);
+        r.sortingOrder = kFarOrder;
+    }
+
+    SDL_Surface* drawWithFarLayers() {
+        engine::WorldDrawer(renderer, *textures, &far).draw(engine);
+        SDL_RenderPresent(renderer);
+        return window;
+    }
+};
+
+TEST_F(FarLayersDrawing, AFewSmallFarSpritesOverTheSkyAreDrawnSharpAtFullSize) {
+    ASSERT_TRUE(display && renderer);
+    addSquare(-2.05f, 2.05f, 1.1f); // pixels 29.5.. across and down: an odd edge the half-size target blurs
+    SDL_Surface* shot = drawWithFarLayers();
+    const Rgb inside = at(shot, 35, 35);
+    EXPECT_EQ(inside.r, 255);
+    EXPECT_EQ(inside.b, 255);
+    // Every pixel is either the square's white or the sky's red-to-blue: nothing was stretched.
+    for (int x = 25; x < 45; ++x) {
+        const Rgb p = at(shot, x, 35);
+        const bool white = p.r == 255 && p.g == 255 && p.b == 255;
+        EXPECT_TRUE(white || p.g == 0) << "pixel " << x << " is " << p.r << "," << p.g << "," << p.b;
+    }
+}
+
+TEST_F(FarLayersDrawing, FarLayersFillingTheViewManyTimesGoThroughTheSmallerTarget) {
+    ASSERT_TRUE(display && renderer);
+    addSquare(-5.0f, 5.0f, 10.0f); // two opaque layers over the whole view, besides the sky
+    addSquare(-5.0f, 5.0f, 10.0f);
+    addSquare(-2.05f, 2.05f, 1.1f, Color::black());
+    SDL_Surface* shot = drawWithFarLayers();
+    EXPECT_EQ(at(shot, 10, 10).r, 255);
+    EXPECT_EQ(at(shot, 35, 35).r, 0);
+    // Stretched from half size, the black square's odd edge comes out grey.
+    bool grey = false;
+    for (int x = 25; x < 45; ++x) {
+        const Rgb p = at(shot, x, 35);
+        grey = grey || (p.r > 0 && p.r < 255);
+    }
+    EXPECT_TRUE(grey);
+}
+
+TEST_F(FarLayersDrawing, AnOpaqueSkyDrawnInBandsMatchesTheShadedOneRowByRow) {
+    ASSERT_TRUE(display && renderer);
+    sky->size = {6.0f, 8.0f}; // pixels 20..80 across, 10..90 down
+    display->draw(engine);
+    SDL_Surface* shaded = display->readPixels();
+    ASSERT_NE(shaded, nullptr);
+    SDL_Surface* banded = drawWithFarLayers();
+    for (int y = 0; y < 100; ++y) {
+        for (int x : {10, 20, 50, 79, 80, 90}) {
+            const Rgb a = at(shaded, x, y);
+            const Rgb b = at(banded, x, y);
+            EXPECT_LE(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 6)
+                << "at " << x << "," << y;
+        }
+    }
+    SDL_FreeSurface(shaded);
 }
 
 } // namespace
