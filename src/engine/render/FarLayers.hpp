@@ -21,6 +21,13 @@ public:
     /// The target for a window of w x h, made or remade at its size; null when the renderer has no targets
     /// (the far layers are then drawn at full size).
     SDL_Texture* target(SDL_Renderer* renderer, int w, int h);
+    /// Whether this frame goes through the target, given the fill it would save and the window's area. It
+    /// switches only once the saving is clearly past the window's area either way, so layers hovering at
+    /// the edge do not flip between a soft and a sharp look from frame to frame.
+    bool worthTarget(double savedPixels, double windowPixels) {
+        viaTarget_ = savedPixels > windowPixels * (viaTarget_ ? 0.8 : 1.2);
+        return viaTarget_;
+    }
 
 private:
     int order_;
@@ -29,6 +36,7 @@ private:
     int w_ = 0;
     int h_ = 0;
     bool failed_ = false;
+    bool viaTarget_ = false;
 };
 
 } // namespace engine

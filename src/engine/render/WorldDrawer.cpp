@@ -330,7 +330,8 @@ void WorldDrawer::draw(Engine& engine) {
     const int w = Screen::width();
     const int h = Screen::height();
     const float d = far_ ? static_cast<float>(far_->divisor()) : 1.0f;
-    if (farEnd != items.begin() && farPixels * (1.0 - 1.0 / (d * d)) > static_cast<double>(w) * h) {
+    if (farEnd != items.begin() &&
+        far_->worthTarget(farPixels * (1.0 - 1.0 / (d * d)), static_cast<double>(w) * h)) {
         if (SDL_Texture* target = far_->target(renderer_, w, h);
             target && SDL_SetRenderTarget(renderer_, target) == 0) {
             const View small{view.eye, view.pixelsPerUnit / d, view.halfW / d, view.halfH / d};

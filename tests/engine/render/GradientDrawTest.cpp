@@ -193,4 +193,18 @@ TEST_F(FarLayersDrawing, AnOpaqueSkyDrawnInBandsMatchesTheShadedOneRowByRow) {
     SDL_FreeSurface(shaded);
 }
 
+TEST(FarLayersChoice, TheTargetIsTakenAndLeftOnlyOnceTheSavingIsClearlyPastTheWindow) {
+    // Layers hovering at the edge must not flip the look between soft and sharp from frame to frame.
+    engine::FarLayers far{0};
+    const double window = 1000.0;
+    struct Step {
+        double saved;
+        bool viaTarget;
+    };
+    const Step steps[] = {{1100.0, false}, {1300.0, true}, {1000.0, true},
+                          {850.0, true},   {700.0, false}, {1100.0, false}};
+    for (const Step& step : steps)
+        EXPECT_EQ(far.worthTarget(step.saved, window), step.viaTarget) << "saving " << step.saved;
+}
+
 } // namespace
