@@ -103,6 +103,10 @@ void Input::takeHeldOver() {
 void Input::giveBackHeldOver() {
     const InputState held = std::move(heldOver_);
     heldOver_ = {};
+    untake(held);
+}
+
+void Input::untake(const InputState& held) {
     for (int b = 0; b < 3; ++b) {
         if (held.mouseHeld[b]) mouseTaken_[b] = false;
     }
@@ -150,16 +154,7 @@ void Input::takeAll() {
 void Input::giveBack(const InputState& held) {
     // The pause panel that just closed asked to take what is held: what it gives back stays the player's.
     takeHeldPending_ = false;
-    for (int b = 0; b < 3; ++b) {
-        if (held.mouseHeld[b]) mouseTaken_[b] = false;
-    }
-    for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
-        if (held.keyHeld[k]) keyTaken_[k] = false;
-    }
-    std::erase_if(touchesTaken_, [&](int id) {
-        return std::any_of(held.touches.begin(), held.touches.end(),
-                           [id](const Touch& t) { return t.fingerId == id; });
-    });
+    untake(held);
 }
 
 bool Input::mouseTaken(int b) const {

@@ -162,6 +162,8 @@ private:
     void releaseClaims();
     /// What `takeHeldFromNextFrame` asked: held in the last frame and still held.
     void takeHeldOver();
+    /// Lets gameplay see again the buttons, keys and fingers held in `held`.
+    void untake(const InputState& held);
 
     std::unique_ptr<InputSource> source_;
     InputState current_;
