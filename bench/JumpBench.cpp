@@ -48,12 +48,12 @@ void BM_WholeBotJump(benchmark::State& state) {
 BENCHMARK(BM_WholeBotJump)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 /// 300 frames starting at the given game second of one long jump (the flight before it is not timed): the
-/// giraffe with every powerup at its highest level flies about 319 s with seed 36, so every stretch is in the
+/// giraffe with every powerup at its highest level flies about 162 s with seed 17, so every stretch is in the
 /// same jump, early and late. A stretch the jump does not reach is an error, not a figure.
 void BM_FramesAtSecond(benchmark::State& state) {
     const float from = static_cast<float>(state.range(0));
     constexpr int kFrames = 300;
-    constexpr std::uint64_t kLongJumpSeed = 36;
+    constexpr std::uint64_t kLongJumpSeed = 17;
     constexpr int kLongJumpHero = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -90,7 +90,7 @@ BENCHMARK(BM_FramesAtSecond)
     ->Arg(30)
     ->Arg(60)
     ->Arg(120)
-    ->Arg(180)
+    ->Arg(150)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -22,4 +22,10 @@ if [ "$size" != "1280x720" ] || [ "$colours" -lt 64 ]; then
   exit 1
 fi
 
-build/release/bench/rampflight_bench --benchmark_min_time=0.01
+bench=$(build/release/bench/rampflight_bench --benchmark_min_time=0.01)
+echo "$bench"
+# A benchmark that cannot measure what it names (a long jump that ends too soon) reports an error and goes on.
+if grep -q 'ERROR OCCURRED' <<<"$bench"; then
+    echo "smoke: a benchmark failed to measure what it names (above)" >&2
+    exit 1
+fi

@@ -220,7 +220,8 @@ void drawGradient(SDL_Renderer* r, const View& view, const GradientRenderer& g, 
     if (!area) return;
     const auto [topLeft, heightPx, x0, y0, x1, y1] = *area;
 
-    auto heightAt = [&](float y) { return 1.0f - (y - topLeft.y) / heightPx; };
+    // Copies: a lambda may not capture structured bindings on every compiler we build with.
+    auto heightAt = [top = topLeft.y, span = heightPx](float y) { return 1.0f - (y - top) / span; };
     std::vector<float> rows{y0};
     for (auto it = g.stops.rbegin(); it != g.stops.rend(); ++it) {
         const float y = topLeft.y + (1.0f - it->at) * heightPx;
