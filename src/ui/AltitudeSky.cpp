@@ -21,7 +21,7 @@ void collectSprites(engine::GameObject& root, std::vector<engine::Ref<engine::Sp
 float AltitudeSky::darkness(float height, float from, float to) {
     if (to <= from) return height >= to ? 1.0f : 0.0f;
     const float t = engine::clamp((height - from) / (to - from), 0.0f, 1.0f);
-    return t * t * (3.0f - 2.0f * t);
+    return engine::smoothstep(t);
 }
 
 void AltitudeSky::start() {

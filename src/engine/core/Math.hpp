@@ -98,6 +98,10 @@ constexpr float clamp(float v, float lo, float hi) {
 constexpr float lerp(float a, float b, float t) {
     return a + (b - a) * t;
 }
+/// Eases 0..1 in and out: slow at both ends, no jump in speed.
+constexpr float smoothstep(float t) {
+    return t * t * (3.0f - 2.0f * t);
+}
 constexpr Color lerp(Color a, Color b, float t) {
     return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
 }

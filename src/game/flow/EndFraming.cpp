@@ -56,6 +56,7 @@ void EndFraming::onEnable() {
 }
 
 void EndFraming::update() {
+    if (target_ && elapsed_ >= easeTime) return; // framed: nothing to look up any more
     engine::GameObject* camera = engine().findWithTag(tags::kMainCamera);
     auto* view = camera ? camera->getComponent<engine::Camera>() : nullptr;
     auto* follow = camera ? camera->getComponent<CameraFollow>() : nullptr;
@@ -88,7 +89,7 @@ void EndFraming::update() {
     // The screen runs over a paused game too.
     elapsed_ = std::min(easeTime, elapsed_ + engine::Time::unscaledDeltaTime());
     const float u = easeTime > 0.0f ? elapsed_ / easeTime : 1.0f;
-    const float eased = u * u * (3.0f - 2.0f * u);
+    const float eased = engine::smoothstep(u);
     const engine::Vec2 at = from_ + (*target_ - from_) * eased;
     camera->transform().setPosition({at.x, at.y, here.z});
     view->orthographicSize = fromSize_ + (toSize_ - fromSize_) * eased;
