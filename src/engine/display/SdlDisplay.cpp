@@ -41,6 +41,9 @@ void SdlDisplay::beforeThreads() {
     // Mesa's llvmpipe starts a rasterizer thread per CPU; past two they cost more CPU than they save at 60
     // frames a second. A value the user set stays.
     setenv("LP_NUM_THREADS", "2", 0);
+    // The first SDL call loads SDL (engine/core/SdlLibrary.hpp): made here, before the sound device and the
+    // window silence stderr, so that a missing SDL is said.
+    SDL_WasInit(0);
 }
 
 SdlDisplay::SdlDisplay(DisplayOptions::Kind kind, int width, int height)
