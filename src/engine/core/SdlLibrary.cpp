@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <cstdio>
+#include <dlfcn.h>
 
 namespace engine {
 
@@ -11,8 +12,8 @@ namespace {
 
 constexpr const char* kSoname = "libSDL2-2.0.so.0";
 
-template <class Fn> Fn resolved(const char* name) {
-    return reinterpret_cast<Fn>(SdlLibrary::function(name));
+template <class Fn> Fn resolved(const char* name, Fn self) {
+    return reinterpret_cast<Fn>(SdlLibrary::function(name, reinterpret_cast<void*>(self)));
 }
 
 } // namespace
@@ -26,10 +27,12 @@ bool SdlLibrary::bind(SharedLibrary& l) {
     return l.loaded();
 }
 
-void* SdlLibrary::function(const char* name) {
+void* SdlLibrary::function(const char* name, void* self) {
     const SdlLibrary* sdl = get();
     if (!sdl) return nullptr;
-    void* fn = nullptr;
+    // A preloaded wrapper (scripts/draw-census.c) stands in front, as it would before a linked SDL.
+    void* fn = dlsym(RTLD_DEFAULT, name);
+    if (fn && fn != self) return fn;
     if (!sdl->library->bind(fn, name)) std::fprintf(stderr, "rampflight: %s has no %s\n", kSoname, name);
     return fn;
 }
@@ -39,19 +42,19 @@ void* SdlLibrary::function(const char* name) {
 // Each forwarder looks its function up once; without the library it returns what SDL returns on failure.
 #define RAMPFLIGHT_SDL(R, name, params, args, failed)                                                        \
     R name params {                                                                                          \
-        static const auto real = engine::resolved<decltype(&name)>(#name);                                   \
+        static const auto real = engine::resolved(#name, &name);                                             \
         return real ? real args : failed;                                                                    \
     }
 #define RAMPFLIGHT_SDL_VOID(name, params, args)                                                              \
     void name params {                                                                                       \
-        static const auto real = engine::resolved<decltype(&name)>(#name);                                   \
+        static const auto real = engine::resolved(#name, &name);                                             \
         if (real) real args;                                                                                 \
     }
 
 extern "C" {
 
 const char* SDL_GetError(void) {
-    static const auto real = engine::resolved<decltype(&SDL_GetError)>("SDL_GetError");
+    static const auto real = engine::resolved("SDL_GetError", &SDL_GetError);
     return real ? real() : "SDL2 (libSDL2-2.0.so.0) unavailable";
 }
 

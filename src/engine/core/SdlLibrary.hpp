@@ -15,7 +15,8 @@ struct SdlLibrary {
     bool bind(SharedLibrary& library);
 
     /// The named SDL function, or null when the library or the function is missing (said once for each).
-    static void* function(const char* name);
+    /// `self` is the game's own forwarder of that name, never the answer.
+    static void* function(const char* name, void* self);
 
     SharedLibrary* library = nullptr;
 };
