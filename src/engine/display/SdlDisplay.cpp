@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 namespace engine {
 
@@ -33,6 +34,17 @@ bool fillsOnCpu(SDL_Renderer* renderer) {
     if (!name) return false;
     const char* n = reinterpret_cast<const char*>(name);
     return std::strstr(n, "llvmpipe") || std::strstr(n, "softpipe") || std::strstr(n, "Software Rasterizer");
+}
+
+/// True when the machine shows no GPU device (no DRM node, no NVIDIA one), as in a container or a virtual
+/// machine without a GPU: GL there can only fill on the CPU.
+bool noGpuDevice() {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    std::error_code error;
+    return !std::filesystem::exists("/dev/dri", error) && !std::filesystem::exists("/dev/nvidiactl", error);
+#endif
 }
 
 } // namespace
@@ -101,12 +113,23 @@ std::unique_ptr<SdlDisplay> SdlDisplay::openWindow(const DisplayOptions& options
         error = SDL_GetError();
         return nullptr;
     }
-    d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     // GL on a software rasterizer costs about twice the CPU of SDL's own software renderer drawing the same
     // frame into the window's plain framebuffer: take that one, unless a renderer was asked for by name.
-    if (d->renderer_ && !SDL_getenv("SDL_RENDER_DRIVER") && fillsOnCpu(d->renderer_) &&
-        !(rendererFlags(d->renderer_) & SDL_RENDERER_SOFTWARE)) {
-        SDL_DestroyRenderer(d->renderer_);
+    // Without a GPU, GL could only be such a rasterizer: loading it to find out would cost about 50 ms of
+    // start.
+    const bool named = SDL_getenv("SDL_RENDER_DRIVER") != nullptr;
+    bool plainFramebuffer = !named && noGpuDevice();
+    if (!plainFramebuffer) {
+        d->renderer_ =
+            SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (d->renderer_ && !named && fillsOnCpu(d->renderer_) &&
+            !(rendererFlags(d->renderer_) & SDL_RENDERER_SOFTWARE)) {
+            SDL_DestroyRenderer(d->renderer_);
+            d->renderer_ = nullptr;
+            plainFramebuffer = true;
+        }
+    }
+    if (plainFramebuffer) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
     }
