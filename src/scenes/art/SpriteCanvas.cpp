@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <future>
 #include <map>
 #include <mutex>
 
@@ -79,17 +81,29 @@ engine::Sprite SpriteCanvas::sprite(std::string name) const {
 }
 
 engine::Sprite SpriteCanvas::cached(const std::string& name, const std::function<engine::Sprite()>& paint) {
-    // Art is painted once per process; scene reloads and new chunks reuse the textures. Workers may paint
-    // ahead of the scene (see ArtAhead), so the table is shared under a lock; painting runs outside it.
-    static std::map<std::string, engine::Sprite> cache;
+    // Art is painted once per process; scene reloads and new chunks reuse the textures. Workers paint ahead
+    // of the scene (see ArtAhead), so the table is shared under a lock and painting runs outside it; whoever
+    // asks for a sprite that another thread is painting waits for that one.
+    static std::map<std::string, std::shared_future<engine::Sprite>> cache;
     static std::mutex guard;
+    std::promise<engine::Sprite> mine;
+    std::shared_future<engine::Sprite> sprite;
+    bool first = false;
     {
         std::lock_guard lock(guard);
-        if (auto it = cache.find(name); it != cache.end()) return it->second;
+        auto [entry, fresh] = cache.try_emplace(name);
+        if (fresh) entry->second = mine.get_future().share();
+        sprite = entry->second;
+        first = fresh;
     }
-    engine::Sprite made = paint();
-    std::lock_guard lock(guard);
-    return cache.emplace(name, std::move(made)).first->second;
+    if (first) {
+        try {
+            mine.set_value(paint());
+        } catch (...) {
+            mine.set_exception(std::current_exception());
+        }
+    }
+    return sprite.get();
 }
 
 Color shade(Color c, float k) {
