@@ -53,7 +53,11 @@ static void* real(const char* name) {
         }
         atexit(report);
     }
-    return dlsym(RTLD_NEXT, name);
+    void* next = dlsym(RTLD_NEXT, name);
+    if (next) return next;
+    /* The game opens SDL itself, out of the global scope: look in the SDL it has opened. */
+    void* sdl = dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    return sdl ? dlsym(sdl, name) : NULL;
 }
 
 static void count(float x, float y, float w, float h) {

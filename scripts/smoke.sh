@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Smoke runs of the release build beside the test suite: the game in a real window under a virtual X server
-# (SDL draws it through its OpenGL renderer there, not the software one the headless runs use), with a
-# screenshot that must show a picture; then every benchmark once, briefly, so that they keep building and
-# running.
+# (without a GPU, SDL's software renderer draws into the window's framebuffer, which no headless run does),
+# with a screenshot that must show a picture; then every benchmark once, briefly, so that they keep building
+# and running.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh dev

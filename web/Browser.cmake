@@ -5,7 +5,7 @@
 # What the browser does not compile: the desktop's side of those services, the libraries the desktop loads
 # on first use (a page links them in), and the desktop's main.
 set(rampflight_other_platform
-    "/(WebDesktop|LinksDesktop|FontconfigPath|FontconfigLibrary|TtfLibrary|ImageLibrary|CurlLibrary|SharedLibrary|main)\\.cpp$")
+    "/(WebDesktop|LinksDesktop|FontconfigPath|FontconfigLibrary|TtfLibrary|ImageLibrary|CurlLibrary|SdlLibrary|SharedLibrary|main)\\.cpp$")
 # The static builds of the SDL libraries name their targets "-static".
 foreach(lib SDL2 SDL2_ttf SDL2_image)
   if(NOT TARGET ${lib}::${lib})

@@ -8,9 +8,18 @@ namespace app {
 /// Real time of the last frame in a window, at most 60 frames a second when the display does not wait.
 class FrameClock {
 public:
+    static constexpr auto kShortest = std::chrono::microseconds(16667);
+
     float next() {
         auto now = std::chrono::steady_clock::now();
-        auto due = last_ + std::chrono::microseconds(16667);
+        // The first frame goes at once, as long as one at the full rate: waiting would only delay the
+        // window's first picture.
+        if (!started_) {
+            started_ = true;
+            last_ = now;
+            return std::chrono::duration<float>(kShortest).count();
+        }
+        auto due = last_ + kShortest;
         if (now < due) {
             std::this_thread::sleep_until(due);
             now = std::chrono::steady_clock::now();
@@ -21,7 +30,8 @@ public:
     }
 
 private:
-    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+    bool started_ = false;
+    std::chrono::steady_clock::time_point last_;
 };
 
 } // namespace app

@@ -90,14 +90,14 @@ engine::DisplayOptions windowOptions(const Options& opt) {
 int runGame(const Options& opt) {
     if (opt.headless && opt.run && !opt.script && !opt.jumps) return headlessJump(opt);
     if (opt.headless) return playSession(opt, nullptr);
-    // The heavy art is painted on workers while SDL makes the window and its renderer (a page has no
-    // threads: it paints as the scene is built).
+    // The heavy art is painted on workers while SDL makes the window and its renderer and the first frames
+    // show (a page has no threads: it paints as the scene is built).
     auto artAhead = kInBrowser ? std::vector<std::jthread>() : scenes::prepareArtAhead();
     // Made before the engine so that it outlives every audio source.
     auto mixer = opt.silent ? engine::Mixer::createNull() : engine::Mixer::createDevice();
     auto display = engine::Display::create(windowOptions(opt));
-    artAhead.clear();
     if (display->kind() != engine::DisplayOptions::Kind::Window) {
+        artAhead.clear();
         std::fputs(
             "rampflight: no display, so the bot plays one single-player jump through the menus headless\n",
             stderr);

@@ -47,9 +47,7 @@ int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 } // namespace
 
 WebDesktop::WebDesktop(WebLimits limits, std::string curlSoname)
-    : limits_(limits), curlSoname_(std::move(curlSoname)) {
-    worker_ = std::thread([this] { work(); });
-}
+    : limits_(limits), curlSoname_(std::move(curlSoname)) {}
 
 WebDesktop::~WebDesktop() {
     {
@@ -57,7 +55,7 @@ WebDesktop::~WebDesktop() {
         stopping_ = true;
     }
     wake_.notify_all();
-    worker_.join();
+    if (worker_.joinable()) worker_.join();
 }
 
 void WebDesktop::getText(std::string_view url, TextDone done) {
@@ -73,6 +71,8 @@ void WebDesktop::enqueue(Job job) {
         std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));
     }
+    // The worker starts with the first request: a process that downloads nothing stays single-threaded.
+    if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
     wake_.notify_all();
 }
 

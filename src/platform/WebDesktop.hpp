@@ -11,7 +11,7 @@
 
 namespace platform {
 
-/// HTTP(S) GET on libcurl in one worker thread: only http and https (redirects too), TLS peers verified,
+/// HTTP(S) GET on libcurl in one worker thread, started by the first request: only http and https (redirects too), TLS peers verified,
 /// the limits' time-outs, redirect count and size caps. Pictures are decoded on the worker as well. Requests
 /// run one after another; what finished waits for `pump` on the game thread.
 ///

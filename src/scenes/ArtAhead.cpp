@@ -18,9 +18,9 @@ std::vector<std::jthread> prepareArtAhead() {
         starSprite();
         moonSprite();
     });
+    workers.emplace_back([] { SoundBank::get(); });
     // Pickups appear mid-jump: painted here, they never cost a frame when the first one shows.
     workers.emplace_back([] {
-        SoundBank::get();
         coinSprite();
         boostSprite();
         rimBackSprite();

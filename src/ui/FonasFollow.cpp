@@ -5,6 +5,8 @@
 namespace game {
 
 void FonasFollow::update() {
+    // Only a drawn world needs its backdrop moved: nothing else reads where it is.
+    if (!engine().renderer()) return;
     engine::GameObject* root = fonas.get();
     if (!root) return;
     const engine::Vec3 at = root->transform().position();

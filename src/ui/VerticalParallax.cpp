@@ -1,5 +1,6 @@
 #include "ui/VerticalParallax.hpp"
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 
 #include <algorithm>
@@ -11,6 +12,8 @@ void VerticalParallax::start() {
 }
 
 void VerticalParallax::update() {
+    // Only a drawn world needs its backdrop moved: nothing else reads where it is.
+    if (!engine().renderer()) return;
     engine::GameObject* cam = camera.get();
     if (!cam) return;
     const engine::Vec3 at = transform().position();

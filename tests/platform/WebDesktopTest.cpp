@@ -5,7 +5,9 @@
 #include "support/TestPictures.hpp"
 
 #include <chrono>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <optional>
 #include <thread>
 
@@ -138,6 +140,27 @@ TEST(WebDesktop, WithoutLibcurlEveryRequestSaysDownloadsAreOff) {
         EXPECT_NE(img.error.find("downloads off"), std::string::npos) << img.error;
         EXPECT_FALSE(img.texture);
     }
+}
+
+std::size_t threadsInProcess() {
+    const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
+    return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
+}
+
+// A process that downloads nothing (a headless jump) stays single-threaded, which spares every allocation
+// and shared pointer the cost of atomics.
+TEST(WebDesktop, StartsItsWorkerWithTheFirstRequest) {
+    const std::size_t before = threadsInProcess();
+    {
+        platform::WebDesktop idle;
+        idle.pump();
+        EXPECT_EQ(threadsInProcess(), before);
+    }
+    platform::WebDesktop web({}, "librampflight-no-such-curl.so.0");
+    EXPECT_NE(getText(web, "http://127.0.0.1:9/").error.find("downloads off"), std::string::npos);
+    EXPECT_EQ(threadsInProcess(), before + 1);
+    EXPECT_NE(getText(web, "http://127.0.0.1:9/").error, "") << "the worker stays for the next request";
+    EXPECT_EQ(threadsInProcess(), before + 1);
 }
 
 TEST(WebDesktop, StopsATransferInProgressWhenDestroyed) {

@@ -117,21 +117,29 @@ TEST(MenuFonasOffsetChange, StepsOncePerFrameWhateverItsLengthAndWrapsPastOne) {
     }
 }
 
+/// Stands for a display: the backdrop moves only in a world that is drawn.
+struct Drawn : engine::FrameRenderer {
+    void render(Engine&) override {}
+};
+
 TEST(VerticalParallax, RisesWithTheCameraByItsKoefButNeverBelowMinriba) {
     struct Case {
         float cameraY;
         float koef;
         float minriba;
         float expected; // the layer starts at y 2
+        bool drawn = true;
     };
     const Case cases[] = {
         {10.0f, 0.5f, -100.0f, 7.0f}, {10.0f, 2.0f, -100.0f, 22.0f},
-        {-4.0f, 1.0f, 0.5f, 0.5f}, // 2 - 4 is below the floor
-        {-1.0f, 1.0f, 1.0f, 1.0f}, // exactly at the floor
-        {0.0f, 0.85f, -10.0f, 2.0f},
+        {-4.0f, 1.0f, 0.5f, 0.5f},                                         // 2 - 4 is below the floor
+        {-1.0f, 1.0f, 1.0f, 1.0f},                                         // exactly at the floor
+        {0.0f, 0.85f, -10.0f, 2.0f},  {10.0f, 0.5f, -100.0f, 2.0f, false}, // nobody sees it: it stays
     };
     for (const Case& c : cases) {
+        Drawn drawn;
         Engine e;
+        if (c.drawn) e.setRenderer(&drawn);
         GameObject& cam = e.createObject("camera");
         cam.setTag("MainCamera");
         cam.transform().setPosition({7.0f, c.cameraY, -10.0f});
@@ -149,14 +157,19 @@ TEST(VerticalParallax, RisesWithTheCameraByItsKoefButNeverBelowMinriba) {
 }
 
 TEST(FonasFollow, KeepsTheBackgroundUnderTheCameraSideways) {
-    Engine e;
-    GameObject& root = e.createObject("fonas");
-    root.transform().setPosition({5.0f, 3.0f, 2.0f});
-    GameObject& cam = e.createObject("camera");
-    cam.transform().setPosition({40.0f, 9.0f, -10.0f});
-    cam.addComponent<game::FonasFollow>().fonas = root;
-    e.frame(kFrame);
-    EXPECT_EQ(root.transform().position(), (engine::Vec3{40.0f, 3.0f, 2.0f}));
+    for (const bool shown : {true, false}) {
+        Drawn drawn;
+        Engine e;
+        if (shown) e.setRenderer(&drawn);
+        GameObject& root = e.createObject("fonas");
+        root.transform().setPosition({5.0f, 3.0f, 2.0f});
+        GameObject& cam = e.createObject("camera");
+        cam.transform().setPosition({40.0f, 9.0f, -10.0f});
+        cam.addComponent<game::FonasFollow>().fonas = root;
+        e.frame(kFrame);
+        EXPECT_EQ(root.transform().position(), (engine::Vec3{shown ? 40.0f : 5.0f, 3.0f, 2.0f}))
+            << (shown ? "drawn" : "not drawn: nobody sees it, it stays");
+    }
 }
 
 /// The game scene as far as the backgrounds go: a camera, a hero, both backgrounds.
@@ -202,6 +215,7 @@ TEST(DontDestroyFonas, ReloadingTheSceneKeepsOneMenuBackgroundAndShowsItAgain) {
 class BackgroundSceneTest : public ::testing::Test {
 protected:
     BackgroundSceneTest() {
+        e.setRenderer(&drawn);
         game::UserData::Instance.reset();
         engine::PhysicsWorld::of(e).setGravity({0.0f, 0.0f});
         cam = &e.createObject("camera");
@@ -225,6 +239,7 @@ protected:
         return {bottom, bottom + h};
     }
 
+    Drawn drawn;
     Engine e;
     GameObject* cam = nullptr;
     engine::Camera* camera = nullptr;

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 namespace engine {
 
@@ -35,12 +36,26 @@ bool fillsOnCpu(SDL_Renderer* renderer) {
     return std::strstr(n, "llvmpipe") || std::strstr(n, "softpipe") || std::strstr(n, "Software Rasterizer");
 }
 
+/// True when the machine shows no GPU device (no DRM node, no NVIDIA one), as in a container or a virtual
+/// machine without a GPU: GL there can only fill on the CPU.
+bool noGpuDevice() {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    std::error_code error;
+    return !std::filesystem::exists("/dev/dri", error) && !std::filesystem::exists("/dev/nvidiactl", error);
+#endif
+}
+
 } // namespace
 
 void SdlDisplay::beforeThreads() {
     // Mesa's llvmpipe starts a rasterizer thread per CPU; past two they cost more CPU than they save at 60
     // frames a second. A value the user set stays.
     setenv("LP_NUM_THREADS", "2", 0);
+    // The first SDL call loads SDL (engine/core/SdlLibrary.hpp): made here, before the sound device and the
+    // window silence stderr, so that a missing SDL is said.
+    SDL_WasInit(0);
 }
 
 SdlDisplay::SdlDisplay(DisplayOptions::Kind kind, int width, int height)
@@ -98,12 +113,23 @@ std::unique_ptr<SdlDisplay> SdlDisplay::openWindow(const DisplayOptions& options
         error = SDL_GetError();
         return nullptr;
     }
-    d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     // GL on a software rasterizer costs about twice the CPU of SDL's own software renderer drawing the same
     // frame into the window's plain framebuffer: take that one, unless a renderer was asked for by name.
-    if (d->renderer_ && !SDL_getenv("SDL_RENDER_DRIVER") && fillsOnCpu(d->renderer_) &&
-        !(rendererFlags(d->renderer_) & SDL_RENDERER_SOFTWARE)) {
-        SDL_DestroyRenderer(d->renderer_);
+    // Without a GPU, GL could only be such a rasterizer: loading it to find out would cost about 50 ms of
+    // start.
+    const bool named = SDL_getenv("SDL_RENDER_DRIVER") != nullptr;
+    bool plainFramebuffer = !named && noGpuDevice();
+    if (!plainFramebuffer) {
+        d->renderer_ =
+            SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (d->renderer_ && !named && fillsOnCpu(d->renderer_) &&
+            !(rendererFlags(d->renderer_) & SDL_RENDERER_SOFTWARE)) {
+            SDL_DestroyRenderer(d->renderer_);
+            d->renderer_ = nullptr;
+            plainFramebuffer = true;
+        }
+    }
+    if (plainFramebuffer) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
     }

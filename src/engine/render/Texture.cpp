@@ -29,6 +29,24 @@ Texture::Texture(int width, int height)
               0),
       id_(nextTextureId()) {}
 
+std::shared_ptr<Texture> Texture::paintedOnUse(int width, int height, std::function<void(Texture&)> paint) {
+    if (!pixelsWanted()) return create(width, height);
+    auto t = std::make_shared<Texture>(0, 0);
+    t->width_ = std::max(width, 1);
+    t->height_ = std::max(height, 1);
+    t->pixels_.clear();
+    t->paint_ = std::move(paint);
+    return t;
+}
+
+void Texture::paintNow() const {
+    // Taken first, so that painting, which reads and writes these pixels, finds nothing left to do.
+    const std::function<void(Texture&)> paint = std::move(paint_);
+    paint_ = nullptr;
+    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
+    paint(const_cast<Texture&>(*this));
+}
+
 void Texture::setPixelsWanted(bool on) {
     pixelsWantedFlag() = on;
 }
@@ -38,11 +56,13 @@ bool Texture::pixelsWanted() {
 }
 
 std::vector<std::uint8_t>& Texture::editPixels() {
+    paintIfDue();
     touch();
     return pixels_;
 }
 
 void Texture::releasePixels() {
+    paint_ = nullptr;
     std::vector<std::uint8_t>().swap(pixels_);
 }
 
@@ -63,6 +83,7 @@ void Texture::setPixel(int x, int y, Color c) {
 }
 
 void Texture::fill(Color c) {
+    paintIfDue();
     const std::uint8_t px[4] = {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
     for (std::size_t i = 0; i < pixels_.size(); i += 4) std::copy(px, px + 4, pixels_.begin() + i);
     touch();

@@ -3,6 +3,7 @@
 #include "engine/core/Math.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,10 @@ public:
     static std::shared_ptr<Texture> create(int width, int height) {
         return std::make_shared<Texture>(width, height);
     }
+    /// A texture that `paint` paints (on a transparent start) the first time its pixels are needed: drawn,
+    /// read, changed or asked whether it is blank. Art that a run may never show costs nothing until then.
+    /// Without pixels wanted it is blank and `paint` never runs. Paint on one thread only.
+    static std::shared_ptr<Texture> paintedOnUse(int width, int height, std::function<void(Texture&)> paint);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -24,10 +29,16 @@ public:
     /// textures are blank (a size and no pixels), painting them does nothing, and they read as transparent.
     static void setPixelsWanted(bool on);
     static bool pixelsWanted();
-    bool blank() const { return pixels_.empty(); }
+    bool blank() const {
+        paintIfDue();
+        return pixels_.empty();
+    }
 
     /// Four bytes per pixel in R, G, B, A order, rows top to bottom; empty when blank.
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    const std::vector<std::uint8_t>& pixels() const {
+        paintIfDue();
+        return pixels_;
+    }
     /// Write access; counts as a change, so the GPU copy is refreshed before the next draw.
     std::vector<std::uint8_t>& editPixels();
 
@@ -51,9 +62,16 @@ public:
     void touch() { ++version_; }
 
 private:
+    void paintIfDue() const {
+        if (paint_) paintNow();
+    }
+    void paintNow() const;
+
     int width_;
     int height_;
-    std::vector<std::uint8_t> pixels_;
+    // Mutable: a texture painted on use paints itself the first time anyone looks at its pixels.
+    mutable std::vector<std::uint8_t> pixels_;
+    mutable std::function<void(Texture&)> paint_;
     std::uint64_t id_;
     std::uint64_t version_ = 1;
 };

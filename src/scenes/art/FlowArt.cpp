@@ -15,14 +15,12 @@ constexpr float kPpu = 2.0f;
 constexpr Vec2 kIconSize{64.0f, 64.0f};
 constexpr Color kDone = Color::rgb(153, 204, 51);
 constexpr Color kOpen = Color::rgb(150, 160, 176);
+constexpr Vec2 kTurnBoard{900.0f, 420.0f};
 
 Sprite turnBoard(const char* name, Color face) {
-    return SpriteCanvas::cached(name, [&] {
-        const Vec2 size{900.0f, 420.0f};
-        SpriteCanvas c({0.0f, 0.0f}, size, kPpu);
-        c.rect(size * 0.5f, size, 30.0f, Color::rgb(255, 255, 255, 220));
-        c.rect(size * 0.5f, {size.x - 8.0f, size.y - 8.0f}, 26.0f, face);
-        return c.sprite(name);
+    return SpriteCanvas::cachedOnShow(name, {0.0f, 0.0f}, kTurnBoard, kPpu, [face](SpriteCanvas& c) {
+        c.rect(kTurnBoard * 0.5f, kTurnBoard, 30.0f, Color::rgb(255, 255, 255, 220));
+        c.rect(kTurnBoard * 0.5f, {kTurnBoard.x - 8.0f, kTurnBoard.y - 8.0f}, 26.0f, face);
     });
 }
 

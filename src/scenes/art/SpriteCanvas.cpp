@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <future>
 #include <map>
 #include <mutex>
 
@@ -10,11 +12,28 @@ namespace scenes {
 using engine::Color;
 using engine::Vec2;
 
+namespace {
+
+int pixelsAcross(float from, float to, float pixelsPerUnit) {
+    return std::max(1, static_cast<int>(std::ceil((to - from) * pixelsPerUnit)));
+}
+
+engine::Sprite spriteOver(std::shared_ptr<engine::Texture> texture, Vec2 min, Vec2 max, float ppu,
+                          std::string name) {
+    // The texture is whole pixels from the top-left corner; its bottom edge may sit just below `min`.
+    float w = static_cast<float>(texture->width());
+    float h = static_cast<float>(texture->height());
+    Vec2 pivot{-min.x * ppu / w, (h - max.y * ppu) / h};
+    engine::PixelRect region{0, 0, texture->width(), texture->height()};
+    return engine::Sprite(std::move(texture), region, pivot, ppu, std::move(name));
+}
+
+} // namespace
+
 SpriteCanvas::SpriteCanvas(Vec2 min, Vec2 max, float pixelsPerUnit)
     : min_(min), max_(max), ppu_(pixelsPerUnit),
-      texture_(
-          engine::Painter::canvas(std::max(1, static_cast<int>(std::ceil((max.x - min.x) * pixelsPerUnit))),
-                                  std::max(1, static_cast<int>(std::ceil((max.y - min.y) * pixelsPerUnit))))),
+      texture_(engine::Painter::canvas(pixelsAcross(min.x, max.x, pixelsPerUnit),
+                                       pixelsAcross(min.y, max.y, pixelsPerUnit))),
       painter_(*texture_) {}
 
 Vec2 SpriteCanvas::px(Vec2 p) const {
@@ -70,26 +89,47 @@ void SpriteCanvas::gradient(Color top, Color bottom) {
 }
 
 engine::Sprite SpriteCanvas::sprite(std::string name) const {
-    // The texture is whole pixels from the top-left corner; its bottom edge may sit just below `min`.
-    float w = static_cast<float>(texture_->width());
-    float h = static_cast<float>(texture_->height());
-    Vec2 pivot{-min_.x * ppu_ / w, (h - max_.y * ppu_) / h};
-    engine::PixelRect region{0, 0, texture_->width(), texture_->height()};
-    return engine::Sprite(texture_, region, pivot, ppu_, std::move(name));
+    return spriteOver(texture_, min_, max_, ppu_, std::move(name));
+}
+
+engine::Sprite SpriteCanvas::cachedOnShow(const std::string& name, Vec2 min, Vec2 max, float pixelsPerUnit,
+                                          std::function<void(SpriteCanvas&)> paint) {
+    return cached(name, [&] {
+        auto texture = engine::Texture::paintedOnUse(
+            pixelsAcross(min.x, max.x, pixelsPerUnit), pixelsAcross(min.y, max.y, pixelsPerUnit),
+            [min, max, pixelsPerUnit, paint = std::move(paint)](engine::Texture& target) {
+                SpriteCanvas c(min, max, pixelsPerUnit);
+                paint(c);
+                target.editPixels() = std::move(c.texture_->editPixels());
+            });
+        return spriteOver(std::move(texture), min, max, pixelsPerUnit, name);
+    });
 }
 
 engine::Sprite SpriteCanvas::cached(const std::string& name, const std::function<engine::Sprite()>& paint) {
-    // Art is painted once per process; scene reloads and new chunks reuse the textures. Workers may paint
-    // ahead of the scene (see ArtAhead), so the table is shared under a lock; painting runs outside it.
-    static std::map<std::string, engine::Sprite> cache;
+    // Art is painted once per process; scene reloads and new chunks reuse the textures. Workers paint ahead
+    // of the scene (see ArtAhead), so the table is shared under a lock and painting runs outside it; whoever
+    // asks for a sprite that another thread is painting waits for that one.
+    static std::map<std::string, std::shared_future<engine::Sprite>> cache;
     static std::mutex guard;
+    std::promise<engine::Sprite> mine;
+    std::shared_future<engine::Sprite> sprite;
+    bool first = false;
     {
         std::lock_guard lock(guard);
-        if (auto it = cache.find(name); it != cache.end()) return it->second;
+        auto [entry, fresh] = cache.try_emplace(name);
+        if (fresh) entry->second = mine.get_future().share();
+        sprite = entry->second;
+        first = fresh;
     }
-    engine::Sprite made = paint();
-    std::lock_guard lock(guard);
-    return cache.emplace(name, std::move(made)).first->second;
+    if (first) {
+        try {
+            mine.set_value(paint());
+        } catch (...) {
+            mine.set_exception(std::current_exception());
+        }
+    }
+    return sprite.get();
 }
 
 Color shade(Color c, float k) {

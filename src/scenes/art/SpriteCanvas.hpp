@@ -37,6 +37,11 @@ public:
 
     /// The sprite painted by `paint` the first time a name is asked for; the same texture after that.
     static engine::Sprite cached(const std::string& name, const std::function<engine::Sprite()>& paint);
+    /// The same for a sprite of the region `min`..`max` that `paint` paints on a canvas the first time it is
+    /// drawn or read (`engine::Texture::paintedOnUse`), not when asked for: screens a run never shows cost
+    /// no painting. `paint` runs later, so it must hold what it needs by value.
+    static engine::Sprite cachedOnShow(const std::string& name, engine::Vec2 min, engine::Vec2 max,
+                                       float pixelsPerUnit, std::function<void(SpriteCanvas&)> paint);
 
 private:
     engine::Vec2 min_;

@@ -57,31 +57,27 @@ Sprite buttonFace(Vec2 size, Look look) {
     const char* base = look == Look::Selected  ? "menu.buttonSelected"
                        : look == Look::Pressed ? "menu.buttonPressed"
                                                : "menu.button";
-    const std::string name = sizedName(base, size);
-    return SpriteCanvas::cached(name, [&] {
-        SpriteCanvas c({0.0f, 0.0f}, size, kPpu);
-        const Vec2 mid = size * 0.5f;
-        const float radius = size.y * 0.32f;
-        const float rim = look == Look::Selected ? 7.0f : 4.0f;
-        c.rect(mid, size, radius, look == Look::Selected ? kSelectedRim : kRim);
-        const Vec2 inner{size.x - 2.0f * rim, size.y - 2.0f * rim};
-        const float k = look == Look::Pressed ? 0.8f : look == Look::Selected ? 1.08f : 1.0f;
-        c.rect(mid, inner, radius - rim, shade(kFace, k));
-        // A lighter upper half reads as a raised face.
-        c.rect({mid.x, mid.y + inner.y * 0.2f}, {inner.x - 12.0f, inner.y * 0.45f}, radius * 0.6f,
-               shade(kFaceTop, k));
-        return c.sprite(name);
-    });
+    return SpriteCanvas::cachedOnShow(
+        sizedName(base, size), {0.0f, 0.0f}, size, kPpu, [size, look](SpriteCanvas& c) {
+            const Vec2 mid = size * 0.5f;
+            const float radius = size.y * 0.32f;
+            const float rim = look == Look::Selected ? 7.0f : 4.0f;
+            c.rect(mid, size, radius, look == Look::Selected ? kSelectedRim : kRim);
+            const Vec2 inner{size.x - 2.0f * rim, size.y - 2.0f * rim};
+            const float k = look == Look::Pressed ? 0.8f : look == Look::Selected ? 1.08f : 1.0f;
+            c.rect(mid, inner, radius - rim, shade(kFace, k));
+            // A lighter upper half reads as a raised face.
+            c.rect({mid.x, mid.y + inner.y * 0.2f}, {inner.x - 12.0f, inner.y * 0.45f}, radius * 0.6f,
+                   shade(kFaceTop, k));
+        });
 }
 
 Sprite board(Vec2 size) {
-    const std::string name = sizedName("menu.board", size);
-    return SpriteCanvas::cached(name, [&] {
-        SpriteCanvas c({0.0f, 0.0f}, size, kPpu);
-        c.rect(size * 0.5f, size, 30.0f, Color::rgb(255, 255, 255, 210));
-        c.rect(size * 0.5f, {size.x - 8.0f, size.y - 8.0f}, 26.0f, palette::kHudPanel);
-        return c.sprite(name);
-    });
+    return SpriteCanvas::cachedOnShow(
+        sizedName("menu.board", size), {0.0f, 0.0f}, size, kPpu, [size](SpriteCanvas& c) {
+            c.rect(size * 0.5f, size, 30.0f, Color::rgb(255, 255, 255, 210));
+            c.rect(size * 0.5f, {size.x - 8.0f, size.y - 8.0f}, 26.0f, palette::kHudPanel);
+        });
 }
 
 Sprite soundOn() {

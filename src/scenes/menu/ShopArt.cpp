@@ -100,14 +100,14 @@ void padlock(SpriteCanvas& c) {
     c.rect({100.0f, 86.0f}, {5.0f, 14.0f}, 2.0f, palette::kInk);
 }
 
+/// `paint` runs when the badge is first shown, so it holds what it needs by value.
 Sprite badge(const std::string& name, Color disc, const std::function<void(SpriteCanvas&)>& paint) {
-    return SpriteCanvas::cached(name, [&] {
-        SpriteCanvas c({0.0f, 0.0f}, {kBadge, kBadge}, kPpu);
-        c.circle(kMid, 99.0f, kRim);
-        c.circle(kMid, 93.0f, disc);
-        paint(c);
-        return c.sprite(name);
-    });
+    return SpriteCanvas::cachedOnShow(name, {0.0f, 0.0f}, {kBadge, kBadge}, kPpu,
+                                      [disc, paint](SpriteCanvas& c) {
+                                          c.circle(kMid, 99.0f, kRim);
+                                          c.circle(kMid, 93.0f, disc);
+                                          paint(c);
+                                      });
 }
 
 void coinAt(SpriteCanvas& c, Vec2 at, float r) {
@@ -178,7 +178,7 @@ Sprite animal(int kind, bool owned) {
     static constexpr std::array<Painter, 4> heads = {giraffe, rhino, pug, croco};
     const std::string name = "shop.animal" + std::to_string(kind) + (owned ? ".owned" : ".locked");
     const Color disc = owned ? Color::rgb(150, 206, 240) : Color::rgb(92, 104, 124);
-    return badge(name, disc, [&](SpriteCanvas& c) {
+    return badge(name, disc, [kind, owned](SpriteCanvas& c) {
         heads[static_cast<std::size_t>(kind & 3)](Brush{c, owned});
         if (!owned) padlock(c);
     });
