@@ -131,31 +131,34 @@ bool StaticTriggers::madeAt(const physics::Trigger* trigger, b2Vec2 scale) {
 void StaticTriggers::unpark(physics::Trigger* trigger, const b2Transform& pose) {
     trigger->parked = false;
     --parked_;
-    trigger->pose = pose;
-    trigger->box = boxOf(trigger->shapes, pose);
-    place(*trigger);
-}
-
-void StaticTriggers::endPairsWith(const Collider2D& trigger) {
-    // The exits go out in the pairs' order, as Box2D's would in its contact list's.
-    auto gone = std::stable_partition(touching_.begin(), touching_.end(),
-                                      [&trigger](const Touch& t) { return t.trigger != &trigger; });
-    for (auto it = gone; it != touching_.end(); ++it) world_.endPair(it->trigger, it->other);
-    touching_.erase(gone, touching_.end());
+    placeAt(*trigger, pose);
 }
 
 void StaticTriggers::move(physics::Trigger* trigger, const b2Transform& pose) {
     unplace(*trigger);
-    trigger->pose = pose;
-    trigger->box = boxOf(trigger->shapes, pose);
-    place(*trigger);
+    placeAt(*trigger, pose);
+}
+
+void StaticTriggers::placeAt(Entry& entry, const b2Transform& pose) {
+    entry.pose = pose;
+    entry.box = boxOf(entry.shapes, pose);
+    place(entry);
+}
+
+template <class Ends> void StaticTriggers::endPairsWhere(Ends ends) {
+    // The exits go out in the pairs' order, as Box2D's would in its contact list's.
+    auto gone =
+        std::stable_partition(touching_.begin(), touching_.end(), [&](const Touch& t) { return !ends(t); });
+    for (auto it = gone; it != touching_.end(); ++it) world_.endPair(it->trigger, it->other);
+    touching_.erase(gone, touching_.end());
+}
+
+void StaticTriggers::endPairsWith(const Collider2D& trigger) {
+    endPairsWhere([&trigger](const Touch& t) { return t.trigger == &trigger; });
 }
 
 void StaticTriggers::endPairsOf(const Collider2D& other) {
-    auto gone = std::stable_partition(touching_.begin(), touching_.end(),
-                                      [&other](const Touch& t) { return t.other != &other; });
-    for (auto it = gone; it != touching_.end(); ++it) world_.endPair(it->trigger, it->other);
-    touching_.erase(gone, touching_.end());
+    endPairsWhere([&other](const Touch& t) { return t.other == &other; });
 }
 
 void StaticTriggers::place(Entry& entry) {

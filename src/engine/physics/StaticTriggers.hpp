@@ -66,6 +66,8 @@ private:
     static bool before(const Touch& x, const Touch& y);
     void place(Entry& entry);
     void unplace(Entry& entry);
+    void placeAt(Entry& entry, const b2Transform& pose);
+    template <class Ends> void endPairsWhere(Ends ends);
     void endPairsWith(const Collider2D& trigger);
     void gather(const b2AABB& box);
 
