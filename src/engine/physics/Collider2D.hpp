@@ -59,6 +59,7 @@ private:
     void dropTrigger();
 
     bool isTrigger_ = false;
+    bool attachQueued_ = false;
     Rigidbody2D* rigidbody_ = nullptr;
     physics::Body* staticBody_ = nullptr;
     physics::Trigger* trigger_ = nullptr;

@@ -148,8 +148,10 @@ void PhysicsWorld::Impl::removeJoint(HingeJoint2D& j) {
 }
 
 void PhysicsWorld::Impl::queueAttach(Collider2D& c) {
-    if (std::find(pendingColliders_.begin(), pendingColliders_.end(), &c) == pendingColliders_.end())
-        pendingColliders_.push_back(&c);
+    // A placed coin set queues many colliders at once: the flag spares a search of the queue for each.
+    if (c.attachQueued_) return;
+    c.attachQueued_ = true;
+    pendingColliders_.push_back(&c);
 }
 
 void PhysicsWorld::Impl::queueAttach(HingeJoint2D& j) {
@@ -158,8 +160,9 @@ void PhysicsWorld::Impl::queueAttach(HingeJoint2D& j) {
 }
 
 void PhysicsWorld::Impl::cancelAttach(Collider2D& c) {
-    pendingColliders_.erase(std::remove(pendingColliders_.begin(), pendingColliders_.end(), &c),
-                            pendingColliders_.end());
+    if (!c.attachQueued_) return;
+    c.attachQueued_ = false;
+    std::erase(pendingColliders_, &c);
 }
 
 void PhysicsWorld::Impl::cancelAttach(HingeJoint2D& j) {
@@ -170,7 +173,10 @@ void PhysicsWorld::Impl::attachPending() {
     // Colliders first: joints need the bodies' mass.
     std::vector<Collider2D*> colliders;
     colliders.swap(pendingColliders_);
-    for (Collider2D* c : colliders) c->attach();
+    for (Collider2D* c : colliders) {
+        c->attachQueued_ = false;
+        c->attach();
+    }
     std::vector<HingeJoint2D*> joints;
     joints.swap(pendingJoints_);
     for (HingeJoint2D* j : joints) j->connect();

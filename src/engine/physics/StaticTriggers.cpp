@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/PhysicsBridge.hpp"
+#include "engine/physics/ShapeOverlap.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -62,7 +63,7 @@ b2AABB boxOf(const StaticTriggers::Shapes& shapes, const b2Transform& pose) {
 bool overlaps(const Entry& e, b2Fixture& f, int32 child, const b2Transform& pose) {
     for (const auto& s : e.shapes) {
         for (int32 i = 0; i < s->GetChildCount(); ++i) {
-            if (b2TestOverlap(s.get(), i, f.GetShape(), child, e.pose, pose)) return true;
+            if (shapesOverlap(*s, i, e.pose, *f.GetShape(), child, pose)) return true;
         }
     }
     return false;
