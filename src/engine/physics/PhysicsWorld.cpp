@@ -92,12 +92,12 @@ PhysicsWorld::Impl::~Impl() {
 }
 
 b2Body* PhysicsWorld::Impl::createBody(const b2BodyDef& def, GameObject& owner) {
-    ++owner.bodyCount_;
+    owner.countBodies(1);
     return world_->CreateBody(&def);
 }
 
 void PhysicsWorld::Impl::destroyBody(b2Body* body, GameObject& owner) {
-    --owner.bodyCount_;
+    owner.countBodies(-1);
     // Box2D frees the joints of a body with it; our joint components must let go first.
     for (std::size_t i = 0; i < joints_.size();) {
         HingeJoint2D* j = joints_[i];
@@ -112,22 +112,22 @@ void PhysicsWorld::Impl::destroyBody(b2Body* body, GameObject& owner) {
 
 physics::Trigger* PhysicsWorld::Impl::addTrigger(Collider2D& c, const b2Transform& pose, b2Vec2 scale,
                                                  StaticTriggers::Shapes shapes) {
-    ++c.gameObject().bodyCount_;
+    c.gameObject().countBodies(1);
     return triggers_.add(c, pose, scale, std::move(shapes));
 }
 
 void PhysicsWorld::Impl::removeTrigger(physics::Trigger* trigger, GameObject& owner) {
-    if (!StaticTriggers::parked(trigger)) --owner.bodyCount_;
+    if (!StaticTriggers::parked(trigger)) owner.countBodies(-1);
     triggers_.remove(trigger);
 }
 
 void PhysicsWorld::Impl::parkTrigger(physics::Trigger* trigger, GameObject& owner) {
-    --owner.bodyCount_;
+    owner.countBodies(-1);
     triggers_.park(trigger);
 }
 
 void PhysicsWorld::Impl::unparkTrigger(physics::Trigger* trigger, GameObject& owner) {
-    ++owner.bodyCount_;
+    owner.countBodies(1);
     triggers_.unpark(trigger, poseOf(owner));
 }
 
