@@ -20,9 +20,9 @@ class Collider2D;
 /// Box2D: as static bodies each would cost a body, fixtures and a broad-phase proxy every time it is made,
 /// and its place in Box2D's tree would set the order in which the solver meets the hero's contacts, so a
 /// pickup far away could change a flight. Before every step they are tested against the fixtures of the
-/// awake dynamic bodies with Box2D's own overlap test, at the moment Box2D tests its sensors: a pair touches
-/// while the shapes overlap, a sleeping body keeps its pairs as they are, kinematic and static ones touch
-/// none of them.
+/// awake dynamic bodies as Box2D's overlap test would answer (see ShapeOverlap.hpp), at the moment Box2D
+/// tests its sensors: a pair touches while the shapes overlap, a sleeping body keeps its pairs as they are,
+/// kinematic and static ones touch none of them.
 class StaticTriggers {
 public:
     using Shapes = std::vector<std::unique_ptr<b2Shape>>;
