@@ -18,7 +18,7 @@ void VerticalParallax::update() {
     if (!cam) return;
     const engine::Vec3 at = transform().position();
     const float y = std::max(yp + cam->transform().position().y * koef, minriba);
-    transform().setPosition({at.x, y, at.z});
+    if (y != at.y) transform().setPosition({at.x, y, at.z});
 }
 
 } // namespace game

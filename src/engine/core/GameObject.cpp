@@ -78,12 +78,14 @@ void GameObject::reparent(GameObject* parent, bool keepWorld) {
     engine_.uiChanged();
     Vec3 worldPos = transform_.position();
     float worldRot = transform_.rotation();
+    for (GameObject* o = parent_; o; o = o->parent_) o->subtreeBodies_ -= subtreeBodies_;
     if (parent_) {
         auto& sib = parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    for (GameObject* o = parent_; o; o = o->parent_) o->subtreeBodies_ += subtreeBodies_;
     if (keepWorld) {
         transform_.setPosition(worldPos);
         transform_.setRotation(worldRot);
@@ -121,9 +123,17 @@ void GameObject::attach(std::unique_ptr<Component> c) {
 }
 
 void GameObject::transformChanged() {
+    // The transform marks its whole subtree stale itself; what is left is teleporting the bodies in it.
     transform_.invalidate();
     if (bodyCount_ > 0) engine_.simulation()->teleport(*this);
-    for (GameObject* ch : children_) ch->transformChanged();
+    for (GameObject* ch : children_) {
+        if (ch->subtreeBodies_ > 0) ch->transformChanged();
+    }
+}
+
+void GameObject::countBodies(int change) {
+    bodyCount_ += change;
+    for (GameObject* o = this; o; o = o->parent_) o->subtreeBodies_ += change;
 }
 
 } // namespace engine

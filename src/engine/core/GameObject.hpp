@@ -90,7 +90,10 @@ private:
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     Transform transform_;
-    int bodyCount_ = 0; // physics bodies on this object (for teleports)
+    int bodyCount_ = 0;     // physics bodies on this object (for teleports)
+    int subtreeBodies_ = 0; // and on it and everything below it: a move of a subtree without any stops early
+    /// Counts a physics body made (+1) or let go (-1) on this object.
+    void countBodies(int change);
     friend class PhysicsWorld;
 };
 

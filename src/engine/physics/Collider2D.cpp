@@ -55,7 +55,15 @@ Vec2 Collider2D::Placement::map(Vec2 local) const {
     return origin + Vec2{local.x * scale.x, local.y * scale.y}.rotated(angle);
 }
 
-Collider2D::~Collider2D() = default;
+Collider2D::~Collider2D() {
+    dropTrigger();
+}
+
+void Collider2D::dropTrigger() {
+    if (!trigger_) return;
+    PhysicsWorld::of(engine()).impl().removeTrigger(trigger_, gameObject());
+    trigger_ = nullptr;
+}
 
 void Collider2D::setTrigger(bool on) {
     if (isTrigger_ == on) return;
@@ -67,7 +75,10 @@ void Collider2D::refresh() {
     // One that has not gone live yet gets its fixtures when it does; queued now, it would take its place in
     // the queue ahead of the colliders that went live before it, and the body's fixture order (which decides
     // how its contacts are solved) would hang on when the change was made.
-    if (!systemLive()) return;
+    if (!systemLive()) {
+        dropTrigger(); // kept shapes of the old form
+        return;
+    }
     detach();
     PhysicsWorld::of(engine()).impl().queueAttach(*this);
 }
@@ -77,12 +88,20 @@ void Collider2D::systemActivate() {
 }
 
 void Collider2D::systemDeactivate() {
-    PhysicsWorld::of(engine()).impl().cancelAttach(*this);
+    PhysicsWorld::Impl& physics = PhysicsWorld::of(engine()).impl();
+    physics.cancelAttach(*this);
+    // A trigger switched off keeps its shapes for when it is switched on again: pickups are left behind and
+    // placed again all through a jump.
+    if (trigger_ && alive()) {
+        physics.parkTrigger(trigger_, gameObject());
+        return;
+    }
     detach();
 }
 
 void Collider2D::attach() {
-    if (!fixtures_.empty() || !isActiveAndEnabled()) return;
+    const bool parked = trigger_ && StaticTriggers::parked(trigger_);
+    if (!fixtures_.empty() || (trigger_ && !parked) || !isActiveAndEnabled()) return;
     // The nearest body on this object or above it carries the fixtures.
     Rigidbody2D* rb = nullptr;
     for (GameObject* o = &gameObject(); o && !rb; o = o->parent()) {
@@ -90,6 +109,13 @@ void Collider2D::attach() {
     }
     b2Body* body = nullptr;
     Placement place{{0.0f, 0.0f}, 0.0f, transform().lossyScale()};
+    if (parked) {
+        if (!rb && StaticTriggers::madeAt(trigger_, toB2(place.scale))) {
+            PhysicsWorld::of(engine()).impl().unparkTrigger(trigger_, gameObject());
+            return;
+        }
+        dropTrigger();
+    }
     if (rb) {
         body = toB2(rb->ensureBody());
         const Transform& bt = rb->transform();
@@ -99,6 +125,14 @@ void Collider2D::attach() {
         place.angle = transform().rotation() - bt.rotation();
         rigidbody_ = rb;
         rb->colliders_.push_back(this);
+    } else if (isTrigger_) {
+        Shapes shapes;
+        buildShapes(place, shapes);
+        if (!shapes.empty()) {
+            trigger_ = PhysicsWorld::of(engine()).impl().addTrigger(*this, poseOf(gameObject()),
+                                                                    toB2(place.scale), std::move(shapes));
+        }
+        return;
     } else {
         if (!staticBody_) {
             b2BodyDef def;
@@ -129,7 +163,9 @@ void Collider2D::attach() {
 
 void Collider2D::detach() {
     // Destroying fixtures ends their contacts; Box2D reports each through EndContact, which queues the exits.
+    dropTrigger();
     if (rigidbody_) {
+        PhysicsWorld::of(engine()).impl().triggers_.endPairsOf(*this);
         if (b2Body* body = toB2(rigidbody_->body_)) {
             for (physics::Fixture* f : fixtures_) body->DestroyFixture(toB2(f));
         }

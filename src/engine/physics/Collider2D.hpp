@@ -13,8 +13,9 @@ namespace engine {
 class Rigidbody2D;
 
 /// Base of the colliders. A collider attaches to the nearest body on its object or a parent; with none it
-/// gets a static body of its own on its object. `enabled` adds and removes its fixtures (ending contacts with
-/// exits). Shape data is cleaned before it reaches Box2D, whose asserts stay on in release builds.
+/// gets a static body of its own on its object, or, as a trigger, joins the static triggers that are kept
+/// outside Box2D. `enabled` adds and removes its fixtures (ending contacts with exits). Shape data is cleaned
+/// before it reaches Box2D, whose asserts stay on in release builds.
 /// @warning A collider takes its physics form at the next step (see Component.hpp).
 class Collider2D : public Component {
 public:
@@ -31,7 +32,8 @@ public:
 
     /// The body this collider is attached to, if it is a dynamic or kinematic one.
     Rigidbody2D* attachedRigidbody() const { return rigidbody_; }
-    /// Rebuilds the fixtures after a change to the shape's fields.
+    /// Rebuilds the fixtures after a change to the shape's fields (a collider switched off and on again
+    /// keeps the form it had).
     void refresh();
 
 protected:
@@ -54,10 +56,13 @@ private:
     friend class PhysicsWorld;
     void attach();
     void detach();
+    void dropTrigger();
 
     bool isTrigger_ = false;
+    bool attachQueued_ = false;
     Rigidbody2D* rigidbody_ = nullptr;
     physics::Body* staticBody_ = nullptr;
+    physics::Trigger* trigger_ = nullptr;
     std::vector<physics::Fixture*> fixtures_;
 };
 

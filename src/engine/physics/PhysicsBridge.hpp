@@ -5,6 +5,7 @@
 
 #include "engine/physics/PhysicsHandles.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
+#include "engine/physics/StaticTriggers.hpp"
 
 #include <box2d/box2d.h>
 #include <map>
@@ -41,6 +42,8 @@ inline physics::Joint* toHandle(b2RevoluteJoint* j) {
 inline b2Vec2 toB2(Vec2 v) {
     return {v.x, v.y};
 }
+/// Where a body of `object` would stand: its world position and rotation.
+b2Transform poseOf(const GameObject& object);
 
 /// Owns the b2World, creates bodies for the components, and turns Box2D's contact reports into trigger hooks,
 /// only ever outside `b2World::Step`.
@@ -53,6 +56,14 @@ struct PhysicsWorld::Impl : private b2ContactListener {
     void renew();
     b2Body* createBody(const b2BodyDef& def, GameObject& owner);
     void destroyBody(b2Body* body, GameObject& owner);
+    /// A trigger collider with no body to carry it joins the static triggers (counted as a body of `owner`,
+    /// so that moving the object moves it).
+    physics::Trigger* addTrigger(Collider2D& c, const b2Transform& pose, b2Vec2 scale,
+                                 StaticTriggers::Shapes shapes);
+    void removeTrigger(physics::Trigger* trigger, GameObject& owner);
+    /// A trigger switched off keeps its shapes (see StaticTriggers::park) and no longer counts as a body.
+    void parkTrigger(physics::Trigger* trigger, GameObject& owner);
+    void unparkTrigger(physics::Trigger* trigger, GameObject& owner);
     void addDynamic(Rigidbody2D& rb);
     void removeDynamic(Rigidbody2D& rb);
     /// Colliders and joints wait for the next step (see Component.hpp).
@@ -90,7 +101,12 @@ struct PhysicsWorld::Impl : private b2ContactListener {
 
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
-    static Pair pairOf(b2Contact* contact);
+    static Pair ordered(Collider2D* a, Collider2D* b);
+    static Collider2D* colliderOf(b2Fixture& f);
+    /// One more (or one less) touching fixture pair between two colliders: the first sends the enter, the
+    /// last the exit.
+    void beginPair(Collider2D* a, Collider2D* b);
+    void endPair(Collider2D* a, Collider2D* b);
     void deliver(EventKind kind, Collider2D& receiver, Collider2D& other);
     void deliverStay(Collider2D& receiver, Collider2D& other);
 
@@ -99,6 +115,7 @@ struct PhysicsWorld::Impl : private b2ContactListener {
     /// Whether a pair whose enter was delivered still touches.
     bool stillTouching(const Pair& p) const;
 
+    StaticTriggers triggers_{*this};
     std::map<Pair, PairState, PairLess> pairs_;
     // The pairs whose enter was delivered, in the map's order: what each step sends a stay to.
     std::vector<Pair> entered_;

@@ -6,4 +6,6 @@ namespace engine::physics {
 struct Body;
 struct Fixture;
 struct Joint;
+/// A trigger collider that no body carries, kept out of Box2D (see StaticTriggers).
+struct Trigger;
 } // namespace engine::physics

@@ -11,6 +11,11 @@
 
 namespace engine {
 
+b2Transform poseOf(const GameObject& object) {
+    const Vec3 p = object.transform().position();
+    return b2Transform({p.x, p.y}, b2Rot(object.transform().rotation() * kDegToRad));
+}
+
 PhysicsWorld& PhysicsWorld::of(Engine& engine) {
     if (!engine.simulation()) engine.setSimulation(std::make_unique<PhysicsWorld>(engine));
     // Only this function hands the engine a simulation.
@@ -72,8 +77,8 @@ PhysicsWorld::Impl::Impl(Engine& engine)
 }
 
 void PhysicsWorld::Impl::renew() {
-    if (world_->GetBodyCount() > 0 || !joints_.empty() || !pendingColliders_.empty() || !pendingJoints_.empty() ||
-        !pendingPushes_.empty() || !pairs_.empty())
+    if (world_->GetBodyCount() > 0 || !triggers_.empty() || !joints_.empty() || !pendingColliders_.empty() ||
+        !pendingJoints_.empty() || !pendingPushes_.empty() || !pairs_.empty())
         return;
     auto fresh = std::make_unique<b2World>(world_->GetGravity());
     fresh->SetAllowSleeping(world_->GetAllowSleeping());
@@ -87,12 +92,12 @@ PhysicsWorld::Impl::~Impl() {
 }
 
 b2Body* PhysicsWorld::Impl::createBody(const b2BodyDef& def, GameObject& owner) {
-    ++owner.bodyCount_;
+    owner.countBodies(1);
     return world_->CreateBody(&def);
 }
 
 void PhysicsWorld::Impl::destroyBody(b2Body* body, GameObject& owner) {
-    --owner.bodyCount_;
+    owner.countBodies(-1);
     // Box2D frees the joints of a body with it; our joint components must let go first.
     for (std::size_t i = 0; i < joints_.size();) {
         HingeJoint2D* j = joints_[i];
@@ -103,6 +108,27 @@ void PhysicsWorld::Impl::destroyBody(b2Body* body, GameObject& owner) {
         }
     }
     world_->DestroyBody(body); // ends its contacts: EndContact queues the exits
+}
+
+physics::Trigger* PhysicsWorld::Impl::addTrigger(Collider2D& c, const b2Transform& pose, b2Vec2 scale,
+                                                 StaticTriggers::Shapes shapes) {
+    c.gameObject().countBodies(1);
+    return triggers_.add(c, pose, scale, std::move(shapes));
+}
+
+void PhysicsWorld::Impl::removeTrigger(physics::Trigger* trigger, GameObject& owner) {
+    if (!StaticTriggers::parked(trigger)) owner.countBodies(-1);
+    triggers_.remove(trigger);
+}
+
+void PhysicsWorld::Impl::parkTrigger(physics::Trigger* trigger, GameObject& owner) {
+    owner.countBodies(-1);
+    triggers_.park(trigger);
+}
+
+void PhysicsWorld::Impl::unparkTrigger(physics::Trigger* trigger, GameObject& owner) {
+    owner.countBodies(1);
+    triggers_.unpark(trigger, poseOf(owner));
 }
 
 void PhysicsWorld::Impl::addDynamic(Rigidbody2D& rb) {
@@ -122,8 +148,10 @@ void PhysicsWorld::Impl::removeJoint(HingeJoint2D& j) {
 }
 
 void PhysicsWorld::Impl::queueAttach(Collider2D& c) {
-    if (std::find(pendingColliders_.begin(), pendingColliders_.end(), &c) == pendingColliders_.end())
-        pendingColliders_.push_back(&c);
+    // A placed coin set queues many colliders at once: the flag spares a search of the queue for each.
+    if (c.attachQueued_) return;
+    c.attachQueued_ = true;
+    pendingColliders_.push_back(&c);
 }
 
 void PhysicsWorld::Impl::queueAttach(HingeJoint2D& j) {
@@ -132,8 +160,9 @@ void PhysicsWorld::Impl::queueAttach(HingeJoint2D& j) {
 }
 
 void PhysicsWorld::Impl::cancelAttach(Collider2D& c) {
-    pendingColliders_.erase(std::remove(pendingColliders_.begin(), pendingColliders_.end(), &c),
-                            pendingColliders_.end());
+    if (!c.attachQueued_) return;
+    c.attachQueued_ = false;
+    std::erase(pendingColliders_, &c);
 }
 
 void PhysicsWorld::Impl::cancelAttach(HingeJoint2D& j) {
@@ -144,7 +173,10 @@ void PhysicsWorld::Impl::attachPending() {
     // Colliders first: joints need the bodies' mass.
     std::vector<Collider2D*> colliders;
     colliders.swap(pendingColliders_);
-    for (Collider2D* c : colliders) c->attach();
+    for (Collider2D* c : colliders) {
+        c->attachQueued_ = false;
+        c->attach();
+    }
     std::vector<HingeJoint2D*> joints;
     joints.swap(pendingJoints_);
     for (HingeJoint2D* j : joints) j->connect();
@@ -165,6 +197,8 @@ void PhysicsWorld::Impl::cancelPushes(Rigidbody2D& rb) {
 
 void PhysicsWorld::Impl::step(float dt) {
     attachPending();
+    // Box2D tests its own sensors at the start of its step, before it moves anything.
+    triggers_.update(*world_);
     const auto before = std::chrono::steady_clock::now();
     world_->Step(dt, 8, 3);
     box2dSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
@@ -187,7 +221,11 @@ void PhysicsWorld::Impl::teleport(GameObject& object) {
         if (!c->alive()) continue;
         b2Body* body = nullptr;
         if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get())) body = toB2(rb->body_);
-        if (auto* col = dynamic_cast<Collider2D*>(c.get())) body = toB2(col->staticBody_);
+        if (auto* col = dynamic_cast<Collider2D*>(c.get())) {
+            body = toB2(col->staticBody_);
+            if (col->trigger_ && !StaticTriggers::parked(col->trigger_))
+                triggers_.move(col->trigger_, poseOf(object));
+        }
         if (!body) continue;
         Vec3 p = object.transform().position();
         body->SetTransform({p.x, p.y}, object.transform().rotation() * kDegToRad);
@@ -204,24 +242,33 @@ bool PhysicsWorld::Impl::stillTouching(const Pair& p) const {
     return std::binary_search(entered_.begin(), entered_.end(), p, PairLess{});
 }
 
-PhysicsWorld::Impl::Pair PhysicsWorld::Impl::pairOf(b2Contact* contact) {
-    auto* a = reinterpret_cast<Collider2D*>(contact->GetFixtureA()->GetUserData().pointer);
-    auto* b = reinterpret_cast<Collider2D*>(contact->GetFixtureB()->GetUserData().pointer);
-    if (!a || !b) return {a, b};
+PhysicsWorld::Impl::Pair PhysicsWorld::Impl::ordered(Collider2D* a, Collider2D* b) {
     return a->serial() < b->serial() ? Pair{a, b} : Pair{b, a};
+}
+
+Collider2D* PhysicsWorld::Impl::colliderOf(b2Fixture& f) {
+    return reinterpret_cast<Collider2D*>(f.GetUserData().pointer);
 }
 
 void PhysicsWorld::Impl::BeginContact(b2Contact* contact) {
     if (!contact->GetFixtureA()->IsSensor() && !contact->GetFixtureB()->IsSensor()) return;
-    Pair p = pairOf(contact);
-    if (!p.first || !p.second || p.first == p.second) return;
-    if (++pairs_[p].count == 1) events_.push_back({EventKind::Enter, p.first, p.second, false});
+    beginPair(colliderOf(*contact->GetFixtureA()), colliderOf(*contact->GetFixtureB()));
 }
 
 void PhysicsWorld::Impl::EndContact(b2Contact* contact) {
     if (!contact->GetFixtureA()->IsSensor() && !contact->GetFixtureB()->IsSensor()) return;
-    Pair p = pairOf(contact);
-    if (!p.first || !p.second) return;
+    endPair(colliderOf(*contact->GetFixtureA()), colliderOf(*contact->GetFixtureB()));
+}
+
+void PhysicsWorld::Impl::beginPair(Collider2D* a, Collider2D* b) {
+    if (!a || !b || a == b) return;
+    const Pair p = ordered(a, b);
+    if (++pairs_[p].count == 1) events_.push_back({EventKind::Enter, p.first, p.second, false});
+}
+
+void PhysicsWorld::Impl::endPair(Collider2D* a, Collider2D* b) {
+    if (!a || !b) return;
+    const Pair p = ordered(a, b);
     auto it = pairs_.find(p);
     if (it == pairs_.end()) return;
     if (--it->second.count <= 0) {
@@ -270,7 +317,8 @@ void PhysicsWorld::Impl::dispatchEvents() {
             if (!e.a->alive() || !e.b->alive() || it == pairs_.end()) continue;
             if (!it->second.entered) {
                 it->second.entered = true;
-                entered_.insert(std::lower_bound(entered_.begin(), entered_.end(), it->first, PairLess{}), it->first);
+                entered_.insert(std::lower_bound(entered_.begin(), entered_.end(), it->first, PairLess{}),
+                                it->first);
             }
             deliver(e.kind, *e.a, *e.b);
             if (e.a->alive() && e.b->alive()) deliver(e.kind, *e.b, *e.a);

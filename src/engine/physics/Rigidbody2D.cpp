@@ -43,8 +43,10 @@ void Rigidbody2D::systemDeactivate() {
     if (!body_) return;
     if (alive()) {
         toB2(body_)->SetEnabled(false); // ends contacts with exits
+        endTriggerPairs();
         return;
     }
+    endTriggerPairs();
     // Destroyed: the colliders that rode on this body lose their fixtures with it.
     for (Collider2D* c : colliders_) {
         c->fixtures_.clear();
@@ -54,6 +56,12 @@ void Rigidbody2D::systemDeactivate() {
     PhysicsWorld::of(engine()).impl().removeDynamic(*this);
     PhysicsWorld::of(engine()).impl().destroyBody(toB2(body_), gameObject());
     body_ = nullptr;
+}
+
+void Rigidbody2D::endTriggerPairs() {
+    // Box2D ends this body's own contacts; those with the triggers outside it end here, the same way.
+    StaticTriggers& triggers = PhysicsWorld::of(engine()).impl().triggers_;
+    for (const Collider2D* c : colliders_) triggers.endPairsOf(*c);
 }
 
 void Rigidbody2D::writeBack() {
@@ -184,7 +192,8 @@ void Rigidbody2D::setKinematic(bool on) {
     if (kinematic_ == on) return;
     kinematic_ = on;
     if (body_) {
-        toB2(body_)->SetType(on ? b2_kinematicBody : b2_dynamicBody);
+        toB2(body_)->SetType(on ? b2_kinematicBody : b2_dynamicBody); // ends contacts with exits
+        endTriggerPairs();
         applyMass();
     }
 }

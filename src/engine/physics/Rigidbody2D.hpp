@@ -76,6 +76,7 @@ private:
     /// Makes the Box2D body now if it does not exist yet (colliders need it to attach).
     physics::Body* ensureBody();
     void writeBack();
+    void endTriggerPairs();
     void applyMass();
     void push(const Push& p);
     void apply(const Push& p);

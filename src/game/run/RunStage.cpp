@@ -21,7 +21,14 @@ int RunStage::heroKind() const {
 
 GiraffeControl* RunStage::controller() const {
     engine::Rigidbody2D* body = hero();
-    return body ? body->getComponent<GiraffeControl>() : nullptr;
+    if (!body) return nullptr;
+    // Asked several times a frame (the end check, the bot, the replay); the hero changes only between jumps.
+    GiraffeControl* known = controller_.get();
+    if (known && controllerOf_.get() == body && &known->gameObject() == &body->gameObject()) return known;
+    known = body->getComponent<GiraffeControl>();
+    controller_ = known;
+    controllerOf_ = body;
+    return known;
 }
 
 bool RunStage::jumpOver() const {

@@ -48,6 +48,10 @@ public:
 
     /// The stage of the running game scene, or null.
     static RunStage* find(engine::Engine& engine);
+
+private:
+    mutable engine::Ref<GiraffeControl> controller_;
+    mutable engine::Ref<engine::Rigidbody2D> controllerOf_;
 };
 
 } // namespace game

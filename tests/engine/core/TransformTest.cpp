@@ -1,5 +1,6 @@
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Collider2D.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 
 #include <functional>
@@ -90,6 +91,50 @@ TEST(Transform, ChildrenOfABodyFollowItsStepsAndItsTeleports) {
     EXPECT_LT(ball.transform().position().y, -0.1f);
     ball.transform().setPosition({3.0f, 3.0f, 0.0f});
     expectNear(marker.transform().position().xy(), {3.0f, 4.0f}, "teleport");
+}
+
+// Moving an object teleports the bodies below it, however deep, and only those: a body moved under another
+// parent goes with its new parent, not its old one, and one destroyed stops counting.
+TEST(Transform, AMoveTeleportsTheBodiesBelowWhereverTheyWereMoved) {
+    Engine engine;
+    engine::PhysicsWorld::of(engine).setGravity({0.0f, 0.0f});
+    GameObject& oldRoot = engine.createObject("old");
+    GameObject& middle = engine.createObject("middle", &oldRoot);
+    GameObject& ball = engine.createObject("ball", &middle);
+    auto& rb = ball.addComponent<engine::Rigidbody2D>();
+    ball.addComponent<engine::CircleCollider2D>();
+    GameObject& gate = engine.createObject("gate", &middle);
+    auto& gateShape = gate.addComponent<engine::BoxCollider2D>();
+    gateShape.setTrigger(true);
+    GameObject& newRoot = engine.createObject("new");
+    GameObject& newMiddle = engine.createObject("new middle", &newRoot);
+    engine.frame(0.02f);
+
+    oldRoot.transform().setPosition({5.0f, 0.0f, 0.0f});
+    expectNear(rb.position(), {5.0f, 0.0f}, "deep below the moved object");
+    ball.setParent(&newMiddle);
+    newRoot.transform().setPosition({-3.0f, 2.0f, 0.0f});
+    expectNear(rb.position(), {-3.0f, 2.0f}, "with its new parent");
+    oldRoot.transform().setPosition({9.0f, 0.0f, 0.0f});
+    expectNear(rb.position(), {-3.0f, 2.0f}, "no longer with its old one");
+
+    // The gate's trigger moved with its parent too: the ball, away from it now, touches it again once brought
+    // there.
+    engine.frame(0.02f);
+    ASSERT_EQ(engine::PhysicsWorld::of(engine).touchingPairCount(), 0u);
+    struct Touches : engine::Component {
+        int enters = 0;
+        void onTriggerEnter2D(engine::Collider2D&) override { ++enters; }
+    };
+    auto& touches = ball.addComponent<Touches>();
+    newRoot.transform().setPosition({9.0f, 0.0f, 0.0f});
+    engine.frame(0.02f);
+    engine.frame(0.02f);
+    EXPECT_EQ(touches.enters, 1);
+    engine.destroy(ball);
+    engine.frame(0.02f);
+    newRoot.transform().setPosition({0.0f, 0.0f, 0.0f}); // nothing left below to teleport
+    EXPECT_EQ(engine::PhysicsWorld::of(engine).bodyCount(), 0u);
 }
 
 } // namespace

@@ -262,3 +262,135 @@ TEST(Bodies, BadShapeDataNeverReachesBox2D) {
 }
 
 } // namespace
+
+namespace {
+
+/// A trigger zone with no body: a pickup as the game places them.
+GameObject& makeZone(Engine& e, const char* name, engine::Vec2 at, float radius = 0.5f) {
+    GameObject& zone = e.createObject(name);
+    zone.transform().setPosition({at, 0.0f});
+    auto& c = zone.addComponent<engine::CircleCollider2D>();
+    c.radius = radius;
+    c.setTrigger(true);
+    zone.addComponent<Recorder>();
+    return zone;
+}
+
+Engine& weightless(Engine& e) {
+    engine::PhysicsWorld::of(e).setGravity({0.0f, 0.0f});
+    return e;
+}
+
+// Zones without a body stay out of Box2D, so they cannot change how bodies fly: the same throw gives the same
+// path, bit for bit, with a field of them around it as without.
+TEST(StaticTriggers, AFieldOfZonesLeavesTheBodiesFlightAsItWas) {
+    const auto throwBall = [](bool zones) {
+        Engine engine;
+        GameObject& ground = engine.createObject("ground");
+        auto& chain = ground.addComponent<engine::EdgeCollider2D>();
+        for (float x = -10.0f; x <= 60.0f; x += 2.5f) chain.points.push_back({x, 0.2f * std::sin(x)});
+        GameObject& ball = makeBall(engine, {0.0f, 3.0f});
+        ball.getComponent<engine::Rigidbody2D>()->setVelocity({7.0f, 4.0f});
+        if (zones) {
+            for (int i = 0; i < 200; ++i)
+                makeZone(engine, "zone", {static_cast<float>(i % 40), 0.5f + (i / 40)});
+        }
+        run(engine, 300);
+        EXPECT_EQ(engine::PhysicsWorld::of(engine).bodyCount(), 2u) << "the ground and the ball only";
+        return ball.transform().position();
+    };
+    const engine::Vec3 alone = throwBall(false);
+    const engine::Vec3 among = throwBall(true);
+    EXPECT_EQ(alone.x, among.x);
+    EXPECT_EQ(alone.y, among.y);
+}
+
+// A zone switched off ends its pairs at once and touches nothing while off; switched on again it is where its
+// object is then and touches once more, one enter each time.
+TEST(StaticTriggers, ASwitchedOffZoneTouchesNothingAndComesBackWhereItsObjectIs) {
+    Engine engine;
+    weightless(engine);
+    GameObject& ball = makeBall(engine, {0.0f, 0.0f}, false);
+    GameObject& zone = makeZone(engine, "zone", {0.0f, 0.0f});
+    auto& zoneRec = *zone.getComponent<Recorder>();
+    auto& ballRec = *ball.getComponent<Recorder>();
+    run(engine, 3);
+    ASSERT_EQ(zoneRec.log, (std::vector<std::string>{"enter ball", "stay ball"}));
+    zone.setActive(false);
+    run(engine, 5);
+    EXPECT_EQ(ballRec.log.back(), "exit zone");
+    EXPECT_EQ(engine::PhysicsWorld::of(engine).touchingPairCount(), 0u);
+
+    zone.transform().setPosition({10.0f, 0.0f, 0.0f});
+    zone.setActive(true);
+    run(engine, 3);
+    EXPECT_EQ(ballRec.log.back(), "exit zone") << "placed away from the ball";
+    zone.setActive(false);
+    zone.transform().setPosition({0.0f, 0.0f, 0.0f});
+    zone.setActive(true);
+    run(engine, 3);
+    EXPECT_EQ(std::count(ballRec.log.begin(), ballRec.log.end(), "enter zone"), 2);
+    EXPECT_EQ(ballRec.log.back(), "stay zone");
+
+    // Grown while off: the new size counts once it is refreshed.
+    zone.setActive(false);
+    zone.transform().setPosition({2.0f, 0.0f, 0.0f});
+    auto& shape = *zone.getComponent<engine::CircleCollider2D>();
+    shape.radius = 2.0f;
+    shape.refresh();
+    zone.setActive(true);
+    run(engine, 3);
+    EXPECT_EQ(std::count(ballRec.log.begin(), ballRec.log.end(), "enter zone"), 3);
+}
+
+// What Box2D lets touch a sensor of a static body: dynamic bodies only, through the collision groups; a body
+// made kinematic or switched off leaves, and touches again once it is dynamic and on.
+TEST(StaticTriggers, OnlyDynamicBodiesOfOtherGroupsTouchAndLeavingThemEndsThePairAtOnce) {
+    Engine engine;
+    weightless(engine);
+    GameObject& ball = makeBall(engine, {0.0f, 0.0f}, false);
+    auto& rb = *ball.getComponent<engine::Rigidbody2D>();
+    auto& ballRec = *ball.getComponent<Recorder>();
+    GameObject& own = makeZone(engine, "own", {0.0f, 0.0f});
+    own.getComponent<engine::CircleCollider2D>()->group = -3;
+    ball.getComponent<engine::CircleCollider2D>()->group = -3;
+    ball.getComponent<engine::CircleCollider2D>()->refresh();
+    makeZone(engine, "zone", {0.0f, 0.0f});
+    run(engine, 2);
+    EXPECT_EQ(ballRec.log, (std::vector<std::string>{"enter zone", "stay zone"}))
+        << "the same group never touches";
+
+    rb.setKinematic(true);
+    run(engine, 3);
+    EXPECT_EQ(ballRec.log.back(), "exit zone") << "a kinematic body touches no zone";
+    rb.setKinematic(false);
+    run(engine, 2);
+    EXPECT_EQ(ballRec.log.back(), "stay zone");
+
+    rb.setEnabled(false);
+    run(engine, 3);
+    EXPECT_EQ(ballRec.log.back(), "exit zone");
+    rb.setEnabled(true);
+    run(engine, 2);
+    EXPECT_EQ(std::count(ballRec.log.begin(), ballRec.log.end(), "enter zone"), 3);
+    engine.destroy(ball);
+    EXPECT_EQ(engine::PhysicsWorld::of(engine).touchingPairCount(), 0u);
+}
+
+// A body that comes to rest inside a zone and falls asleep keeps its pair, as Box2D keeps a sleeping body's
+// contacts: stays go on, no exit.
+TEST(StaticTriggers, ABodyAsleepInAZoneStaysInIt) {
+    Engine engine;
+    GameObject& ground = engine.createObject("ground");
+    auto& chain = ground.addComponent<engine::EdgeCollider2D>();
+    chain.points = {{-10.0f, 0.0f}, {10.0f, 0.0f}};
+    GameObject& ball = makeBall(engine, {0.0f, 0.6f});
+    GameObject& zone = makeZone(engine, "zone", {0.0f, 0.5f}, 1.0f);
+    run(engine, 200); // Box2D puts a body at rest to sleep after half a second
+    // The ball's solid and its trigger each touch the zone.
+    EXPECT_EQ(zone.getComponent<Recorder>()->log,
+              (std::vector<std::string>{"enter ball", "enter ball", "stay ball"}));
+    EXPECT_EQ(ball.getComponent<Recorder>()->log.back(), "stay zone");
+}
+
+} // namespace

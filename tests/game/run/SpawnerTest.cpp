@@ -1,5 +1,6 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/render/Camera.hpp"
 #include "game/run/AddBoost.hpp"
 #include "game/run/AddCoins.hpp"
 #include "game/run/AddCoinsLast.hpp"
@@ -128,6 +129,33 @@ TEST_F(SpawnerTest, BoostSlotsEveryNextXFilledByTheChanceFirstOnceTheHeroPassesZ
     EXPECT_EQ(placed("slot"), expected);
     EXPECT_GT(expected.size(), 3u);
     EXPECT_LT(expected.size(), 11u) << "about half of 14 slots";
+}
+
+// Placements the main camera still shows stay, whichever camera is the main one by then: a camera that
+// loses its tag hands over to the one that has it.
+TEST_F(SpawnerTest, PlacementsStayWhileTheMainCameraShowsThemWhicheverCameraThatIs) {
+    auto& spawner = add<game::AddBoost>();
+    spawner.boost = "slot";
+    const auto camera = [&](const char* name, float x) -> GameObject& {
+        GameObject& c = engine.createObject(name);
+        c.setTag(engine::Camera::kMainTag);
+        c.addComponent<engine::Camera>().orthographicSize = 5.5f;
+        c.transform().setPosition({x, 0.0f, -10.0f});
+        return c;
+    };
+    const auto earlyAlive = [&] {
+        std::size_t n = 0;
+        for (const auto& o : engine.objects())
+            n += o->alive() && o->name() == "slot" && o->transform().position().x < 100.0f ? 1 : 0;
+        return n;
+    };
+    GameObject& first = camera("first", 0.0f);
+    walkTo(400.0f, 2.0f);
+    ASSERT_GT(earlyAlive(), 0u) << "the first camera, left at the start, still shows them";
+    first.setTag("Untagged");
+    camera("second", 400.0f);
+    engine.frame(1.0f / 60.0f);
+    EXPECT_EQ(earlyAlive(), 0u) << "the second camera, by the hero, does not";
 }
 
 TEST_F(SpawnerTest, RingSlotsUseTheSceneHeightAndSpacing) {
