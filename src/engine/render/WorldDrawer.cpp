@@ -10,6 +10,7 @@
 #include "engine/render/Screen.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Tiling.hpp"
+#include "engine/render/TurnedSprites.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -56,9 +57,16 @@ struct View {
         float r = radius * pixelsPerUnit;
         return s.x + r >= 0 && s.x - r <= 2 * halfW && s.y + r >= 0 && s.y - r <= 2 * halfH;
     }
+    /// Turned sprites that hold still are drawn through this, when given.
+    TurnedSprites* turned = nullptr;
     void copy(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst, double angle,
               SDL_FPoint center, SDL_RendererFlip flip) const {
         copyClipped(r, t, src, dst, angle, center, flip, 2 * halfW, 2 * halfH);
+    }
+    /// As `copy`, for a sprite whose texture's pixels are at `version`.
+    void copySprite(SDL_Renderer* r, SDL_Texture* t, std::uint64_t version, const SDL_Rect& src,
+                    const SDL_FRect& dst, double angle, SDL_FPoint center, SDL_RendererFlip flip) const {
+        copyClipped(r, t, src, dst, angle, center, flip, 2 * halfW, 2 * halfH, turned, version);
     }
 };
 
@@ -113,7 +121,8 @@ void drawSprite(SDL_Renderer* r, GpuTextures& textures, const View& view, Sprite
     if (!sr.material) {
         SDL_Rect src{reg.x, reg.y, reg.w, reg.h};
         SDL_FRect dst = upright ? snapped(quad) : quad;
-        view.copy(r, tex, src, dst, angle, center, static_cast<SDL_RendererFlip>(flip));
+        view.copySprite(r, tex, sprite.texture()->version(), src, dst, angle, center,
+                        static_cast<SDL_RendererFlip>(flip));
         return;
     }
     const Material& m = *sr.material;
@@ -139,7 +148,8 @@ void drawSprite(SDL_Renderer* r, GpuTextures& textures, const View& view, Sprite
             SDL_FRect piece{quad.x + px0 * wPx, quad.y + py0 * hPx, (px1 - px0) * wPx, (py1 - py0) * hPx};
             if (upright) piece = snapped(piece);
             SDL_FPoint pc{quad.x + center.x - piece.x, quad.y + center.y - piece.y};
-            view.copy(r, tex, src, piece, angle, pc, static_cast<SDL_RendererFlip>(flip));
+            view.copySprite(r, tex, sprite.texture()->version(), src, piece, angle, pc,
+                            static_cast<SDL_RendererFlip>(flip));
         }
     }
     if (upright) SDL_RenderSetClipRect(r, nullptr);
@@ -299,7 +309,7 @@ void WorldDrawer::draw(Engine& engine) {
     if (!camera) return;
 
     View view{camera->transform().position(), 1.0f / camera->unitsPerPixel(), Screen::width() * 0.5f,
-              Screen::height() * 0.5f};
+              Screen::height() * 0.5f, turned_};
     std::vector<Item> items;
     std::size_t seq = 0;
     for (const auto& o : engine.objects()) {
