@@ -3,7 +3,7 @@
 #include "engine/display/Display.hpp"
 #include "engine/render/FarLayers.hpp"
 #include "engine/render/GpuTextures.hpp"
-#include "engine/render/TurnedSprites.hpp"
+#include "engine/render/KeptCopies.hpp"
 
 #include <SDL.h>
 #include <memory>
@@ -54,7 +54,7 @@ private:
     /// Only for a window whose renderer fills on the CPU.
     std::unique_ptr<FarLayers> far_;
     /// Only for SDL's software renderer.
-    std::unique_ptr<TurnedSprites> turned_;
+    std::unique_ptr<KeptCopies> kept_;
 };
 
 } // namespace engine

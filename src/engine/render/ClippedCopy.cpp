@@ -1,6 +1,6 @@
 #include "engine/render/ClippedCopy.hpp"
 
-#include "engine/render/TurnedSprites.hpp"
+#include "engine/render/KeptCopies.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -192,7 +192,7 @@ void copyCut(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, 
 
 void copyClipped(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
                  double angle, SDL_FPoint center, SDL_RendererFlip flip, float viewW, float viewH,
-                 TurnedSprites* turned, std::uint64_t version) {
+                 KeptCopies* kept, std::uint64_t version) {
     if (dst.w <= 0.0f || dst.h <= 0.0f || src.w <= 0 || src.h <= 0) return;
     const bool upright = std::fmod(std::fabs(angle), 360.0) < 1e-3;
     const Turned quad(dst, upright ? 0.0 : angle, center);
@@ -217,9 +217,13 @@ void copyClipped(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& s
             drawTurned(renderer, texture, src, dst, angle, center, flip, viewW, viewH);
         }
     } else if (upright && flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(renderer, texture, &src, &dst);
-    } else if (turned && !huge) {
-        turned->draw(texture, version, src, dst, angle, center, flip);
+        if (kept) {
+            kept->copy(texture, version, src, dst);
+        } else {
+            SDL_RenderCopyF(renderer, texture, &src, &dst);
+        }
+    } else if (kept && !huge) {
+        kept->copyEx(texture, version, src, dst, angle, center, flip);
     } else {
         SDL_RenderCopyExF(renderer, texture, &src, &dst, angle, &center, flip);
     }

@@ -6,11 +6,11 @@
 #include "engine/render/FarLayers.hpp"
 #include "engine/render/GpuTextures.hpp"
 #include "engine/render/GradientRenderer.hpp"
+#include "engine/render/KeptCopies.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Tiling.hpp"
-#include "engine/render/TurnedSprites.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -57,8 +57,8 @@ struct View {
         float r = radius * pixelsPerUnit;
         return s.x + r >= 0 && s.x - r <= 2 * halfW && s.y + r >= 0 && s.y - r <= 2 * halfH;
     }
-    /// Turned sprites that hold still are drawn through this, when given.
-    TurnedSprites* turned = nullptr;
+    /// Sprites are drawn through this, when given, so those that repeat are kept.
+    KeptCopies* kept = nullptr;
     void copy(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst, double angle,
               SDL_FPoint center, SDL_RendererFlip flip) const {
         copyClipped(r, t, src, dst, angle, center, flip, 2 * halfW, 2 * halfH);
@@ -66,7 +66,7 @@ struct View {
     /// As `copy`, for a sprite whose texture's pixels are at `version`.
     void copySprite(SDL_Renderer* r, SDL_Texture* t, std::uint64_t version, const SDL_Rect& src,
                     const SDL_FRect& dst, double angle, SDL_FPoint center, SDL_RendererFlip flip) const {
-        copyClipped(r, t, src, dst, angle, center, flip, 2 * halfW, 2 * halfH, turned, version);
+        copyClipped(r, t, src, dst, angle, center, flip, 2 * halfW, 2 * halfH, kept, version);
     }
 };
 
@@ -325,7 +325,7 @@ void WorldDrawer::draw(Engine& engine) {
     }
 
     View view{camera->transform().position(), 1.0f / camera->unitsPerPixel(), Screen::width() * 0.5f,
-              Screen::height() * 0.5f, turned_};
+              Screen::height() * 0.5f, kept_};
     std::vector<Item> items;
     std::size_t seq = 0;
     for (const auto& o : engine.objects()) {

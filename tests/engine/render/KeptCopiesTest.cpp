@@ -1,4 +1,5 @@
-#include "engine/render/TurnedSprites.hpp"
+
+#include "engine/render/KeptCopies.hpp"
 
 #include "engine/core/Engine.hpp"
 #include "engine/render/Camera.hpp"
@@ -21,30 +22,30 @@ using engine::Color;
 constexpr int kW = 160;
 constexpr int kH = 120;
 
-/// One software renderer on a surface of its own, drawing the world with or without kept turns.
+/// One software renderer on a surface of its own, drawing the world with or without kept copies.
 struct Canvas {
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<engine::GpuTextures> textures;
-    std::unique_ptr<engine::TurnedSprites> turned;
+    std::unique_ptr<engine::KeptCopies> kept;
 
-    Canvas(Uint32 format, bool keepTurns) {
+    Canvas(Uint32 format, bool keepCopies) {
         surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, format);
         renderer = SDL_CreateSoftwareRenderer(surface);
         textures = std::make_unique<engine::GpuTextures>(renderer);
-        if (keepTurns) turned = std::make_unique<engine::TurnedSprites>(renderer);
+        if (keepCopies) kept = std::make_unique<engine::KeptCopies>(renderer);
     }
     ~Canvas() {
-        turned.reset();
+        kept.reset();
         textures.reset();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
     }
     void draw(engine::Engine& engine) {
-        engine::WorldDrawer(renderer, *textures, nullptr, turned.get()).draw(engine);
+        engine::WorldDrawer(renderer, *textures, nullptr, kept.get()).draw(engine);
         SDL_RenderPresent(renderer);
         textures->endFrame();
-        if (turned) turned->endFrame();
+        if (kept) kept->endFrame();
     }
 };
 
@@ -72,14 +73,14 @@ std::shared_ptr<engine::Texture> shapeTexture(Color body) {
 }
 
 /// Both canvases over the same world, 10 pixels a unit, shot frame after frame.
-struct TurnedSpritesDrawing : ::testing::TestWithParam<Uint32> {
+struct KeptCopiesDrawing : ::testing::TestWithParam<Uint32> {
     const int screenW = engine::Screen::width();
     const int screenH = engine::Screen::height();
     engine::Engine engine;
     Canvas plain{GetParam(), false};
     Canvas kept{GetParam(), true};
 
-    TurnedSpritesDrawing() {
+    KeptCopiesDrawing() {
         engine::Screen::setSize(kW, kH);
         auto& cam = engine.createObject("camera");
         cam.setTag("MainCamera");
@@ -91,7 +92,7 @@ struct TurnedSpritesDrawing : ::testing::TestWithParam<Uint32> {
         sky.stops = {{0.0f, Color::rgb(200, 120, 60)}, {1.0f, Color::rgb(40, 90, 220)}};
         sky.sortingOrder = -10;
     }
-    ~TurnedSpritesDrawing() override { engine::Screen::setSize(screenW, screenH); }
+    ~KeptCopiesDrawing() override { engine::Screen::setSize(screenW, screenH); }
 
     engine::SpriteRenderer& addSprite(const std::shared_ptr<engine::Texture>& texture, engine::Vec2 at,
                                       float degrees, engine::Vec2 scale, bool flipX, Color tint) {
@@ -114,7 +115,7 @@ struct TurnedSpritesDrawing : ::testing::TestWithParam<Uint32> {
     }
 };
 
-TEST_P(TurnedSpritesDrawing, KeptTurnsDrawTheSameBytesAsTurningEveryFrame) {
+TEST_P(KeptCopiesDrawing, KeptCopiesDrawTheSameBytesAsScalingAndTurningEveryFrame) {
     ASSERT_TRUE(plain.renderer && kept.renderer);
     auto texture = shapeTexture(Color::rgb(90, 200, 120));
     // Turns, scales, mirrorings, tints and corners cut to fractions of pixels, some across the view's
@@ -134,13 +135,22 @@ TEST_P(TurnedSpritesDrawing, KeptTurnsDrawTheSameBytesAsTurningEveryFrame) {
         {{7.7f, 0.5f}, 0.0f, {1.1f, 1.1f}, true, Color::white()},
         {{-7.9f, -5.4f}, 271.3f, {2.1f, 1.3f}, false, Color::white()},
         {{6.8f, 5.9f}, 45.0f, {1.0f, 1.0f}, true, Color{0.5f, 0.9f, 1.0f, 0.8f}},
+        // Upright and scaled: inside the view, and across its left and bottom edges.
+        {{-1.3f, 0.4f}, 0.0f, {1.43f, 0.77f}, false, Color::white()},
+        {{2.6f, -1.9f}, 0.0f, {0.6f, 0.6f}, false, Color{0.9f, 0.6f, 1.0f, 0.7f}},
+        {{-8.3f, -6.1f}, 0.0f, {1.9f, 1.2f}, false, Color::white()},
     };
     for (const Case& c : cases) addSprite(texture, c.at, c.degrees, c.scale, c.flipX, c.tint);
+    // A repeating texture's pieces are cut by a clip, which SDL applies while it scales: never kept.
+    engine::Material& tiles =
+        addSprite(texture, {3.1f, -4.2f}, 0.0f, {2.2f, 1.1f}, false, Color::white()).ensureMaterial();
+    tiles.textureScale = {2.35f, 1.0f};
+    tiles.textureOffset = {0.3f, 0.0f};
 
-    expectSameFrame("first frame: every turn drawn straight");
-    expectSameFrame("second frame: the turns are kept");
-    EXPECT_EQ(kept.turned->kept(), std::size(cases));
-    expectSameFrame("third frame: from the kept turns");
+    expectSameFrame("first frame: every copy drawn straight");
+    expectSameFrame("second frame: the copies are kept");
+    EXPECT_EQ(kept.kept->kept(), std::size(cases));
+    expectSameFrame("third frame: from the kept copies");
 
     // Moving by whole and by fractions of pixels reuses the kept turns; new pixels in the texture do not.
     for (const auto& o : engine.objects()) {
@@ -155,24 +165,24 @@ TEST_P(TurnedSpritesDrawing, KeptTurnsDrawTheSameBytesAsTurningEveryFrame) {
     expectSameFrame("repainted texture, kept again");
 }
 
-TEST_P(TurnedSpritesDrawing, ASpriteTurningEveryFrameIsNeverKeptAndLeftTurnsAreDropped) {
+TEST_P(KeptCopiesDrawing, ASpriteTurningEveryFrameIsNeverKeptAndLeftCopiesAreDropped) {
     ASSERT_TRUE(plain.renderer && kept.renderer);
     auto& spinner = addSprite(shapeTexture(Color::rgb(200, 60, 160)), {1.0f, 1.0f}, 10.0f, {1.0f, 1.0f},
                               false, Color::white());
     for (int frame = 0; frame < 4; ++frame) {
         spinner.transform().setLocalRotation(10.0f + 13.0f * static_cast<float>(frame));
         expectSameFrame("spinning");
-        EXPECT_EQ(kept.turned->kept(), 0u) << "frame " << frame;
+        EXPECT_EQ(kept.kept->kept(), 0u) << "frame " << frame;
     }
     expectSameFrame("holding still");
-    EXPECT_EQ(kept.turned->kept(), 1u);
+    EXPECT_EQ(kept.kept->kept(), 1u);
     spinner.gameObject().setActive(false);
     expectSameFrame("gone");
-    EXPECT_EQ(kept.turned->kept(), 0u) << "a turn not drawn for a frame is dropped";
+    EXPECT_EQ(kept.kept->kept(), 0u) << "a copy not drawn for a frame is dropped";
 }
 
 // The offscreen surface of headless screenshots, and the formats of a window's framebuffer.
-INSTANTIATE_TEST_SUITE_P(Formats, TurnedSpritesDrawing,
+INSTANTIATE_TEST_SUITE_P(Formats, KeptCopiesDrawing,
                          ::testing::Values(SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888,
                                            SDL_PIXELFORMAT_RGB888));
 
