@@ -121,16 +121,24 @@ RAMPFLIGHT_SDL(int, SDL_GetTextureColorMod, (SDL_Texture * texture, Uint8* r, Ui
                (texture, r, g, b), -1)
 RAMPFLIGHT_SDL(int, SDL_SetTextureColorMod, (SDL_Texture * texture, Uint8 r, Uint8 g, Uint8 b),
                (texture, r, g, b), -1)
+RAMPFLIGHT_SDL(int, SDL_GetTextureBlendMode, (SDL_Texture * texture, SDL_BlendMode* mode), (texture, mode),
+               -1)
 RAMPFLIGHT_SDL(int, SDL_SetTextureBlendMode, (SDL_Texture * texture, SDL_BlendMode mode), (texture, mode), -1)
+RAMPFLIGHT_SDL(int, SDL_GetTextureScaleMode, (SDL_Texture * texture, SDL_ScaleMode* mode), (texture, mode),
+               -1)
 RAMPFLIGHT_SDL(int, SDL_SetTextureScaleMode, (SDL_Texture * texture, SDL_ScaleMode mode), (texture, mode), -1)
+RAMPFLIGHT_SDL(SDL_Texture*, SDL_GetRenderTarget, (SDL_Renderer * renderer), (renderer), nullptr)
 RAMPFLIGHT_SDL(int, SDL_SetRenderTarget, (SDL_Renderer * renderer, SDL_Texture* texture), (renderer, texture),
                -1)
+RAMPFLIGHT_SDL(int, SDL_GetRenderDrawColor, (SDL_Renderer * renderer, Uint8* r, Uint8* g, Uint8* b, Uint8* a),
+               (renderer, r, g, b, a), -1)
 RAMPFLIGHT_SDL(int, SDL_SetRenderDrawColor, (SDL_Renderer * renderer, Uint8 r, Uint8 g, Uint8 b, Uint8 a),
                (renderer, r, g, b, a), -1)
 RAMPFLIGHT_SDL(int, SDL_SetRenderDrawBlendMode, (SDL_Renderer * renderer, SDL_BlendMode mode),
                (renderer, mode), -1)
 RAMPFLIGHT_SDL(int, SDL_RenderSetClipRect, (SDL_Renderer * renderer, const SDL_Rect* rect), (renderer, rect),
                -1)
+RAMPFLIGHT_SDL(SDL_bool, SDL_RenderIsClipEnabled, (SDL_Renderer * renderer), (renderer), SDL_FALSE)
 RAMPFLIGHT_SDL(int, SDL_RenderClear, (SDL_Renderer * renderer), (renderer), -1)
 RAMPFLIGHT_SDL(int, SDL_RenderCopy,
                (SDL_Renderer * renderer, SDL_Texture* texture, const SDL_Rect* from, const SDL_Rect* to),

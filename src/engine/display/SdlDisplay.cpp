@@ -62,6 +62,7 @@ SdlDisplay::SdlDisplay(DisplayOptions::Kind kind, int width, int height)
     : Display(width, height), kind_(kind) {}
 
 SdlDisplay::~SdlDisplay() {
+    kept_.reset();
     far_.reset();
     textures_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -157,6 +158,9 @@ std::unique_ptr<SdlDisplay> SdlDisplay::finish(std::unique_ptr<SdlDisplay> d, st
     }
     // A window is the process's one renderer, so it may keep upload-only art on the GPU alone.
     d->textures_ = std::make_unique<GpuTextures>(d->renderer_, d->kind_ == DisplayOptions::Kind::Window);
+    // A GPU scales and turns copies for free; SDL's software renderer makes each one anew at every draw.
+    if (rendererFlags(d->renderer_) & SDL_RENDERER_SOFTWARE)
+        d->kept_ = std::make_unique<KeptCopies>(d->renderer_);
     d->refreshSize();
     return d;
 }
@@ -184,8 +188,8 @@ void SdlDisplay::attach(Engine& engine) {
 
 void SdlDisplay::draw(Engine& engine) {
     refreshSize();
-    WorldDrawer(renderer_, *textures_, far_.get()).draw(engine);
-    CanvasDrawer(renderer_, *textures_).draw(engine);
+    WorldDrawer(renderer_, *textures_, far_.get(), kept_.get()).draw(engine);
+    CanvasDrawer(renderer_, *textures_, kept_.get()).draw(engine);
 }
 
 void SdlDisplay::render(Engine& engine) {
@@ -196,6 +200,7 @@ void SdlDisplay::render(Engine& engine) {
     draw(engine);
     if (window_) SDL_RenderPresent(renderer_);
     textures_->endFrame();
+    if (kept_) kept_->endFrame();
 }
 
 SDL_Surface* SdlDisplay::readPixels() {

@@ -3,6 +3,7 @@
 #include "engine/display/Display.hpp"
 #include "engine/render/FarLayers.hpp"
 #include "engine/render/GpuTextures.hpp"
+#include "engine/render/KeptCopies.hpp"
 
 #include <SDL.h>
 #include <memory>
@@ -52,6 +53,8 @@ private:
     std::unique_ptr<GpuTextures> textures_;
     /// Only for a window whose renderer fills on the CPU.
     std::unique_ptr<FarLayers> far_;
+    /// Only for SDL's software renderer.
+    std::unique_ptr<KeptCopies> kept_;
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/ClippedCopy.hpp"
 
+#include "engine/render/KeptCopies.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -189,7 +191,8 @@ void copyCut(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, 
 } // namespace
 
 void copyClipped(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
-                 double angle, SDL_FPoint center, SDL_RendererFlip flip, float viewW, float viewH) {
+                 double angle, SDL_FPoint center, SDL_RendererFlip flip, float viewW, float viewH,
+                 KeptCopies* kept, std::uint64_t version) {
     if (dst.w <= 0.0f || dst.h <= 0.0f || src.w <= 0 || src.h <= 0) return;
     const bool upright = std::fmod(std::fabs(angle), 360.0) < 1e-3;
     const Turned quad(dst, upright ? 0.0 : angle, center);
@@ -214,7 +217,13 @@ void copyClipped(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& s
             drawTurned(renderer, texture, src, dst, angle, center, flip, viewW, viewH);
         }
     } else if (upright && flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(renderer, texture, &src, &dst);
+        if (kept) {
+            kept->copy(texture, version, src, dst);
+        } else {
+            SDL_RenderCopyF(renderer, texture, &src, &dst);
+        }
+    } else if (kept && !huge) {
+        kept->copyEx(texture, version, src, dst, angle, center, flip);
     } else {
         SDL_RenderCopyExF(renderer, texture, &src, &dst, angle, &center, flip);
     }

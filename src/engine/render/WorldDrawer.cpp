@@ -6,6 +6,7 @@
 #include "engine/render/FarLayers.hpp"
 #include "engine/render/GpuTextures.hpp"
 #include "engine/render/GradientRenderer.hpp"
+#include "engine/render/KeptCopies.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -56,9 +57,16 @@ struct View {
         float r = radius * pixelsPerUnit;
         return s.x + r >= 0 && s.x - r <= 2 * halfW && s.y + r >= 0 && s.y - r <= 2 * halfH;
     }
+    /// Sprites are drawn through this, when given, so those that repeat are kept.
+    KeptCopies* kept = nullptr;
     void copy(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst, double angle,
               SDL_FPoint center, SDL_RendererFlip flip) const {
         copyClipped(r, t, src, dst, angle, center, flip, 2 * halfW, 2 * halfH);
+    }
+    /// As `copy`, for a sprite whose texture's pixels are at `version`.
+    void copySprite(SDL_Renderer* r, SDL_Texture* t, std::uint64_t version, const SDL_Rect& src,
+                    const SDL_FRect& dst, double angle, SDL_FPoint center, SDL_RendererFlip flip) const {
+        copyClipped(r, t, src, dst, angle, center, flip, 2 * halfW, 2 * halfH, kept, version);
     }
 };
 
@@ -113,7 +121,8 @@ void drawSprite(SDL_Renderer* r, GpuTextures& textures, const View& view, Sprite
     if (!sr.material) {
         SDL_Rect src{reg.x, reg.y, reg.w, reg.h};
         SDL_FRect dst = upright ? snapped(quad) : quad;
-        view.copy(r, tex, src, dst, angle, center, static_cast<SDL_RendererFlip>(flip));
+        view.copySprite(r, tex, sprite.texture()->version(), src, dst, angle, center,
+                        static_cast<SDL_RendererFlip>(flip));
         return;
     }
     const Material& m = *sr.material;
@@ -139,7 +148,8 @@ void drawSprite(SDL_Renderer* r, GpuTextures& textures, const View& view, Sprite
             SDL_FRect piece{quad.x + px0 * wPx, quad.y + py0 * hPx, (px1 - px0) * wPx, (py1 - py0) * hPx};
             if (upright) piece = snapped(piece);
             SDL_FPoint pc{quad.x + center.x - piece.x, quad.y + center.y - piece.y};
-            view.copy(r, tex, src, piece, angle, pc, static_cast<SDL_RendererFlip>(flip));
+            view.copySprite(r, tex, sprite.texture()->version(), src, piece, angle, pc,
+                            static_cast<SDL_RendererFlip>(flip));
         }
     }
     if (upright) SDL_RenderSetClipRect(r, nullptr);
@@ -257,6 +267,17 @@ void drawItem(SDL_Renderer* r, GpuTextures& textures, const Item& it, const View
         drawGradient(r, view, *it.gradient, bands);
 }
 
+/// Whether the item, drawn in bands, covers all of a w x h picture in the view with opaque colour: an opaque
+/// gradient over all of it.
+bool hidesView(const Item& it, const View& view, int w, int h) {
+    if (!it.gradient || it.gradient->stops.empty()) return false;
+    for (const GradientRenderer::Stop& s : it.gradient->stops)
+        if (s.color.a < 1.0f) return false;
+    const std::optional<GradientArea> a = gradientArea(view, *it.gradient);
+    return a && a->x0 <= 0.0f && a->y0 <= 0.0f && a->x1 >= static_cast<float>(w) &&
+           a->y1 >= static_cast<float>(h);
+}
+
 /// Pixels an item fills in view, at most: its box cut to the view (a turned sprite's box round its turns).
 double coverage(const Item& it, const View& view) {
     const float viewW = 2 * view.halfW;
@@ -293,13 +314,18 @@ double coverage(const Item& it, const View& view) {
 
 void WorldDrawer::draw(Engine& engine) {
     Camera* camera = Camera::main();
-    Color bg = camera ? camera->backgroundColor : Color::black();
-    SDL_SetRenderDrawColor(renderer_, byte(bg.r), byte(bg.g), byte(bg.b), 255);
-    SDL_RenderClear(renderer_);
-    if (!camera) return;
+    const Color bg = camera ? camera->backgroundColor : Color::black();
+    auto clear = [this, bg] {
+        SDL_SetRenderDrawColor(renderer_, byte(bg.r), byte(bg.g), byte(bg.b), 255);
+        SDL_RenderClear(renderer_);
+    };
+    if (!camera) {
+        clear();
+        return;
+    }
 
     View view{camera->transform().position(), 1.0f / camera->unitsPerPixel(), Screen::width() * 0.5f,
-              Screen::height() * 0.5f};
+              Screen::height() * 0.5f, kept_};
     std::vector<Item> items;
     std::size_t seq = 0;
     for (const auto& o : engine.objects()) {
@@ -331,24 +357,31 @@ void WorldDrawer::draw(Engine& engine) {
     const int w = Screen::width();
     const int h = Screen::height();
     const float d = far_ ? static_cast<float>(far_->divisor()) : 1.0f;
+    // Gradients go in bands only in a window that has far layers, which fills on the CPU; headless
+    // screenshots keep the shaded triangles. Such a window skips clearing what is about to be hidden
+    // whole: by the far layers' opaque copy, or by an opaque sky in bands.
+    const bool bands = far_ != nullptr;
+    SDL_Texture* target = nullptr;
     if (farEnd != items.begin() &&
         far_->worthTarget(farPixels * (1.0 - 1.0 / (d * d)), static_cast<double>(w) * h)) {
-        if (SDL_Texture* target = far_->target(renderer_, w, h);
-            target && SDL_SetRenderTarget(renderer_, target) == 0) {
-            const View small{view.eye, view.pixelsPerUnit / d, view.halfW / d, view.halfH / d};
-            SDL_RenderClear(renderer_);
-            for (; near != farEnd; ++near) drawItem(renderer_, textures_, *near, small, true);
-            SDL_SetRenderTarget(renderer_, nullptr);
-            int tw = 0, th = 0;
-            SDL_QueryTexture(target, nullptr, nullptr, &tw, &th);
-            const SDL_Rect whole{0, 0, tw, th};
-            const SDL_Rect stretched{0, 0, tw * far_->divisor(), th * far_->divisor()};
-            SDL_RenderCopy(renderer_, target, &whole, &stretched);
-        }
+        target = far_->target(renderer_, w, h);
+        if (target && SDL_SetRenderTarget(renderer_, target) != 0) target = nullptr;
     }
-    // Gradients go in bands only in a window that has far layers, which fills on the CPU; headless
-    // screenshots keep the shaded triangles.
-    for (; near != items.end(); ++near) drawItem(renderer_, textures_, *near, view, far_ != nullptr);
+    if (target) {
+        const View small{view.eye, view.pixelsPerUnit / d, view.halfW / d, view.halfH / d};
+        int tw = 0, th = 0;
+        SDL_QueryTexture(target, nullptr, nullptr, &tw, &th);
+        // An odd window's target reaches half a pixel past the view: its edge is cleared.
+        if (!hidesView(*near, small, tw, th)) clear();
+        for (; near != farEnd; ++near) drawItem(renderer_, textures_, *near, small, true);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        const SDL_Rect whole{0, 0, tw, th};
+        const SDL_Rect stretched{0, 0, tw * far_->divisor(), th * far_->divisor()};
+        SDL_RenderCopy(renderer_, target, &whole, &stretched);
+    } else if (!bands || near == items.end() || !hidesView(*near, view, w, h)) {
+        clear();
+    }
+    for (; near != items.end(); ++near) drawItem(renderer_, textures_, *near, view, bands);
 }
 
 } // namespace engine

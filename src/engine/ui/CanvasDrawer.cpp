@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/render/GpuTextures.hpp"
+#include "engine/render/KeptCopies.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasWalk.hpp"
@@ -52,7 +53,11 @@ void CanvasDrawer::drawTexture(const Texture& texture, PixelRect source, const R
         f = {std::round(f.x), std::round(f.y), static_cast<float>(source.w), static_cast<float>(source.h)};
     }
     SDL_Rect src{source.x, source.y, source.w, source.h};
-    SDL_RenderCopyF(renderer_, t, &src, &f);
+    if (kept_) {
+        kept_->copy(t, texture.version(), src, f);
+    } else {
+        SDL_RenderCopyF(renderer_, t, &src, &f);
+    }
 }
 
 void CanvasDrawer::draw(Engine& engine) {

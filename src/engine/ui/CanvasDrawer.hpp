@@ -9,11 +9,14 @@ namespace engine {
 
 class Engine;
 class GpuTextures;
+class KeptCopies;
 
 /// Draws every canvas over the world, in canvas order, each graphic clipped by the scroll views around it.
+/// With `kept`, scaled pictures drawn alike frame after frame are kept ready scaled.
 class CanvasDrawer : public UiPainter {
 public:
-    CanvasDrawer(SDL_Renderer* renderer, GpuTextures& textures) : renderer_(renderer), textures_(textures) {}
+    CanvasDrawer(SDL_Renderer* renderer, GpuTextures& textures, KeptCopies* kept = nullptr)
+        : renderer_(renderer), textures_(textures), kept_(kept) {}
     void draw(Engine& engine);
 
     float pixelScale() const override { return scale_; }
@@ -26,6 +29,7 @@ private:
 
     SDL_Renderer* renderer_;
     GpuTextures& textures_;
+    KeptCopies* kept_;
     float scale_ = 1.0f;
     float screenHeight_ = 0.0f;
 };

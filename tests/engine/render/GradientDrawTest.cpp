@@ -5,12 +5,14 @@
 #include "engine/render/GpuTextures.hpp"
 #include "engine/render/GradientRenderer.hpp"
 #include "engine/render/Painter.hpp"
+#include "engine/render/Screen.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/WorldDrawer.hpp"
 
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -191,6 +193,76 @@ TEST_F(FarLayersDrawing, AnOpaqueSkyDrawnInBandsMatchesTheShadedOneRowByRow) {
         }
     }
     SDL_FreeSurface(shaded);
+}
+
+TEST(FarLayersClear, AFrameDrawnOverTheLastLeavesNothingOfItWhereverTheClearIsSkipped) {
+    // A window that fills on the CPU skips its clear where an opaque sky or the far layers' copy is about to
+    // hide all of it; every other frame is cleared first. Nothing of the last frame may show through.
+    struct Case {
+        const char* name;
+        float skySide;
+        float skyAlpha;
+        int farSquares;
+        int w;
+        int h;
+    };
+    const Case cases[] = {
+        {"an opaque sky over the view", 20.0f, 1.0f, 0, 100, 100},
+        {"the far layers through the target", 20.0f, 1.0f, 2, 100, 100},
+        {"the far layers through the target of an odd window", 20.0f, 1.0f, 2, 101, 99},
+        {"a sky smaller than the view", 6.0f, 1.0f, 0, 100, 100},
+        {"a sky smaller than the view, through the target", 6.0f, 1.0f, 3, 100, 100},
+        {"a see-through sky", 20.0f, 0.5f, 0, 100, 100},
+    };
+    const int screenW = engine::Screen::width();
+    const int screenH = engine::Screen::height();
+    for (const Case& c : cases) {
+        engine::Screen::setSize(c.w, c.h);
+        engine::Engine engine;
+        auto& cam = engine.createObject("camera");
+        cam.setTag("MainCamera");
+        auto& view = cam.addComponent<engine::Camera>();
+        view.orthographicSize = static_cast<float>(c.h) / 20.0f;
+        view.backgroundColor = Color::black();
+        auto& sky = engine.createObject("sky").addComponent<engine::GradientRenderer>();
+        sky.size = {c.skySide, c.skySide};
+        sky.stops = {{0.0f, Color{1.0f, 0.0f, 0.0f, c.skyAlpha}},
+                     {1.0f, Color{0.0f, 0.0f, 1.0f, c.skyAlpha}}};
+        sky.sortingOrder = kFarOrder - 10;
+        auto white = engine::Painter::canvas(4, 4);
+        engine::Painter(*white).clear(Color::white());
+        for (int i = 0; i < c.farSquares; ++i) {
+            auto& r = engine.createObject("square").addComponent<engine::SpriteRenderer>();
+            r.sprite = engine::Sprite(white, "square", 4.0f / 12.0f);
+            r.sortingOrder = kFarOrder;
+        }
+        SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(window);
+        ASSERT_TRUE(window && renderer);
+        {
+            engine::GpuTextures textures(renderer);
+            engine::FarLayers far{kFarOrder};
+            // The same frame over a black and over a green last frame, in the window and in the target.
+            auto drawOver = [&](Uint8 g) {
+                SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, g, 0));
+                if (SDL_Texture* target = far.target(renderer, c.w, c.h)) {
+                    SDL_SetRenderTarget(renderer, target);
+                    SDL_SetRenderDrawColor(renderer, 0, g, 0, 255);
+                    SDL_RenderClear(renderer);
+                    SDL_SetRenderTarget(renderer, nullptr);
+                }
+                engine::WorldDrawer(renderer, textures, &far).draw(engine);
+                SDL_RenderPresent(renderer);
+                return std::vector<Uint8>(static_cast<Uint8*>(window->pixels),
+                                          static_cast<Uint8*>(window->pixels) + window->pitch * c.h);
+            };
+            const std::vector<Uint8> overBlack = drawOver(0);
+            EXPECT_TRUE(overBlack == drawOver(255)) << c.name;
+        }
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(window);
+    }
+    engine::Screen::setSize(screenW, screenH);
 }
 
 TEST(FarLayersChoice, TheTargetIsTakenAndLeftOnlyOnceTheSavingIsClearlyPastTheWindow) {
