@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 
 namespace balance {
 
@@ -23,8 +24,19 @@ bool scratchName(std::string_view name) {
 
 } // namespace
 
+fs::path ScratchFolder::base() {
+    // Every child syncs its profile as a player's would; in a folder that lives in memory those syncs cost
+    // nothing, where on a disk they left the CPUs idle for about a fifth of a report.
+    const char* chosen = std::getenv("TMPDIR");
+    std::error_code ec;
+    if ((!chosen || !*chosen) && fs::is_directory(fs::symlink_status(kMemoryFolder, ec)) &&
+        ::access(kMemoryFolder, W_OK | X_OK) == 0)
+        return kMemoryFolder;
+    return fs::temp_directory_path();
+}
+
 ScratchFolder::ScratchFolder() {
-    const fs::path temp = fs::temp_directory_path();
+    const fs::path temp = base();
     sweepStale(temp);
     std::string pattern = (temp / (std::string(kPrefix) + "XXXXXX")).string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder in " + pattern);
