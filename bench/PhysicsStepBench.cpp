@@ -1,5 +1,7 @@
 // The engine's full frame (components, step, trigger dispatch, transform write-back) against Box2D's own step
 // of the very same world, built by the engine: each pair of timed windows starts from two fresh copies of it.
+// The engine tests bodiless triggers (the coins) itself, so Box2D's copy gets them as the static sensor
+// bodies Box2D alone would need.
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/HingeJoint2D.hpp"
@@ -18,6 +20,9 @@ namespace {
 constexpr int kGroundVertices = 4000;
 constexpr float kGroundSpacing = 2.5f;
 constexpr int kPickups = 50;
+constexpr float kPickupSpacing = 2.0f;
+constexpr float kPickupY = 3.0f;
+constexpr float kPickupRadius = 0.5f;
 constexpr int kLimbs = 7;
 
 float groundY(float x) {
@@ -79,15 +84,29 @@ void buildRigWorld(engine::Engine& engine) {
         }
         for (int i = 0; i < kPickups; ++i) {
             engine::GameObject& p = engine.createObject("coin");
-            p.transform().setPosition({2.0f * static_cast<float>(i), 3.0f});
+            p.transform().setPosition({kPickupSpacing * static_cast<float>(i), kPickupY});
             auto& c = p.addComponent<engine::CircleCollider2D>();
-            c.radius = 0.5f;
+            c.radius = kPickupRadius;
             c.setTrigger(true);
             p.addComponent<Counter>();
         }
     });
     // One frame gives the colliders and joints their Box2D form.
     engine.frame(engine::Time::kFixedDeltaTime);
+}
+
+/// The coins as Box2D alone holds them: a static body with a sensor circle each.
+void addBox2dPickups(b2World& world) {
+    for (int i = 0; i < kPickups; ++i) {
+        b2BodyDef def;
+        def.position.Set(kPickupSpacing * static_cast<float>(i), kPickupY);
+        b2CircleShape circle;
+        circle.m_radius = kPickupRadius;
+        b2FixtureDef fixture;
+        fixture.shape = &circle;
+        fixture.isSensor = true;
+        world.CreateBody(&def)->CreateFixture(&fixture);
+    }
 }
 
 /// The torso: the one body with a box and a sensor.
@@ -131,6 +150,7 @@ void BM_EngineVsBox2DSameWorld(benchmark::State& state) {
         buildRigWorld(bare);
         b2World& world = engine::PhysicsWorld::of(bare).impl().world();
         world.SetContactListener(nullptr);
+        addBox2dPickups(world);
         b2Body* torso = torsoOf(world);
 
         // Turns about which goes first, so a warm cache or a clock step favours neither.
