@@ -1,10 +1,10 @@
 #include "engine/audio/Mixer.hpp"
+#include "support/EnvOverride.hpp"
 
 #include <SDL.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <thread>
@@ -14,30 +14,6 @@
 namespace {
 
 using engine::Mixer;
-
-struct DriverOverride {
-    std::string saved;
-    bool had = false;
-    /// Null: SDL's own choice, as a player's machine has it.
-    explicit DriverOverride(const char* driver) {
-        if (const char* v = std::getenv("SDL_AUDIODRIVER")) {
-            saved = v;
-            had = true;
-        }
-        if (driver) {
-            setenv("SDL_AUDIODRIVER", driver, 1);
-        } else {
-            unsetenv("SDL_AUDIODRIVER");
-        }
-    }
-    ~DriverOverride() {
-        if (had) {
-            setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-        } else {
-            unsetenv("SDL_AUDIODRIVER");
-        }
-    }
-};
 
 /// Waits (on the wall clock, generously) for the audio thread to finish a voice.
 bool endsWithin(Mixer& m, engine::VoiceId v, std::chrono::seconds limit) {
@@ -50,7 +26,7 @@ bool endsWithin(Mixer& m, engine::VoiceId v, std::chrono::seconds limit) {
 }
 
 TEST(AudioDevice, DummyDriverPullsSamplesSoClipsEnd) {
-    DriverOverride driver("dummy");
+    const testsupport::EnvOverride driver("SDL_AUDIODRIVER", "dummy");
     auto m = Mixer::createDevice();
     EXPECT_EQ(m->driver(), "dummy");
     EXPECT_FALSE(m->headless());
@@ -71,7 +47,7 @@ TEST(AudioDevice, DummyDriverPullsSamplesSoClipsEnd) {
 }
 
 TEST(AudioDevice, UnusableDriverFallsBackToDummy) {
-    DriverOverride driver("no-such-driver");
+    const testsupport::EnvOverride driver("SDL_AUDIODRIVER", "no-such-driver");
     auto m = Mixer::createDevice();
     EXPECT_EQ(m->driver(), "dummy");
     EXPECT_FALSE(m->headless());
@@ -110,7 +86,7 @@ private:
 };
 
 TEST(AudioDevice, TheDefaultDeviceSaysAtMostOneLineOfItsOwn) {
-    DriverOverride driver(nullptr);
+    const testsupport::EnvOverride driver("SDL_AUDIODRIVER", nullptr);
     StderrCapture err;
     auto m = Mixer::createDevice();
     const std::string said = err.text();
@@ -121,7 +97,7 @@ TEST(AudioDevice, TheDefaultDeviceSaysAtMostOneLineOfItsOwn) {
 }
 
 TEST(AudioDevice, GameThreadAndAudioThreadShareTheVoicesSafely) {
-    DriverOverride driver("dummy");
+    const testsupport::EnvOverride driver("SDL_AUDIODRIVER", "dummy");
     auto m = Mixer::createDevice();
     auto clip = engine::AudioClip::fromFloat("tick", m->sampleRate(), 1, std::vector<float>(64, 0.1f));
     // Start, retune and stop voices as fast as the game thread can while SDL mixes; a race would show under

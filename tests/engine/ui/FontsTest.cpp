@@ -1,6 +1,7 @@
 #include "engine/ui/Fonts.hpp"
 
-#include <cstdlib>
+#include "support/EnvOverride.hpp"
+
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -19,9 +20,10 @@ TEST(Fonts, FontconfigFindsDejaVuAndTheFolderVariableStillWins) {
     EXPECT_EQ(Fonts::fontPath(false), regular);
     EXPECT_EQ(Fonts::fontPath(true), bold);
 
-    ::setenv("RAMPFLIGHT_FONT_DIR", "/somewhere/fonts", 1);
-    EXPECT_EQ(Fonts::fontPath(true), "/somewhere/fonts/DejaVuSans-Bold.ttf");
-    ::unsetenv("RAMPFLIGHT_FONT_DIR");
+    {
+        const testsupport::EnvOverride dir("RAMPFLIGHT_FONT_DIR", "/somewhere/fonts");
+        EXPECT_EQ(Fonts::fontPath(true), "/somewhere/fonts/DejaVuSans-Bold.ttf");
+    }
     EXPECT_EQ(Fonts::fontPath(true), bold);
 }
 
