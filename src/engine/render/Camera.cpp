@@ -8,7 +8,9 @@ namespace engine {
 Camera* Camera::main() {
     Engine* engine = Engine::currentOrNull();
     if (!engine) return nullptr;
-    for (GameObject* o : engine->findGameObjectsWithTag(kMainTag)) {
+    // Asked every frame: the first tagged camera in object order ends the walk, without a list of them all.
+    for (const auto& o : engine->objects()) {
+        if (o->tag() != kMainTag || !o->activeInHierarchy()) continue;
         if (auto* c = o->getComponent<Camera>(); c && c->isActiveAndEnabled()) return c;
     }
     for (const auto& o : engine->objects()) {

@@ -10,6 +10,13 @@ namespace game {
 
 namespace {
 
+/// Left edge of what the main camera shows; with no camera nothing is in view, so only the distance counts.
+float viewLeft() {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return 1e30f;
+    return cam->transform().position().x - cam->halfWidth();
+}
+
 /// The live objects of a tree and their switched-on components: another count than when placed once
 /// something in it was taken or set going (a coin the magnet pulls).
 std::size_t liveParts(const engine::GameObject& o) {
@@ -24,19 +31,6 @@ std::size_t liveParts(const engine::GameObject& o) {
 }
 
 } // namespace
-
-float SpawnTrail::viewLeft() {
-    // Finding the main camera walks every object: the one found last is asked again while it still is the
-    // tagged, live one.
-    engine::Camera* cam = camera_.get();
-    if (!cam || !cam->isActiveAndEnabled() || cam->gameObject().tag() != engine::Camera::kMainTag) {
-        cam = engine::Camera::main();
-        camera_ = cam;
-    }
-    // With no camera nothing is in view, so only the distance counts.
-    if (!cam) return 1e30f;
-    return cam->transform().position().x - cam->halfWidth();
-}
 
 void SpawnTrail::add(engine::GameObject& placed) {
     placed_.push_back({placed, {}, 0});

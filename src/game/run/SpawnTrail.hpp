@@ -10,7 +10,6 @@
 #include <vector>
 
 namespace engine {
-class Camera;
 class Engine;
 class GameObject;
 } // namespace engine
@@ -45,11 +44,7 @@ private:
         std::string prefab;
         std::size_t parts = 0;
     };
-    /// Left edge of what the main camera shows.
-    float viewLeft();
-
     std::deque<Placed> placed_;
-    engine::Ref<engine::Camera> camera_;
     /// Switched-off reusable placements by prefab.
     std::map<std::string, std::vector<engine::Ref<engine::GameObject>>, std::less<>> spare_;
 };
